@@ -1,0 +1,32 @@
+#include "builtintables.h"
+
+#include <QFile>
+
+namespace BuiltInTables {
+
+namespace {
+QString resourceText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+} // namespace
+
+QString PinyinText()
+{
+    return resourceText(QStringLiteral(":/tables/pinyin.txt"));
+}
+
+QString PolyphoneText()
+{
+    return resourceText(QStringLiteral(":/tables/polyphones.txt"));
+}
+
+QString StrokeText()
+{
+    return resourceText(QStringLiteral(":/tables/strokes.txt"));
+}
+
+} // namespace BuiltInTables

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The tables compiled into the program (chardata/tables), read from the resources.
+namespace BuiltInTables {
+QString PinyinText();
+QString PolyphoneText();
+QString StrokeText();
+} // namespace BuiltInTables

@@ -1,0 +1,89 @@
+#include "characterinventory.h"
+
+#include "appdir.h"
+
+#include <array>
+
+namespace {
+const std::array<const char16_t *, CharacterInventory::TierCount> TierCaptions = {
+    u"最容易", u"容易", u"最常用", u"常用", u"中等", u"非常用", u"生字",
+    u"生僻字", u"很生僻", u"最生僻1", u"最生僻2", u"最生僻3", u"最生僻4",
+};
+}
+
+CharacterInventory CharacterInventory::Load(const AppDir &dir)
+{
+    return FromText(dir.ReadTextFile(FileName));
+}
+
+CharacterInventory CharacterInventory::FromText(const QString &text)
+{
+    CharacterInventory inventory;
+    inventory.m_lines = text.split(QStringLiteral("\r\n"));
+    return inventory;
+}
+
+QString CharacterInventory::character(int number) const
+{
+    if (number < 0 || number >= m_lines.size())
+        return {};
+    const QString &line = m_lines[number];
+    if (line.isEmpty())
+        return {};
+    // A character outside the BMP is a surrogate pair; keep it whole.
+    return line.left(line[0].isHighSurrogate() && line.size() > 1 ? 2 : 1);
+}
+
+int CharacterInventory::highestNumber() const
+{
+    return std::min<int>(m_lines.size() - 1, TopNumber);
+}
+
+QList<int> CharacterInventory::tierNumbers(int tier) const
+{
+    Range range = tierRange(tier);
+    if (tier == 0)
+        range.first = highestNumber();
+    QList<int> numbers;
+    for (int n = range.first; n >= range.last; --n)
+        numbers.append(n);
+    return numbers;
+}
+
+int CharacterInventory::tierOf(int number)
+{
+    if (number >= FirstTierLowest)
+        return 0;
+    return 1 + (FirstTierLowest - 1 - number) / TierSpan;
+}
+
+CharacterInventory::Range CharacterInventory::tierRange(int tier)
+{
+    if (tier == 0)
+        return {TopNumber, FirstTierLowest};
+    return {6499 - TierSpan * tier, FirstTierLowest - TierSpan * tier};
+}
+
+int CharacterInventory::positionInTier(int number)
+{
+    const int tier = tierOf(number);
+    return tierRange(tier).first - number + 1;
+}
+
+int CharacterInventory::frequencyRank(int number)
+{
+    return CharacterCount - number;
+}
+
+int CharacterInventory::tierSize(int tier)
+{
+    const Range range = tierRange(tier);
+    return range.first - range.last + 1;
+}
+
+QString CharacterInventory::tierCaption(int tier)
+{
+    if (tier < 0 || tier >= TierCount)
+        return {};
+    return QString::fromUtf16(TierCaptions[tier]);
+}

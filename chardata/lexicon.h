@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Lookups over the lexicon texts (2.txt, 成语.txt, 古诗.txt): one entry per line,
+// CR LF separated. Positions are 1-based UTF-16 code units.
+namespace Lexicon {
+
+inline const QString WordsFile = QStringLiteral("2.txt");
+inline const QString IdiomsFile = QStringLiteral("成语.txt");
+inline const QString PoemsFile = QStringLiteral("古诗.txt");
+
+struct Hit
+{
+    qsizetype position;
+    QString entry;
+    friend bool operator==(const Hit &, const Hit &) = default;
+};
+
+// The entry line that holds position p.
+QString EntryAround(QStringView text, qsizetype p);
+
+// One hit per occurrence of term, in text order: an entry holding the term twice is
+// yielded twice. At most maxResults hits (all when negative). An empty term finds
+// nothing.
+QList<Hit> EntriesContaining(QStringView text, QStringView term, qsizetype maxResults = -1);
+
+} // namespace Lexicon

@@ -1,0 +1,56 @@
+# Shared helpers for the subsystem folders.
+
+# qj_add_test(NAME tst_x SOURCES a.cpp ... LIBS lib ...)
+# One executable per unit, run headless by CTest. QJ_DATA_DIR points at the shipped
+# data files and QJ_TEST_DATA_DIR at tests/fixtures, so tests never depend on the
+# working directory.
+function(qj_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  target_compile_definitions(${T_NAME} PRIVATE
+    QJ_DATA_DIR="${QJ_SOURCE_DATA_DIR}"
+    QJ_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;LANG=C.UTF-8"
+    TIMEOUT 300)
+endfunction()
+
+# qj_add_bench(NAME bench_x SOURCES a.cpp ... LIBS lib ...)
+# Benchmarks are built with the rest but never run by CTest.
+function(qj_add_bench)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${B_NAME} ${B_SOURCES})
+  set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(${B_NAME} PRIVATE Qt6::Test ${B_LIBS})
+  target_compile_definitions(${B_NAME} PRIVATE QJ_DATA_DIR="${QJ_SOURCE_DATA_DIR}")
+endfunction()
+
+# qj_add_subsystem(NAME dictation CORE_LIBS ... GUI_LIBS ...)
+# A subsystem folder holds its rules in core/ (plain classes, Qt Core only, tested
+# without widgets) and its windows at the top of the folder. Two targets result:
+# NAME_core and NAME. New files are picked up without editing this list.
+function(qj_add_subsystem)
+  cmake_parse_arguments(S "" "NAME" "CORE_LIBS;GUI_LIBS" ${ARGN})
+  file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/core/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/core/*.h)
+  file(GLOB gui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB qrc_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  if(core_sources)
+    add_library(${S_NAME}_core STATIC ${core_sources})
+    target_include_directories(${S_NAME}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/core)
+    target_link_libraries(${S_NAME}_core PUBLIC Qt6::Core ${S_CORE_LIBS})
+  else()
+    add_library(${S_NAME}_core INTERFACE)
+    target_link_libraries(${S_NAME}_core INTERFACE Qt6::Core ${S_CORE_LIBS})
+  endif()
+  if(gui_sources)
+    add_library(${S_NAME} STATIC ${gui_sources} ${qrc_files})
+    target_include_directories(${S_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${S_NAME} PUBLIC ${S_NAME}_core Qt6::Widgets ${S_GUI_LIBS})
+  else()
+    add_library(${S_NAME} INTERFACE)
+    target_link_libraries(${S_NAME} INTERFACE ${S_NAME}_core Qt6::Widgets ${S_GUI_LIBS})
+  endif()
+endfunction()

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Hands a URL or a local file to the desktop's default handler. Returns at once;
+// the outcome is not examined.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+    virtual void OpenExternal(const QString &target) = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "settings.h"
+
+#include <memory>
+
+class BrowserPane;
+class Desktop;
+class Prompter;
+class RandomSource;
+class SpeechVoice;
+class QWidget;
+
+// Everything a window takes from its platform. The program wires the real services,
+// tests wire fakes that record what happened.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // Each window that speaks creates its own voice when it loads. Never null: a
+    // voice that could not be created fails when asked to speak.
+    virtual std::unique_ptr<SpeechVoice> CreateVoice() = 0;
+    // A browser pane owned by parent.
+    virtual BrowserPane *CreatePane(QWidget *parent) = 0;
+    virtual Desktop &desktop() = 0;
+    virtual Prompter &prompter() = 0;
+    virtual RandomSource &random() = 0;
+    virtual const Settings &settings() const = 0;
+};

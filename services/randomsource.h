@@ -1,0 +1,15 @@
+#pragma once
+
+// Uniform draws in [0, 1), seeded from the clock in the program and scripted in
+// tests.
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    virtual double Next() = 0;
+
+    // A draw over 1..n: floor(r * n + 1).
+    int OneTo(int n);
+    // A draw over 0..n-1: floor(r * n).
+    int Below(int n);
+};
