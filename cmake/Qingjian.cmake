@@ -54,3 +54,16 @@ function(qj_add_subsystem)
     target_link_libraries(${S_NAME} INTERFACE ${S_NAME}_core Qt6::Widgets ${S_GUI_LIBS})
   endif()
 endfunction()
+
+# qj_add_tests_in_folder(LIBS ...)
+# Every tst_*.cpp of the calling folder becomes one test executable linked with LIBS
+# and the fakes of tests/support. A test that needs Qt WebEngine starts with
+# QJ_WEBENGINE_TEST_MAIN from tests/support/testmain.h.
+function(qj_add_tests_in_folder)
+  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(test ${tests})
+    get_filename_component(name ${test} NAME_WE)
+    qj_add_test(NAME ${name} SOURCES ${test} LIBS qj_testsupport ${F_LIBS})
+  endforeach()
+endfunction()
