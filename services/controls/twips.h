@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// Sizes given in twips (1/1440 inch): 15 twips per pixel at 96 dpi, scaled by the
+// logical dpi of the primary screen, so layouts keep their proportions to the
+// fonts on screens set to a larger text size.
+namespace Twips {
+
+int ToPixels(double twips, double logicalDpi);
+double FromPixels(int pixels, double logicalDpi);
+
+// With the primary screen's logical dpi (96 without a screen).
+double ScreenDpi();
+int ToPixels(double twips);
+double FromPixels(int pixels);
+QSize Size(double widthTwips, double heightTwips);
+QRect Rect(double leftTwips, double topTwips, double widthTwips, double heightTwips);
+
+} // namespace Twips
