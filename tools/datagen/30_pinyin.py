@@ -56,6 +56,8 @@ EXCLUDED = {
 # Readings the dictionary must hold in addition to its sources.
 EXTRA = {
     "嗯": ["en4"],   # its sources write only ng/n, which have no vowel to mark
+    "骑": ["ji4"],   # 铁骑
+    "掇": ["duo5"],  # 拾掇
 }
 
 UNIHAN_FIELDS = ("kTGHZ2013", "kXHC1983", "kMandarin", "kHanyuPinlu")

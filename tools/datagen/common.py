@@ -181,6 +181,25 @@ def opencc_t2s(lines: list[str]) -> list[str]:
     return res
 
 
+_NODE_CAPTURE = r"""
+const orig = JSON.parse; const caps = [];
+JSON.parse = function (s, r) { caps.push(s); return orig(s, r); };
+require(process.argv[1]);
+process.stdout.write(JSON.stringify(caps.map(s => orig(s))));
+"""
+
+
+def node_json_literals(js_file: Path) -> list:
+    r"""The values of all JSON.parse('...') calls made while node loads js_file.
+
+    Bundled npm packages (cnchar-poly, cnchar-idiom) keep their data as JSON
+    text inside the script; this loads the script once and returns the data.
+    """
+    out = subprocess.run(["node", "-e", _NODE_CAPTURE, str(Path(js_file).resolve())],
+                         capture_output=True, text=True, check=True).stdout
+    return json.loads(out)
+
+
 def read_json(path: Path):
     with open(path, encoding="utf-8") as fh:
         return json.load(fh)
