@@ -156,6 +156,10 @@ def run(ctx: common.Context) -> None:
              f"{''.join(pinlu_firsts)}")
     ctx.note(f"pinyin: reviewed first readings: "
              + " ".join(f"{c} {r}" for c, r in FIRST.items()))
+    ctx.add_source("Unihan (Debian unicode-data)", common.debian_version("unicode-data") or "?",
+                   "Unicode License (notice below)",
+                   "readings kHanyuPinlu, kTGHZ2013, kXHC1983, kMandarin (chardata/tables/pinyin.txt); "
+                   "variant fields (folding variants in data/古诗.txt)")
     write_table(ctx)
 
 

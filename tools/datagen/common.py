@@ -155,19 +155,29 @@ def npm_package(name: str, version: str | None = None) -> Path:
 
 
 _unihan_cache: dict[str, dict[str, str]] = {}
+_unihan_loaded: set[Path] = set()
 
 
 def unihan(field: str) -> dict[str, str]:
     """char -> value of one Unihan field, read from the Debian unicode-data files."""
-    if not _unihan_cache:
-        for f in sorted(UNIHAN_DIR.glob("Unihan_*.txt.bz2")):
-            with bz2.open(f, "rt", encoding="utf-8") as fh:
-                for line in fh:
-                    if not line.startswith("U+"):
-                        continue
-                    cp, key, value = line.rstrip("\n").split("\t", 2)
-                    _unihan_cache.setdefault(key, {})[chr(int(cp[2:], 16))] = value
-    return _unihan_cache.get(field, {})
+    files = sorted(UNIHAN_DIR.glob("Unihan_*.txt.bz2"),
+                   key=lambda f: (not f.name.startswith(("Unihan_Readings", "Unihan_Variants")),
+                                  f.name))
+    for f in files:
+        if field in _unihan_cache:
+            break
+        if f in _unihan_loaded:
+            continue
+        _unihan_loaded.add(f)
+        with bz2.open(f, "rt", encoding="utf-8") as fh:
+            for line in fh:
+                if not line.startswith("U+"):
+                    continue
+                cp, key, value = line.rstrip("\n").split("\t", 2)
+                _unihan_cache.setdefault(key, {})[chr(int(cp[2:], 16))] = value
+    if field not in _unihan_cache:
+        raise KeyError(f"Unihan field {field} not found in {UNIHAN_DIR}")
+    return _unihan_cache[field]
 
 
 def opencc_t2s(lines: list[str]) -> list[str]:
