@@ -1,0 +1,59 @@
+#include "espeakengine.h"
+
+#include <espeak-ng/speak_lib.h>
+
+namespace {
+
+constexpr char MandarinVoice[] = "cmn-latn-pinyin";
+
+// Collects rendered samples into the vector passed as the synthesis's user data.
+int CollectSamples(short *samples, int count, espeak_EVENT *events)
+{
+    if (samples && count > 0 && events && events->user_data) {
+        auto *rendering = static_cast<QVector<qint16> *>(events->user_data);
+        rendering->append(QVector<qint16>(samples, samples + count));
+    }
+    return 0; // go on synthesising
+}
+
+} // namespace
+
+EspeakEngine *EspeakEngine::Instance(Mode mode)
+{
+    // The library's state is process-wide, so its holder is too.
+    static EspeakEngine engine(mode);
+    return engine.m_mode == mode ? &engine : nullptr;
+}
+
+EspeakEngine::EspeakEngine(Mode mode)
+    : m_mode(mode)
+{
+    // Without DONT_EXIT the library ends the process when its data is missing.
+    const espeak_AUDIO_OUTPUT output = mode == Mode::Playback ? AUDIO_OUTPUT_PLAYBACK : AUDIO_OUTPUT_SYNCHRONOUS;
+    m_sampleRate = espeak_Initialize(output, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (m_sampleRate <= 0)
+        return;
+    if (mode == Mode::Buffer)
+        espeak_SetSynthCallback(CollectSamples);
+    m_ready = espeak_SetVoiceByName(MandarinVoice) == EE_OK;
+}
+
+EspeakEngine::~EspeakEngine()
+{
+    if (m_sampleRate > 0)
+        espeak_Terminate();
+}
+
+bool EspeakEngine::Speak(const QString &text)
+{
+    if (!m_ready)
+        return false;
+    espeak_Cancel();
+    m_rendering.clear();
+    // Plain text, not SSML: "<" and "&" in a word are read, never parsed.
+    const QByteArray utf8 = text.toUtf8();
+    void *userData = m_mode == Mode::Buffer ? &m_rendering : nullptr;
+    const espeak_ERROR result = espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                                             espeakCHARS_UTF8, nullptr, userData);
+    return result == EE_OK;
+}
