@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds 青简 into build/ (the program lands in build/bin beside its
+# data files).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$top/build" -j"$(nproc)"
