@@ -6,7 +6,7 @@ three readings and are given in full below, with those of 大 and 长.
 
 For the others the two readings are the character's first reading in the
 pinyin dictionary and its other reading best attested in words; each word is
-the most used word (in data/2.txt) that holds the character and that all phrase
+the most used word (in data/2.txt, CC-CEDICT's proper nouns left out) that holds the character and that all phrase
 sources knowing it (npm pinyin, cnchar-poly, CC-CEDICT; at least two of them)
 read with that reading there.  REVIEWED replaces choices found wanting: names,
 rare words, or a second reading less useful than another.
@@ -139,7 +139,7 @@ def candidates(ctx, ch: str) -> dict[str, list[str]]:
     """reading -> words that show it, most used first."""
     out: dict[str, list[str]] = {}
     for word in ctx.words:               # most used first
-        if ch not in word:
+        if ch not in word or word in ctx.proper_nouns:
             continue
         agreed = None
         for pos, c in enumerate(word):

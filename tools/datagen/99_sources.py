@@ -23,7 +23,7 @@ Attribution-ShareAlike 4.0 International licence (CC BY-SA 4.0,
 https://creativecommons.org/licenses/by-sa/4.0/). The following files are derived in
 part from CC-CEDICT data and are distributed under CC BY-SA 4.0:
 
-- `data/2.txt` (which words are kept: attestation as a phrase, proper nouns left out);
+- `data/2.txt` (which words are kept: a word must be attested as a phrase there or in npm pinyin);
 - `chardata/tables/polyphones.txt` (example words chosen where the phrase readings of
   CC-CEDICT and the other phrase sources agree).
 
@@ -87,7 +87,8 @@ itself (`tools/datagen/80_help.py`) and belong to the project.
 def run(ctx: common.Context) -> None:
     merged: dict[str, dict] = {}
     for s in ctx.sources:
-        m = merged.setdefault(s["name"], dict(s, used_for=[]))
+        key = s["name"].split(" (")[0]          # "chinese-poetry (npm)" and "chinese-poetry"
+        m = merged.setdefault(key, dict(s, used_for=[]))
         if s["used_for"] not in m["used_for"]:
             m["used_for"].append(s["used_for"])
     rows = [f"| {m['name']} | {m['version']} | {m['licence']} | {'; '.join(m['used_for'])} |"
