@@ -1,0 +1,17 @@
+#pragma once
+
+#include "prompter.h"
+
+// Modal message boxes and the input box, in front of the active window, with
+// Chinese button captions.
+class MessageBoxPrompter : public Prompter
+{
+public:
+    static inline const QString NoticeTitle = QStringLiteral("提示");
+    static inline const QString ProgramTitle = QStringLiteral("青简");
+
+    void Inform(const QString &text) override;
+    bool Ask(const QString &question) override;
+    void Announce(const QString &text) override;
+    std::optional<QString> InputBox(const QString &prompt, const QString &title, bool secret = false) override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "desktop.h"
+
+// Opens URLs and files with the desktop's default handler, never through a shell.
+class QtDesktop : public Desktop
+{
+public:
+    void OpenExternal(const QString &target) override;
+};

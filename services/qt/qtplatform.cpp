@@ -1,0 +1,19 @@
+#include "qtplatform.h"
+
+#include "espeakvoice.h"
+#include "webenginepane.h"
+
+QtPlatform::QtPlatform(Settings settings)
+    : m_settings(std::move(settings))
+{
+}
+
+std::unique_ptr<SpeechVoice> QtPlatform::CreateVoice()
+{
+    return std::make_unique<EspeakVoice>(EspeakEngine::Mode::Playback);
+}
+
+BrowserPane *QtPlatform::CreatePane(QWidget *parent)
+{
+    return new WebEnginePane(parent);
+}

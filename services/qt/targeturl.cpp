@@ -1,0 +1,10 @@
+#include "targeturl.h"
+
+#include <QFileInfo>
+
+QUrl TargetUrl(const QString &target)
+{
+    if (QFileInfo(target).isAbsolute())
+        return QUrl::fromLocalFile(target);
+    return QUrl(target, QUrl::TolerantMode);
+}

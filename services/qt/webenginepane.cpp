@@ -1,0 +1,76 @@
+#include "webenginepane.h"
+
+#include "targeturl.h"
+#include "webenginepage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebEngineView>
+
+WebEnginePane::WebEnginePane(QWidget *parent)
+    : BrowserPane(parent)
+    , m_view(new QWebEngineView(parent))
+    , m_page(new WebEnginePage(this))
+{
+    m_view->setPage(m_page);
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { emit ProgressChange(0, 100); });
+    connect(m_page, &QWebEnginePage::loadProgress, this, [this](int progress) { emit ProgressChange(progress, 100); });
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this] { emit DocumentComplete(LocationUrl()); });
+    connect(m_page, &WebEnginePage::mouseUpReported, this, &BrowserPane::MouseUp);
+}
+
+WebEnginePane::~WebEnginePane()
+{
+    m_closing = true;
+    // The view goes with its pane; when the window deleted it first, it has
+    // already let go of the page.
+    delete m_view;
+}
+
+QWidget *WebEnginePane::view()
+{
+    return m_view.data();
+}
+
+void WebEnginePane::Navigate(const QString &target)
+{
+    m_page->load(TargetUrl(target));
+}
+
+void WebEnginePane::SetSilent(bool silent)
+{
+    m_page->setSilent(silent);
+}
+
+void WebEnginePane::Refresh()
+{
+    m_page->triggerAction(QWebEnginePage::Reload);
+}
+
+void WebEnginePane::ReadBody(std::function<void(const QString &)> done)
+{
+    const QPointer<WebEnginePane> self(this);
+    m_page->runJavaScript(QStringLiteral("document.body ? document.body.innerHTML : ''"),
+                          [self, done = std::move(done)](const QVariant &result) {
+                              if (self && !self->m_closing)
+                                  done(result.toString());
+                          });
+}
+
+void WebEnginePane::WriteBody(const QString &markup)
+{
+    // The markup travels as a JSON string literal, so no quote, backslash or
+    // "</script>" in it can end the literal early.
+    const QString literal = QString::fromUtf8(QJsonDocument(QJsonArray{markup}).toJson(QJsonDocument::Compact));
+    m_page->runJavaScript(QStringLiteral("(function (markup) {"
+                                         "  if (!document.body)"
+                                         "    document.documentElement.appendChild(document.createElement('body'));"
+                                         "  document.body.innerHTML = markup;"
+                                         "})(%1[0]);")
+                              .arg(literal));
+}
+
+QString WebEnginePane::LocationUrl() const
+{
+    return m_page->url().toString();
+}
