@@ -14,7 +14,9 @@ import common
 
 VARIANT_FIELDS = ("kSimplifiedVariant", "kZVariant", "kSemanticVariant",
                   "kSpecializedSemanticVariant")
+# Editors' notes in brackets ("(夜月一作：月夜)"); some run over a line break.
 NOTE = re.compile(r"[（(][^）)]*[）)]")
+ASCII_PUNCT = str.maketrans({",": "，", "?": "？", "!": "！", ";": "；", ":": "："})
 HAN = re.compile(r"[\u3400-\u9fff\uf900-\ufaff\U00020000-\U0003ffff]")
 
 
@@ -57,8 +59,9 @@ def run(ctx: common.Context) -> None:
     fold = variant_folding(ctx.inventory)
     entries, seen = [], set()
     folded, not_gbk, outside = 0, 0, 0
-    for p in simplified + songci:
-        p = NOTE.sub("", p).replace(" ", "").replace("\u3000", "").strip()
+    text = NOTE.sub("", "\n".join(simplified + songci))
+    for p in text.split("\n"):
+        p = p.translate(ASCII_PUNCT).replace(" ", "").replace("\u3000", "").strip()
         if not p or not HAN.search(p):
             continue
         q = "".join(fold.get(c, c) for c in p)

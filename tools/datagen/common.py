@@ -18,6 +18,11 @@ debian_package(name) -> None
     was made from; a different installed version gives a warning.
 unihan(field) -> dict[str, str]
     One field of the Unicode Han database (Debian unicode-data), char -> value.
+node_json_literals(js_file) -> list
+    The data a bundled npm script keeps as JSON.parse('...') text, loaded by node.
+opencc_t2s(lines) -> list[str]
+    Traditional to simplified, line by line, with Debian's opencc.
+read_json(path)
 
 Writers (all outputs are written through these so that reruns are byte-identical)
 -------
@@ -32,6 +37,10 @@ write_utf8_crlf(path, lines)
 write_bytes(path, data)
 gbk_ok(text) -> bool
     True when every character of text has a GBK code (one or two bytes).
+
+Pinyin
+------
+to_digit("lǜ") -> "lü4"; to_marks("lü4") -> "lǜ" (the program's tone-mark rule).
 """
 
 from __future__ import annotations
@@ -117,7 +126,10 @@ def debian_package(name: str) -> None:
     if debian_version(name) is None:
         sudo = [] if os.geteuid() == 0 else ["sudo"]
         log(f"installing Debian package {name}")
-        _run(sudo + ["apt-get", "install", "-y", "--no-install-recommends", name])
+        install = sudo + ["apt-get", "install", "-y", "--no-install-recommends", name]
+        if subprocess.run(install).returncode != 0:
+            _run(sudo + ["apt-get", "update"])     # a fresh machine has no package lists yet
+            _run(install)
     have = debian_version(name)
     want = DEBIAN_PACKAGES.get(name)
     if want and have != want:
