@@ -1,0 +1,255 @@
+#include "editorcontent.h"
+#include "listfilters.h"
+#include "listpage.h"
+#include "listserverurls.h"
+#include "localstore.h"
+#include "sorttoggle.h"
+#include "tempappdir.h"
+#include "textbookchoices.h"
+
+#include <QUrlQuery>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(EditorContent)
+
+namespace {
+TextbookList set(const QString &edition, const QString &grade, const QString &lesson,
+                 const QString &characters, const QString &words, const QString &id = {})
+{
+    return {edition, grade, lesson, characters, words, id};
+}
+
+// One run of six marked cells as the server writes them.
+QString run(const QString &idColour, const QString &fieldColour, const QString &id,
+            const QStringList &fields)
+{
+    QString row = QStringLiteral("<tr><td><font color=\"%1\">%2</font></td>").arg(idColour, id);
+    for (const QString &f : fields)
+        row += QStringLiteral("<td><font color=\"%1\">%2</font></td>").arg(fieldColour, f);
+    return row + QStringLiteral("</tr>");
+}
+
+const QString Heading = QStringLiteral("<table><tr><td>ID</td><td>出版社</td></tr>");
+} // namespace
+
+class TestTextbookRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void choicesAreTheEditionsAndGradesInOrder()
+    {
+        const QStringList &editions = TextbookChoices::Editions();
+        QCOMPARE(editions.size(), 17);
+        QCOMPARE(editions.first(), QStringLiteral("人教版"));
+        QCOMPARE(editions[4], QStringLiteral("北师大版"));
+        QCOMPARE(editions.last(), QStringLiteral("语文出版社S版"));
+        const QStringList &grades = TextbookChoices::Grades();
+        QCOMPARE(grades.size(), 24);
+        QCOMPARE(grades.mid(0, 3), QStringList({QStringLiteral("小学1年级上"), QStringLiteral("小学1年级下"),
+                                               QStringLiteral("小学2年级上")}));
+        QCOMPARE(grades[11], QStringLiteral("小学6年级下"));
+        QCOMPARE(grades[12], QStringLiteral("初中1年级上"));
+        QCOMPARE(grades[18], QStringLiteral("高中1年级上"));
+        QCOMPARE(grades.last(), QStringLiteral("高中3年级下"));
+    }
+
+    // --- the shared list page ---
+
+    void listPageGivesRunsInPageOrderWithTheirIds()
+    {
+        const QString page = Heading
+            + run(QStringLiteral("#ff88ff"), QStringLiteral("#ff99ff"), QStringLiteral("31"),
+                  {QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋天"),
+                   QStringLiteral("天、人"), QStringLiteral("秋天 大人")})
+            + run(QStringLiteral("#FF88FF"), QStringLiteral("#FF99FF"), QStringLiteral("7"),
+                  {QStringLiteral("苏教版"), QStringLiteral("小学2年级下"), QStringLiteral("春雨"),
+                   QStringLiteral("春"), QString()})
+            + run(QStringLiteral("#Ff88fF"), QStringLiteral("#fF99Ff"), QStringLiteral("12"),
+                  {QStringLiteral("北京版"), QStringLiteral("初中1年级上"), QStringLiteral("A &amp; B"),
+                   QStringLiteral("x&lt;y"), QStringLiteral("一&nbsp;二")})
+            + QStringLiteral("</table>");
+        const QList<TextbookList> sets = ListPage::Parse(page);
+        QCOMPARE(sets.size(), 3);
+        QCOMPARE(sets[0], set(QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋天"),
+                              QStringLiteral("天、人"), QStringLiteral("秋天 大人"), QStringLiteral("31")));
+        QCOMPARE(sets[1], set(QStringLiteral("苏教版"), QStringLiteral("小学2年级下"), QStringLiteral("春雨"),
+                              QStringLiteral("春"), QString(), QStringLiteral("7")));
+        // The engine's serialisation of "&", "<" and no-break spaces is undone.
+        QCOMPARE(sets[2], set(QStringLiteral("北京版"), QStringLiteral("初中1年级上"), QStringLiteral("A & B"),
+                              QStringLiteral("x<y"), QStringLiteral("一 二"), QStringLiteral("12")));
+    }
+
+    void listPageWithoutTheMarkOfAListGivesNothing()
+    {
+        const QString page = run(QStringLiteral("#ff88ff"), QStringLiteral("#ff99ff"), QStringLiteral("1"),
+                                 {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                  QStringLiteral("d"), QStringLiteral("e")});
+        QVERIFY(!ListPage::IsListPage(page));
+        QVERIFY(ListPage::Parse(page).isEmpty());
+        QVERIFY(ListPage::Parse(QString()).isEmpty());
+    }
+
+    void listPageRunCutShortEndsTheList()
+    {
+        const QString page = Heading
+            + run(QStringLiteral("#ff88ff"), QStringLiteral("#ff99ff"), QStringLiteral("1"),
+                  {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                   QStringLiteral("e")})
+            + run(QStringLiteral("#ff88ff"), QStringLiteral("#ff99ff"), QStringLiteral("2"),
+                  {QStringLiteral("f"), QStringLiteral("g")});
+        const QList<TextbookList> sets = ListPage::Parse(page);
+        QCOMPARE(sets.size(), 1);
+        QCOMPARE(sets[0].id, QStringLiteral("1"));
+        // Markup before a cell's text leaves that cell empty instead of reading a tag.
+        const QString nested = Heading + QStringLiteral("<font color=#ff88ff><b>9</b></font>")
+            + QStringLiteral("<i color=ff99ff>e</i><i color=ff99ff>g</i><i color=ff99ff>l</i>")
+            + QStringLiteral("<i color=ff99ff>z</i><i color=ff99ff>c</i>");
+        QCOMPARE(ListPage::Parse(nested).value(0),
+                 set(QStringLiteral("e"), QStringLiteral("g"), QStringLiteral("l"), QStringLiteral("z"),
+                     QStringLiteral("c"), QString()));
+    }
+
+    // --- the local file 自定义.txt ---
+
+    void localFileRoundTrip()
+    {
+        TempAppDir app;
+        app.write(LocalStore::FileName,
+                  QStringLiteral("人教版|小学1年级上|秋天\r\n\r\n苏教版|小学2年级下|春雨|春、夏|春天 夏天|多余\r\n"));
+        const QList<TextbookList> sets = LocalStore::Read(app.dir());
+        QCOMPARE(sets.size(), 2);
+        QCOMPARE(sets[0], set(QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋天"),
+                              QString(), QString()));
+        QCOMPARE(sets[1], set(QStringLiteral("苏教版"), QStringLiteral("小学2年级下"), QStringLiteral("春雨"),
+                              QStringLiteral("春、夏"), QStringLiteral("春天 夏天")));
+
+        QVERIFY(LocalStore::Write(app.dir(), sets));
+        QCOMPARE(app.read(LocalStore::FileName),
+                 QStringLiteral("人教版|小学1年级上|秋天||\r\n苏教版|小学2年级下|春雨|春、夏|春天 夏天\r\n\r\n"));
+        QCOMPARE(LocalStore::Read(app.dir()), sets);
+    }
+
+    void removingTheOnlySetLeavesALineBreakThatReadsEmpty()
+    {
+        TempAppDir app;
+        QVERIFY(LocalStore::Write(app.dir(), {}));
+        QCOMPARE(app.read(LocalStore::FileName), QStringLiteral("\r\n"));
+        QVERIFY(LocalStore::Read(app.dir()).isEmpty());
+        QVERIFY(LocalStore::Read(AppDir(QStringLiteral("/nonexistent"))).isEmpty());
+    }
+
+    void unwritableFolderReportsFailure()
+    {
+        QVERIFY(!LocalStore::Write(AppDir(QStringLiteral("/nonexistent/folder")), {set("a", "b", "c", "d", "e")}));
+    }
+
+    // --- the editor ---
+
+    void saveChecksStopAtTheFirstMissingPiece_data()
+    {
+        QTest::addColumn<EditorContent>("content");
+        QTest::addColumn<QString>("message");
+        const QString e = TextbookChoices::EditionPrompt;
+        const QString g = TextbookChoices::GradePrompt;
+        QTest::newRow("nothing chosen") << EditorContent{e, g, {}, {}, {}} << QStringLiteral("请选择教材");
+        QTest::newRow("no grade") << EditorContent{"人教版", g, {}, {}, {}} << QStringLiteral("请选择年级");
+        QTest::newRow("no lesson") << EditorContent{"人教版", "小学1年级上", {}, "天", {}}
+                                   << QStringLiteral("请输入课文名字");
+        QTest::newRow("nothing to dictate") << EditorContent{"人教版", "小学1年级上", "秋天", {}, {}}
+                                            << QStringLiteral("请输入要听写的字或者词!");
+        QTest::newRow("typed edition and grade") << EditorContent{"自编", "一年级", "秋天", "天", {}} << QString();
+        QTest::newRow("words only") << EditorContent{"人教版", "小学1年级上", "秋天", {}, "秋天"} << QString();
+    }
+    void saveChecksStopAtTheFirstMissingPiece()
+    {
+        QFETCH(EditorContent, content);
+        QFETCH(QString, message);
+        QCOMPARE(Editor::SaveCheckFailure(content).value_or(QString()), message);
+    }
+
+    void loadingARowDropsEnumerationCommas()
+    {
+        const EditorContent content =
+            Editor::FromRow(set("人教版", "小学1年级上", "春、夏", "春、夏", "春天、夏天 秋天", "4"));
+        QCOMPARE(content, (EditorContent{"人教版", "小学1年级上", "春、夏", "春夏", "春天夏天 秋天"}));
+    }
+
+    void savedSetCannotBreakTheLineFormat()
+    {
+        const TextbookList s = Editor::SetToSave({"人教|版", "小学1年级上", "第一课\n", "春夏\r\n秋冬", "春天\n\n夏天|秋天"});
+        QCOMPARE(s, set(QStringLiteral("人教｜版"), QStringLiteral("小学1年级上"), QStringLiteral("第一课 "),
+                        QStringLiteral("春夏 秋冬"), QStringLiteral("春天 夏天｜秋天")));
+        TempAppDir app;
+        QVERIFY(LocalStore::Write(app.dir(), {s}));
+        QCOMPARE(LocalStore::Read(app.dir()), QList<TextbookList>{s});
+        QCOMPARE(Editor::BoxEntries(QStringLiteral("春夏\n秋")), QStringLiteral("春夏 秋"));
+    }
+
+    // --- filters and sorting ---
+
+    void filtersKeepOrderAndDropIds()
+    {
+        const QList<TextbookList> all = {
+            set("人教版", "小学1年级上", "a", "", "", "1"), set("苏教版", "小学1年级上", "b", "", "", "2"),
+            set("人教版", "小学2年级上", "c", "", "", "3"), set("人教版", "小学1年级上", "d", "", "", "4")};
+        const QList<TextbookList> edition = ListFilters::ByEdition(all, QStringLiteral("人教版"));
+        QCOMPARE(edition, (QList<TextbookList>{set("人教版", "小学1年级上", "a", "", ""),
+                                               set("人教版", "小学2年级上", "c", "", ""),
+                                               set("人教版", "小学1年级上", "d", "", "")}));
+        // Rows appended to the edition view by a save keep their own edition text, but
+        // the grade view shows them under the edition chosen.
+        QList<TextbookList> shown = edition;
+        shown.append(set("苏教版", "小学1年级上", "e", "", ""));
+        QCOMPARE(ListFilters::ByGrade(shown, QStringLiteral("人教版"), QStringLiteral("小学1年级上")),
+                 (QList<TextbookList>{set("人教版", "小学1年级上", "a", "", ""),
+                                      set("人教版", "小学1年级上", "d", "", ""),
+                                      set("人教版", "小学1年级上", "e", "", "")}));
+    }
+
+    void sortOrderFlipsAtEveryClickStartingDescending()
+    {
+        SortToggle toggle;
+        QVERIFY(!toggle.sorted());
+        QCOMPARE(toggle.Flip(), Qt::DescendingOrder);
+        QVERIFY(toggle.sorted());
+        QCOMPARE(toggle.Flip(), Qt::AscendingOrder);
+        QCOMPARE(toggle.Flip(), Qt::DescendingOrder);
+    }
+
+    // --- requests to the server ---
+
+    void uploadValuesArriveWholeUnderTheirKeys()
+    {
+        const TextbookList s = set("人教版", "小学1年级上", "A & B=C #1", "春+夏", "春天 夏天&mingzi=x");
+        const QString url = ListServerUrls::Upload(QStringLiteral("http://lists.test"), s);
+        QVERIFY(url.startsWith(QStringLiteral("http://lists.test/qjdict.asp?chubanshe=")));
+        QVERIFY(!url.contains(u' '));
+        QVERIFY(url.contains(QStringLiteral("mingzi=A%20%26%20B%3DC%20%231")));
+        const QUrlQuery query(QUrl(url, QUrl::StrictMode));
+        QCOMPARE(query.queryItems().size(), 5);
+        const QStringList keys = {"chubanshe", "nianji", "mingzi", "zi", "ci"};
+        const QStringList values = {s.chubanshe, s.nianji, s.mingzi, s.zi, s.ci};
+        for (int i = 0; i < keys.size(); ++i) {
+            QCOMPARE(query.queryItems(QUrl::FullyDecoded)[i].first, keys[i]);
+            QCOMPARE(query.queryItems(QUrl::FullyDecoded)[i].second, values[i]);
+        }
+        // Non-ASCII text goes as UTF-8.
+        QVERIFY(url.contains(QStringLiteral("chubanshe=%E4%BA%BA%E6%95%99%E7%89%88")));
+    }
+
+    void requestsNeedAServerAndDeleteCarriesTheIdAlone()
+    {
+        QCOMPARE(ListServerUrls::ListAll(QStringLiteral("http://lists.test")),
+                 QStringLiteral("http://lists.test/qjdictall1.asp"));
+        QCOMPARE(ListServerUrls::Delete(QStringLiteral("http://lists.test"), QStringLiteral("12&x=1")),
+                 QStringLiteral("http://lists.test/qjdictdel.asp?id=12%26x%3D1"));
+        QCOMPARE(ListServerUrls::Delete(QStringLiteral("http://lists.test"), QString()),
+                 QStringLiteral("http://lists.test/qjdictdel.asp?id="));
+        QVERIFY(ListServerUrls::ListAll(QString()).isEmpty());
+        QVERIFY(ListServerUrls::Upload(QString(), set("a", "b", "c", "d", "e")).isEmpty());
+        QVERIFY(ListServerUrls::Delete(QString(), QStringLiteral("1")).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextbookRules)
+#include "tst_textbookrules.moc"

@@ -1,0 +1,52 @@
+#include "editorcontent.h"
+
+#include "textbookchoices.h"
+
+#include <QRegularExpression>
+
+namespace {
+QString withoutLineBreaks(const QString &text)
+{
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
+    return QString(text).replace(lineBreaks, QStringLiteral(" "));
+}
+
+QString storable(const QString &field)
+{
+    return withoutLineBreaks(field).replace(u'|', u'｜');
+}
+} // namespace
+
+namespace Editor {
+
+EditorContent FromRow(const TextbookList &row)
+{
+    return {row.chubanshe, row.nianji, row.mingzi, QString(row.zi).remove(u'、'),
+            QString(row.ci).remove(u'、')};
+}
+
+std::optional<QString> SaveCheckFailure(const EditorContent &content)
+{
+    if (content.edition == TextbookChoices::EditionPrompt)
+        return QStringLiteral("请选择教材");
+    if (content.grade == TextbookChoices::GradePrompt)
+        return QStringLiteral("请选择年级");
+    if (content.lesson.isEmpty())
+        return QStringLiteral("请输入课文名字");
+    if (content.characters.isEmpty() && content.words.isEmpty())
+        return QStringLiteral("请输入要听写的字或者词!");
+    return std::nullopt;
+}
+
+TextbookList SetToSave(const EditorContent &content)
+{
+    return {storable(content.edition), storable(content.grade), storable(content.lesson),
+            storable(content.characters), storable(content.words), QString()};
+}
+
+QString BoxEntries(const QString &typed)
+{
+    return withoutLineBreaks(typed);
+}
+
+} // namespace Editor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// One saved lesson: the textbook it comes from, the characters and the words to
+// dictate. The id is the shared-list server's; local sets and fresh uploads have none.
+struct TextbookList
+{
+    QString chubanshe; // edition, "教材"
+    QString nianji;    // grade and term, "年级"
+    QString mingzi;    // lesson name, "课文名字"
+    QString zi;        // characters, as typed
+    QString ci;        // words separated by spaces
+    QString id;
+
+    friend bool operator==(const TextbookList &, const TextbookList &) = default;
+};
