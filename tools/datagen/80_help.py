@@ -36,7 +36,9 @@ def header_strip() -> bytes:
 
 
 def body_background() -> bytes:
-    """Cream writing paper with faint ruled lines and soft green margins."""
+    """Cream writing paper with faint ruled lines and soft green margins.  The
+    line spacing divides the height, so the image tiles without a seam below a
+    long page."""
     paper = (0xFF, 0xFD, 0xF3)
     rule = (0xE8, 0xF1, 0xDC)
     margin = (0xDB, 0xEE, 0xCF)
@@ -44,7 +46,7 @@ def body_background() -> bytes:
     for y in range(BODY_H):
         for x in range(BODY_W):
             edge = min(x, BODY_W - 1 - x)
-            c = rule if y % 24 == 23 else paper
+            c = rule if y % 37 == 36 else paper
             if edge < 8:
                 c = mix(margin, c, edge / 8)
             px.append(c)

@@ -37,7 +37,8 @@ Readings and variant mappings come from the Unihan database, Unicode 15.0.0, as
 shipped in Debian's unicode-data package. They were modified: selected fields were
 read, readings converted to tone-digit form and merged with other sources.
 
-    UNICODE LICENSE V3 / COPYRIGHT AND PERMISSION NOTICE
+    UNICODE, INC. LICENSE AGREEMENT - DATA FILES AND SOFTWARE
+    COPYRIGHT AND PERMISSION NOTICE
 
     Copyright © 1991-2022 Unicode, Inc. All rights reserved.
     Distributed under the Terms of Use in https://www.unicode.org/copyright.html.
