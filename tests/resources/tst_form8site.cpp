@@ -1,0 +1,72 @@
+#include "appdir.h"
+#include "browserpane.h"
+#include "form8.h"
+#include "qtplatform.h"
+#include "testmain.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTreeWidget>
+#include <QUrl>
+
+// The resources window over a real WebEngine pane, reading the story site that
+// ships with the program straight from the repository's data folder.
+class TestForm8Site : public QObject
+{
+    Q_OBJECT
+private slots:
+    void treeHoldsEveryCollectionAndOpensStories();
+};
+
+static QStringList collectionsOfTheIndex()
+{
+    QFile index(QStringLiteral(QJ_DATA_DIR "/site/zhonghuagushi/index.html"));
+    if (!index.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression list(QStringLiteral("<ul title=\"([^\"]*)\">"));
+    QStringList titles;
+    for (const auto &match : list.globalMatch(QString::fromUtf8(index.readAll())))
+        titles << match.captured(1);
+    return titles;
+}
+
+void TestForm8Site::treeHoldsEveryCollectionAndOpensStories()
+{
+    const QStringList collections = collectionsOfTheIndex();
+    QVERIFY(collections.size() >= 5);
+
+    Settings settings;
+    settings.ResourcesSite = QUrl::fromLocalFile(QStringLiteral(QJ_DATA_DIR "/site")).toString();
+    QtPlatform platform(settings);
+    Form8 form(platform, AppDir(QStringLiteral(QJ_DATA_DIR)));
+    form.show();
+
+    QTreeWidget *tree = form.TreeView1;
+    QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount(), collections.size(), 60000);
+    for (int i = 0; i < collections.size(); ++i) {
+        QCOMPARE(tree->topLevelItem(i)->text(0), collections[i]);
+        QVERIFY2(tree->topLevelItem(i)->childCount() > 0, qPrintable(collections[i]));
+    }
+    QTreeWidgetItem *last = tree->topLevelItem(tree->topLevelItemCount() - 1);
+    QVERIFY(last->isExpanded());
+
+    QTreeWidgetItem *story = last->child(0);
+    const QString tag = story->data(0, Form8::TagRole).toString();
+    const QString heading = story->text(0);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(story).center());
+    QTRY_VERIFY_WITH_TIMEOUT(form.WebBrowser1->LocationUrl().endsWith(QStringLiteral("/zhonghuagushi/") + tag), 30000);
+
+    // The story page is shown: its heading, its text and the way back.
+    QString body;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            form.WebBrowser1->ReadBody([&body](const QString &markup) { body = markup; });
+            return body.contains(QStringLiteral("回到目录")) && body.contains(QStringLiteral("<h1>")) && body.contains(heading);
+        }(),
+        30000);
+    // A story page brings no lists of its own; the tree is as it was.
+    QCOMPARE(tree->topLevelItemCount(), collections.size());
+}
+
+QJ_WEBENGINE_TEST_MAIN(TestForm8Site)
+#include "tst_form8site.moc"
