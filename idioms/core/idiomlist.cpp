@@ -1,0 +1,36 @@
+#include "idiomlist.h"
+
+#include "appdir.h"
+#include "lexicon.h"
+
+IdiomList IdiomList::FromText(QStringView idiomsText)
+{
+    IdiomList list;
+    qsizetype lineNumber = 0;
+    for (QStringView line : idiomsText.tokenize(u"\r\n")) {
+        if (lineNumber > 0 && !line.isEmpty()) {
+            list.m_byFirstCharacter[line.front().unicode()].append(list.m_entries.size());
+            list.m_entries.append({QStringLiteral("k%1").arg(lineNumber), line.toString(), Mark::Black});
+        }
+        ++lineNumber;
+    }
+    return list;
+}
+
+IdiomList IdiomList::LoadIdiomList(const AppDir &dir)
+{
+    return FromText(dir.ReadTextFile(Lexicon::IdiomsFile));
+}
+
+int IdiomList::MarkMatches(QStringView term)
+{
+    if (term.isEmpty())
+        return 0;
+    int count = 0;
+    for (Entry &entry : m_entries) {
+        const bool found = entry.text.contains(term);
+        entry.mark = found ? Mark::Red : Mark::Black;
+        count += found ? 1 : 0;
+    }
+    return count;
+}
