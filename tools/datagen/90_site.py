@@ -21,6 +21,7 @@ The same package version gives the same bytes on every run.
 from __future__ import annotations
 
 import html
+import re
 import shutil
 from dataclasses import dataclass, field
 from pathlib import Path
@@ -145,7 +146,9 @@ def read_collections(dist: Path) -> list[Collection]:
     for volume in shenglv["content"]:
         for chapter in volume["content"]:
             name = volume["title"] + "·" + chapter["chapter"].replace(" ", "")
-            stanzas = [[s + "。" for s in p.split("。") if s] for p in chapter["paragraphs"]]
+            # One line per sentence; the long closing couplet breaks at its "；".
+            stanzas = [[line for line in re.split(r"(?<=[。；])", p) if line]
+                       for p in chapter["paragraphs"]]
             later(coll, name, "声律启蒙·" + name, shenglv["author"], stanzas)
     collections.append(coll)
 
@@ -180,7 +183,8 @@ h1 { font-size: 34px; text-align: center; color: #1f6f5c; margin: 0.6em 0 0.2em;
 .text { font-size: 30px; line-height: 2; text-align: center; letter-spacing: 0.05em; }
 .text p { margin: 0 0 0.8em; }
 .text p.part { font-size: 20px; color: #7a6a4f; margin: 0; }
-.text ruby rt { font-family: "Noto Sans CJK SC", sans-serif; font-size: 14px;
+.text ruby { margin: 0 0.2em; }
+.text ruby rt { font-family: "Noto Sans CJK SC", sans-serif; font-size: 13px;
                 color: #7a6a4f; letter-spacing: 0; }
 .text.pinyin { line-height: 2.4; }
 .intro { font-size: 18px; line-height: 1.8; }
