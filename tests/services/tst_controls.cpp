@@ -1,0 +1,174 @@
+#include "buttonbar.h"
+#include "fontmap.h"
+#include "twips.h"
+#include "writinggrid.h"
+
+#include <QAccessible>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The smaller shared controls: sizes in twips, the typeface map, the bar of
+// buttons and the character tile.
+class TestControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twipsToPixels_data()
+    {
+        QTest::addColumn<double>("twips");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("one pixel") << 15.0 << 96.0 << 1;
+        QTest::newRow("character cell") << 255.0 << 96.0 << 17;
+        QTest::newRow("dictation window width") << 14775.0 << 96.0 << 985;
+        QTest::newRow("bar button at 120 dpi") << 1695.0 << 120.0 << 141;
+        QTest::newRow("character cell at 144 dpi") << 255.0 << 144.0 << 26;
+        QTest::newRow("negative offset") << -2925.0 << 96.0 << -195;
+    }
+
+    void twipsToPixels()
+    {
+        QFETCH(double, twips);
+        QFETCH(double, dpi);
+        QFETCH(int, pixels);
+        QCOMPARE(Twips::ToPixels(twips, dpi), pixels);
+    }
+
+    void pixelsToTwips()
+    {
+        QCOMPARE(Twips::FromPixels(17, 96), 255.0);
+        QCOMPARE(Twips::FromPixels(26, 144), 260.0);
+        QCOMPARE(Twips::ToPixels(Twips::FromPixels(985, 120), 120), 985);
+    }
+
+    void screenSizesUseTheScreensDpi()
+    {
+        const double dpi = Twips::ScreenDpi();
+        QCOMPARE(Twips::Size(14775, 10215), QSize(Twips::ToPixels(14775, dpi), Twips::ToPixels(10215, dpi)));
+        QCOMPARE(Twips::Rect(360, 720, 255, 255).topLeft(), QPoint(Twips::ToPixels(360, dpi), Twips::ToPixels(720, dpi)));
+    }
+
+    void everyTypefaceResolvesToAnInstalledChineseFont()
+    {
+        FontMap::Install();
+        FontMap::Install(); // twice changes nothing
+        const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        const QStringList installed = QFontDatabase::families();
+        QVERIFY(!FontMap::TypefaceNames().isEmpty());
+        for (const QString &name : FontMap::TypefaceNames()) {
+            const QFont font = FontMap::Font(name, 21.75);
+            QCOMPARE(font.pointSizeF(), 21.75);
+            const QString family = QFontInfo(font).family();
+            QVERIFY2(chinese.contains(family), qPrintable(name + QStringLiteral(" -> ") + family));
+            // The first family of the list that is installed, not whatever
+            // fontconfig would pick for an unknown name.
+            const QStringList wanted = FontMap::FamiliesFor(name);
+            const auto best = std::find_if(wanted.cbegin(), wanted.cend(),
+                                           [&](const QString &f) { return installed.contains(f); });
+            QVERIFY(best != wanted.cend());
+            QCOMPARE(family, *best);
+            QVERIFY2(QFontMetrics(font).inFontUcs4(U'鬣'), qPrintable(name));
+        }
+        QVERIFY(FontMap::FamiliesFor(QStringLiteral("Arial")).isEmpty());
+    }
+
+    void typefacesOfAStyleGetThatStyle()
+    {
+        FontMap::Install();
+        const auto first = [](const QString &name) { return FontMap::FamiliesFor(name).first(); };
+        QCOMPARE(first(QStringLiteral("宋体")), QStringLiteral("Noto Serif CJK SC"));
+        QCOMPARE(first(QStringLiteral("宋体-方正超大字符集")), QStringLiteral("Noto Serif CJK SC"));
+        QCOMPARE(first(QStringLiteral("黑体")), QStringLiteral("Noto Sans CJK SC"));
+        QCOMPARE(first(QStringLiteral("楷体_GB2312")), QStringLiteral("AR PL UKai CN"));
+        for (const QString &name : FontMap::TypefaceNames()) {
+            const QStringList families = FontMap::FamiliesFor(name);
+            QVERIFY2(families.contains(QStringLiteral("Droid Sans Fallback")), qPrintable(name));
+            QCOMPARE(QSet<QString>(families.cbegin(), families.cend()).size(), families.size());
+        }
+    }
+
+    void buttonBarAsksForDestinations()
+    {
+        ButtonBar bar({{QStringLiteral("笔画分类"), Destination::StrokeBrowser},
+                       {QStringLiteral("词频分类"), Destination::FrequencyBrowser, false},
+                       {QStringLiteral("听写汉字"), Destination::Dictation}});
+        bar.setButtonWidth(Twips::ToPixels(1695, 96));
+        bar.setButtonFont(FontMap::Font(QStringLiteral("宋体"), 11.25));
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QSignalSpy requested(&bar, &ButtonBar::requested);
+
+        QCOMPARE(bar.count(), 3);
+        QCOMPARE(bar.button(2)->text(), QStringLiteral("听写汉字"));
+        QCOMPARE(bar.buttonFor(Destination::FrequencyBrowser), bar.button(1));
+        QCOMPARE(bar.buttonFor(Destination::Resources), nullptr);
+        QCOMPARE(bar.button(0)->width(), 113);
+        QCOMPARE(bar.button(0)->font().pointSizeF(), 11.25);
+        QVERIFY(bar.button(1)->x() >= bar.button(0)->geometry().right());
+
+        QTest::mouseClick(bar.button(2), Qt::LeftButton);
+        QTest::mouseClick(bar.button(1), Qt::LeftButton); // disabled: this window
+        QTest::mouseClick(bar.button(0), Qt::LeftButton);
+        QCOMPARE(requested.count(), 2);
+        QCOMPARE(requested[0].first().value<Destination>(), Destination::Dictation);
+        QCOMPARE(requested[1].first().value<Destination>(), Destination::StrokeBrowser);
+    }
+
+    void writingGridPicture()
+    {
+        const WritingGridColours green = WritingGridColours::Green();
+        const QImage image = WritingGrid::Picture(101, green).toImage();
+        QCOMPARE(image.size(), QSize(101, 101));
+        QCOMPARE(image.pixelColor(0, 50), green.frame);   // frame
+        QCOMPARE(image.pixelColor(100, 20), green.frame);
+        QCOMPARE(image.pixelColor(30, 100), green.frame);
+        QCOMPARE(image.pixelColor(25, 75).alpha(), 0); // between the lines
+        // The middle lines and diagonals are dashed: some pixels along them are
+        // guide-coloured, some are gaps.
+        int onLine = 0, gaps = 0;
+        for (int i = 4; i < 97; ++i) {
+            for (const QPoint p : {QPoint(i, 50), QPoint(50, i), QPoint(i, i)}) {
+                const QColor c = image.pixelColor(p);
+                onLine += c == green.guides;
+                gaps += c.alpha() == 0;
+            }
+        }
+        QVERIFY2(onLine > 100 && gaps > 50, qPrintable(QStringLiteral("%1 on, %2 gaps").arg(onLine).arg(gaps)));
+    }
+
+    void tileShowsCharacterAndReportsClicks()
+    {
+        CharacterTile tile(WritingGridColours::Red());
+        tile.resize(120, 120);
+        tile.setCharacterFont(FontMap::Font(QStringLiteral("楷体_GB2312"), 72));
+        tile.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tile));
+        QCOMPARE(tile.label()->geometry(), tile.rect());
+        QCOMPARE(tile.accessibleDescription(), QStringLiteral("汉字"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(tile.label())->text(QAccessible::Description),
+                 QStringLiteral("汉字"));
+
+        const QImage empty = tile.grab().toImage();
+        tile.setText(QStringLiteral("大"));
+        QCOMPARE(tile.text(), QStringLiteral("大"));
+        const QImage shown = tile.grab().toImage();
+        QCOMPARE(shown.pixelColor(0, 60), WritingGridColours::Red().frame); // grid behind the label
+        QVERIFY(empty != shown);
+
+        QSignalSpy clicked(&tile, &CharacterTile::clicked);
+        QSignalSpy doubleClicked(&tile, &CharacterTile::doubleClicked);
+        QTest::mouseClick(tile.windowHandle(), Qt::LeftButton, {}, QPoint(60, 60)); // on the label
+        QCOMPARE(clicked.count(), 1);
+        QTest::qWait(600);
+        QTest::mouseDClick(tile.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(clicked.count(), 2);
+        QCOMPARE(doubleClicked.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
