@@ -1,0 +1,190 @@
+#include "browserpane.h"
+#include "clockrandom.h"
+#include "messageboxprompter.h"
+#include "qtplatform.h"
+#include "speechvoice.h"
+#include "testmain.h"
+
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Acts on the first modal dialog once it is up, as the learner would.
+void WhenDialogShows(std::function<void(QDialog *)> act)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            if (dialog->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                act(dialog);
+            }
+        }
+    });
+    poll->start(20);
+}
+
+QStringList ButtonTexts(QDialog *dialog)
+{
+    QStringList texts;
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+QAbstractButton *ButtonNamed(QDialog *dialog, const QString &text)
+{
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestQtPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messagesCarryTheirTitles_data()
+    {
+        QTest::addColumn<bool>("announce");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("inform") << false << QStringLiteral("提示");
+        QTest::newRow("announce") << true << QStringLiteral("青简");
+    }
+
+    void messagesCarryTheirTitles()
+    {
+        QFETCH(bool, announce);
+        QFETCH(QString, title);
+        MessageBoxPrompter prompter;
+        QString seenTitle, seenText;
+        QStringList seenButtons;
+        WhenDialogShows([&](QDialog *dialog) {
+            seenTitle = dialog->windowTitle();
+            seenText = static_cast<QMessageBox *>(dialog)->text();
+            seenButtons = ButtonTexts(dialog);
+            ButtonNamed(dialog, QStringLiteral("确定"))->click();
+        });
+        const QString text = QStringLiteral("请安装中文语音库");
+        announce ? prompter.Announce(text) : prompter.Inform(text);
+        QCOMPARE(seenTitle, title);
+        QCOMPARE(seenText, text);
+        QCOMPARE(seenButtons, QStringList{QStringLiteral("确定")});
+    }
+
+    void askAnswersYesAndNo_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("yes") << QStringLiteral("是") << true;
+        QTest::newRow("no") << QStringLiteral("否") << false;
+    }
+
+    void askAnswersYesAndNo()
+    {
+        QFETCH(QString, press);
+        QFETCH(bool, answer);
+        MessageBoxPrompter prompter;
+        QString seenTitle;
+        QStringList seenButtons;
+        WhenDialogShows([&](QDialog *dialog) {
+            seenTitle = dialog->windowTitle();
+            seenButtons = ButtonTexts(dialog);
+            ButtonNamed(dialog, press)->click();
+        });
+        QCOMPARE(prompter.Ask(QStringLiteral("确实要删除吗？")), answer);
+        QCOMPARE(seenTitle, QStringLiteral("提示"));
+        QCOMPARE(seenButtons, (QStringList{QStringLiteral("否"), QStringLiteral("是")}));
+    }
+
+    void inputBoxReturnsTypedTextOrNothing_data()
+    {
+        QTest::addColumn<bool>("secret");
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("typed") << false << true;
+        QTest::newRow("password") << true << true;
+        QTest::newRow("cancelled") << false << false;
+    }
+
+    void inputBoxReturnsTypedTextOrNothing()
+    {
+        QFETCH(bool, secret);
+        QFETCH(bool, accept);
+        MessageBoxPrompter prompter;
+        QString seenTitle;
+        QLineEdit::EchoMode seenEcho = QLineEdit::NoEcho;
+        WhenDialogShows([&](QDialog *dialog) {
+            seenTitle = dialog->windowTitle();
+            auto *edit = dialog->findChild<QLineEdit *>();
+            seenEcho = edit->echoMode();
+            edit->setText(QStringLiteral("人教版 一年级"));
+            ButtonNamed(dialog, accept ? QStringLiteral("确定") : QStringLiteral("取消"))->click();
+        });
+        const std::optional<QString> typed = prompter.InputBox(QStringLiteral("请输入密码"), QStringLiteral("管理"), secret);
+        QCOMPARE(seenTitle, QStringLiteral("管理"));
+        QCOMPARE(seenEcho, secret ? QLineEdit::Password : QLineEdit::Normal);
+        QCOMPARE(typed.has_value(), accept);
+        if (accept)
+            QCOMPARE(*typed, QStringLiteral("人教版 一年级"));
+    }
+
+    void drawsStayBelowOne()
+    {
+        ClockRandom random(42);
+        double lowest = 1, highest = 0;
+        QSet<int> tenths;
+        for (int i = 0; i < 100000; ++i) {
+            const double r = random.Next();
+            QVERIFY(r >= 0 && r < 1);
+            lowest = std::min(lowest, r);
+            highest = std::max(highest, r);
+            tenths.insert(int(r * 10));
+        }
+        QCOMPARE(tenths.size(), 10);
+        QVERIFY(lowest < 0.001 && highest > 0.999);
+    }
+
+    void clockSeedsDiffer()
+    {
+        ClockRandom first;
+        QTest::qWait(2);
+        ClockRandom second;
+        QVERIFY(first.Next() != second.Next());
+        ClockRandom a(7), b(7);
+        QCOMPARE(a.Next(), b.Next());
+    }
+
+    void platformHandsOutItsServices()
+    {
+        Settings settings;
+        settings.ResourcesSite = QStringLiteral("http://127.0.0.1:1");
+        QtPlatform platform(settings);
+        QCOMPARE(platform.settings().ResourcesSite, settings.ResourcesSite);
+        QVERIFY(platform.CreateVoice());
+        QWidget window;
+        BrowserPane *pane = platform.CreatePane(&window);
+        QVERIFY(pane && pane->view());
+        QCOMPARE(pane->view()->parentWidget(), &window);
+        QCOMPARE(pane->parent(), &window);
+        const QPointer<QWidget> view = pane->view();
+        delete pane; // the view goes with its pane
+        QVERIFY(!view);
+        QVERIFY(dynamic_cast<MessageBoxPrompter *>(&platform.prompter()));
+    }
+};
+
+QJ_WEBENGINE_TEST_MAIN(TestQtPlatform)
+#include "tst_qtplatform.moc"
