@@ -1,0 +1,169 @@
+#include "newcharacterbox.h"
+#include "tst_recordfixture.h"
+
+#include <QtTest>
+
+namespace {
+using Pairs = QList<QPair<QString, QString>>;
+
+Pairs PairsOf(const QList<BoardItem> &items)
+{
+    Pairs pairs;
+    for (const BoardItem &item : items) {
+        pairs.append({item.number, item.entry});
+        if (item.key != BoardItem::KeyOf(item.number))
+            pairs.append({QStringLiteral("bad key"), item.key});
+    }
+    return pairs;
+}
+
+void SelectNumber(TierBoard &board, int number)
+{
+    const int list = CharacterInventory::tierOf(number);
+    board.select(list, FixtureRow(number));
+}
+} // namespace
+
+class TestNewCharacterBox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loading_data();
+    void loading();
+    void savingAndLoadingAgainKeepsTheBox();
+    void copyingInKeepsNumbersUnique();
+    void copyingWithoutCurrentItemFails();
+    void textbookEntriesAreNumberedOn();
+    void textbookEntriesSkipTakenNumbers();
+    void textbookEntriesSkipSeparators_data();
+    void textbookEntriesSkipSeparators();
+};
+
+void TestNewCharacterBox::loading_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Pairs>("items");
+    QTest::newRow("as written") << "6729=的|1=春天|\r\n" << Pairs{{"6729", "的"}, {"1", "春天"}};
+    QTest::newRow("empty box") << "\r\n" << Pairs{};
+    QTest::newRow("missing file") << "" << Pairs{};
+    QTest::newRow("later duplicate replaces in place")
+        << "1=甲|2=乙|1=丙|\r\n" << Pairs{{"1", "丙"}, {"2", "乙"}};
+    QTest::newRow("piece without equals sign") << "junk|3=天|\r\n" << Pairs{{"3", "天"}};
+    QTest::newRow("equals sign in the entry") << "4=a=b|" << Pairs{{"4", "a=b"}};
+    QTest::newRow("line breaks inside") << "1=春\r\n天|2=花|\r\n" << Pairs{{"1", "春天"}, {"2", "花"}};
+    // The last character is taken for the closing "|", whatever it is.
+    QTest::newRow("truncated") << "1=春天|2=花朵" << Pairs{{"1", "春天"}, {"2", "花"}};
+    QTest::newRow("only separators") << "|||" << Pairs{};
+}
+
+void TestNewCharacterBox::loading()
+{
+    QFETCH(QString, file);
+    QFETCH(Pairs, items);
+    QCOMPARE(PairsOf(NewCharacterBox::ItemsFromFileText(file)), items);
+}
+
+void TestNewCharacterBox::savingAndLoadingAgainKeepsTheBox()
+{
+    TierBoard board;
+    FillFixtureBoard(board);
+    SelectNumber(board, 6729);
+    QVERIFY(NewCharacterBox::CopyIn(board, 0));
+    NewCharacterBox::AppendTextbookEntries(board, QStringLiteral("春"), QStringLiteral("春天 a=b"));
+
+    const QString line = NewCharacterBox::FileText(board.items(TierBoard::BoxIndex));
+
+    QCOMPARE(line, QStringLiteral("6729=") + FixtureCharacter(6729) + QStringLiteral("|2=春|3=春天|4=a=b|"));
+    QCOMPARE(NewCharacterBox::ItemsFromFileText(line + QStringLiteral("\r\n")),
+             board.items(TierBoard::BoxIndex));
+    QCOMPARE(NewCharacterBox::FileText({}), QString());
+}
+
+void TestNewCharacterBox::copyingInKeepsNumbersUnique()
+{
+    TierBoard board;
+    FillFixtureBoard(board);
+    SelectNumber(board, 6729);
+
+    QVERIFY(NewCharacterBox::CopyIn(board, 0));
+    QVERIFY(!NewCharacterBox::CopyIn(board, 0));
+
+    QCOMPARE(board.count(TierBoard::BoxIndex), 1);
+    QCOMPARE(board.itemAt(0, 0)->number, QStringLiteral("6729")); // a copy: the tier keeps it
+    board.select(TierBoard::BoxIndex, 0);
+    QVERIFY(!NewCharacterBox::CopyIn(board, TierBoard::BoxIndex));
+}
+
+void TestNewCharacterBox::copyingWithoutCurrentItemFails()
+{
+    TierBoard board;
+    FillFixtureBoard(board);
+    QVERIFY(!NewCharacterBox::CopyIn(board, 0));
+    QCOMPARE(board.count(TierBoard::BoxIndex), 0);
+}
+
+void TestNewCharacterBox::textbookEntriesAreNumberedOn()
+{
+    TierBoard board;
+    FillFixtureBoard(board);
+    NewCharacterBox::AppendTextbookEntries(board, QStringLiteral("甲乙丙"), {});
+    SelectNumber(board, 4500);
+    QVERIFY(NewCharacterBox::CopyIn(board, 3));
+    QCOMPARE(board.count(TierBoard::BoxIndex), 4);
+
+    NewCharacterBox::AppendTextbookEntries(board, QStringLiteral("丁戊"), {});
+
+    QCOMPARE(PairsOf(board.items(TierBoard::BoxIndex)),
+             (Pairs{{"1", "甲"}, {"2", "乙"}, {"3", "丙"}, {"4500", FixtureCharacter(4500)},
+                    {"5", "丁"}, {"6", "戊"}}));
+}
+
+void TestNewCharacterBox::textbookEntriesSkipTakenNumbers()
+{
+    TierBoard board;
+    FillFixtureBoard(board);
+    NewCharacterBox::AppendTextbookEntries(board, QStringLiteral("甲乙丙"), {});
+    board.remove(TierBoard::BoxIndex, 1); // the box holds 1 and 3
+    SelectNumber(board, 4);
+    QVERIFY(NewCharacterBox::CopyIn(board, 12)); // and 4, copied from the board
+
+    NewCharacterBox::AppendTextbookEntries(board, QStringLiteral("丁"), QStringLiteral("花朵"));
+
+    QCOMPARE(PairsOf(board.items(TierBoard::BoxIndex)),
+             (Pairs{{"1", "甲"}, {"3", "丙"}, {"4", FixtureCharacter(4)}, {"5", "丁"}, {"6", "花朵"}}));
+}
+
+void TestNewCharacterBox::textbookEntriesSkipSeparators_data()
+{
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("characters first, then words")
+        << "春天" << "花朵 小鸟" << QStringList{"春", "天", "花朵", "小鸟"};
+    QTest::newRow("space between characters") << "春 天" << "" << QStringList{"春", "天"};
+    QTest::newRow("two spaces between words") << "" << "花朵  小鸟" << QStringList{"花朵", "小鸟"};
+    QTest::newRow("line breaks") << "春\r\n天" << "花朵\r\n小鸟\n" << QStringList{"春", "天", "花朵", "小鸟"};
+    QTest::newRow("separator of the box file") << "春|" << "花|朵 |" << QStringList{"春", "花朵"};
+    QTest::newRow("nothing") << "" << "   " << QStringList{};
+}
+
+void TestNewCharacterBox::textbookEntriesSkipSeparators()
+{
+    QFETCH(QString, characters);
+    QFETCH(QString, words);
+    QFETCH(QStringList, entries);
+    TierBoard board;
+    NewCharacterBox::AppendTextbookEntries(board, characters, words);
+
+    QStringList appended;
+    for (const BoardItem &item : board.items(TierBoard::BoxIndex))
+        appended.append(item.entry);
+    QCOMPARE(appended, entries);
+    // Whatever was typed, the box reads back as it was.
+    const QString line = NewCharacterBox::FileText(board.items(TierBoard::BoxIndex));
+    QCOMPARE(NewCharacterBox::ItemsFromFileText(line + QStringLiteral("\r\n")),
+             board.items(TierBoard::BoxIndex));
+}
+
+QTEST_MAIN(TestNewCharacterBox)
+#include "tst_newcharacterbox.moc"
