@@ -99,7 +99,12 @@ QString IndexUrl(const QString &site)
 
 QString NodeUrl(const QString &site, const QString &tag)
 {
-    return site + QStringLiteral("/zhonghuagushi/") + tag;
+    const QString target = site + QStringLiteral("/zhonghuagushi/") + tag;
+    // A web server answers a folder with its index page; a site in local files
+    // would show a bare listing of the folder instead, so it gets the page named.
+    if (target.endsWith(u'/') && target.startsWith(QLatin1StringView("file:"), Qt::CaseInsensitive))
+        return target + QStringLiteral("index.html");
+    return target;
 }
 
 } // namespace ResourceSite

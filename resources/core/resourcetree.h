@@ -39,6 +39,6 @@ ResourceTree FillResourceTree(const QString &bodyMarkup);
 namespace ResourceSite {
 QString IndexUrl(const QString &site);
 // A node's target: the story folder followed by its tag; a group has no tag and
-// opens the folder itself.
+// opens the folder itself (its index page when the site is in local files).
 QString NodeUrl(const QString &site, const QString &tag);
 } // namespace ResourceSite

@@ -66,6 +66,21 @@ void TestForm8Site::treeHoldsEveryCollectionAndOpensStories()
         30000);
     // A story page brings no lists of its own; the tree is as it was.
     QCOMPARE(tree->topLevelItemCount(), collections.size());
+
+    // A collection opens the index again; its lists are already in the tree and
+    // are not added a second time.
+    QTreeWidgetItem *first = tree->topLevelItem(0);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(first).center());
+    QTRY_VERIFY_WITH_TIMEOUT(form.WebBrowser1->LocationUrl().endsWith(QStringLiteral("/zhonghuagushi/index.html")), 30000);
+    body.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            form.WebBrowser1->ReadBody([&body](const QString &markup) { body = markup; });
+            return body.contains(QStringLiteral("<ul title="));
+        }(),
+        30000);
+    QTest::qWait(200);
+    QCOMPARE(tree->topLevelItemCount(), collections.size());
 }
 
 QJ_WEBENGINE_TEST_MAIN(TestForm8Site)

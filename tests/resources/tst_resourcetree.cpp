@@ -103,6 +103,11 @@ void TestResourceTree::nodeTargetsResolveAgainstTheStoryFolder()
              QStringLiteral("http://127.0.0.1:8080/zhonghuagushi/qianjiashi/003.html"));
     // A group has no tag: it opens the folder itself.
     QCOMPARE(ResourceSite::NodeUrl(site, QString()), QStringLiteral("http://127.0.0.1:8080/zhonghuagushi/"));
+    // Local files have no server to answer a folder with its index page.
+    QCOMPARE(ResourceSite::NodeUrl(QStringLiteral("file:///opt/qj/site"), QString()),
+             QStringLiteral("file:///opt/qj/site/zhonghuagushi/index.html"));
+    QCOMPARE(ResourceSite::NodeUrl(QStringLiteral("file:///opt/qj/site"), QStringLiteral("sanzijing/01.html")),
+             QStringLiteral("file:///opt/qj/site/zhonghuagushi/sanzijing/01.html"));
 }
 
 QTEST_GUILESS_MAIN(TestResourceTree)
