@@ -267,7 +267,7 @@ void DataFilesTest::dictionaryLines()
 {
     const QStringList lines = crlfLines(readUtf8(tablePath(QStringLiteral("pinyin.txt"))));
     QVERIFY2(lines.size() > 25000 && lines.size() < 28000, qPrintable(QString::number(lines.size())));
-    static const QRegularExpression form(QStringLiteral("^. [a-zü]*[aoeiuü][a-zü]*[1-5]$"));
+    static const QRegularExpression form(QStringLiteral("^. [a-uw-zü]*[aoeiuü][a-uw-zü]*[1-5]$"));
     for (const QString &line : lines)
         QVERIFY2(form.match(line).hasMatch(), qPrintable(line));
 

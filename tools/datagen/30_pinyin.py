@@ -171,7 +171,7 @@ def write_table(ctx: common.Context) -> None:
     order += sorted(c for c in readings if c not in inv)
     lines = [f"{c} {r}" for c in order for r in readings[c]]
     for line in lines:
-        if not re.fullmatch(r". [a-zü]*[aoeiuü][a-zü]*[1-5]", line):
+        if not re.fullmatch(r". [a-uw-zü]*[aoeiuü][a-uw-zü]*[1-5]", line):
             raise RuntimeError(f"bad dictionary line {line!r}")
     common.write_utf8_crlf(common.TABLES / "pinyin.txt", lines)
     ctx.note(f"pinyin.txt: {len(lines)} lines, {len(readings)} characters")
