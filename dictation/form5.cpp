@@ -45,6 +45,7 @@ Form5::Form5(DictationState &state, Prompter &prompter, QWidget *parent)
     Label2 = new QLabel(QStringLiteral("选择测试字数："), this);
     Text1 = new QLineEdit(QStringLiteral("25"), this);
     Text1->setAccessibleName(QStringLiteral("测试字数"));
+    Text1->setMaximumWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("00000")) * 2);
     Label3 = new QLabel(QStringLiteral("请在文本框里输入10-100之间的数字"), this);
     Check1 = new QCheckBox(QStringLiteral("不选择绿色字"), this);
     Check1->setChecked(true);
