@@ -15,7 +15,12 @@ WebEnginePane::WebEnginePane(QWidget *parent)
     m_view->setPage(m_page);
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] { emit ProgressChange(0, 100); });
     connect(m_page, &QWebEnginePage::loadProgress, this, [this](int progress) { emit ProgressChange(progress, 100); });
-    connect(m_page, &QWebEnginePage::loadFinished, this, [this] { emit DocumentComplete(LocationUrl()); });
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this] {
+        if (m_reloading)
+            m_reloading = false;
+        else
+            emit DocumentComplete(LocationUrl());
+    });
     connect(m_page, &WebEnginePage::mouseUpReported, this, &BrowserPane::MouseUp);
 }
 
@@ -34,6 +39,7 @@ QWidget *WebEnginePane::view()
 
 void WebEnginePane::Navigate(const QString &target)
 {
+    m_reloading = false;
     m_page->load(TargetUrl(target));
 }
 
@@ -44,6 +50,7 @@ void WebEnginePane::SetSilent(bool silent)
 
 void WebEnginePane::Refresh()
 {
+    m_reloading = true;
     m_page->triggerAction(QWebEnginePage::Reload);
 }
 

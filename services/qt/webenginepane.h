@@ -27,6 +27,8 @@ public:
 private:
     QPointer<QWebEngineView> m_view;
     WebEnginePage *m_page;
+    // A reload completes without notice: readers of the page have read it already.
+    bool m_reloading = false;
     // Script results that arrive while the pane is being destroyed are dropped.
     bool m_closing = false;
 };

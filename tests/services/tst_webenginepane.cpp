@@ -97,6 +97,20 @@ private slots:
         QCOMPARE(BodyOf(*pane).trimmed(), QStringLiteral("<p>大人的大</p>"));
     }
 
+    void reloadCompletesWithoutNotice()
+    {
+        loadPage(QStringLiteral("<p>list</p>"));
+        auto *view = qobject_cast<QWebEngineView *>(pane->view());
+        QSignalSpy finished(view->page(), &QWebEnginePage::loadFinished);
+        QSignalSpy complete(pane, &BrowserPane::DocumentComplete);
+        pane->Refresh();
+        QVERIFY(finished.wait(20000));
+        QTest::qWait(100);
+        QCOMPARE(complete.count(), 0);
+        // The next navigation reports again.
+        loadPage(QStringLiteral("<p>next</p>"));
+    }
+
     void writtenBodyIsReadBackVerbatim()
     {
         loadPage(QStringLiteral("<p>old</p>"));
