@@ -68,17 +68,21 @@ QList<TextbookList> ReportView::rows() const
     return sets;
 }
 
+QTreeWidgetItem *ReportView::selectedItem() const
+{
+    return selectedItems().value(0);
+}
+
 std::optional<TextbookList> ReportView::selectedSet() const
 {
-    const QList<QTreeWidgetItem *> selected = selectedItems();
-    if (selected.isEmpty())
-        return std::nullopt;
-    return setOf(*selected.first());
+    if (const QTreeWidgetItem *item = selectedItem())
+        return setOf(*item);
+    return std::nullopt;
 }
 
 void ReportView::removeSelected()
 {
-    qDeleteAll(selectedItems());
+    delete selectedItem();
 }
 
 void ReportView::keyPressEvent(QKeyEvent *event)

@@ -22,6 +22,7 @@ public:
     QList<TextbookList> rows() const;
     // The set of the selected row; nothing when no row is selected.
     std::optional<TextbookList> selectedSet() const;
+    // Removes the row selectedSet() describes.
     void removeSelected();
 
 signals:
@@ -32,6 +33,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QTreeWidgetItem *selectedItem() const;
     void sortBy(int column);
     void keepSorted();
 
