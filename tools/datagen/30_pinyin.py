@@ -46,6 +46,7 @@ FIRST = {
     "唠": "lao2",    # 唠叨
     "铣": "xi3",     # 铣床
     "瘪": "bie3",    # 干瘪
+    "靡": "mi3",     # 风靡, 萎靡
 }
 
 # Characters left out of the dictionary.
