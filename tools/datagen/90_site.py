@@ -35,6 +35,8 @@ STORIES = SITE / "zhonghuagushi"
 # Misprints of the source that the conversion keeps: 茍 (jí) stands for 苟 in
 # 三字经, and 崐 is the old form of 昆 in 千字文.
 MISPRINTS = str.maketrans({"茍": "苟", "崐": "昆"})
+# Misprinted phrases of the package's 三字经 (its other edition has them right).
+MISPRINTED_PHRASES = {"王納墜": "王綱墜", "帷書學": "惟書學", "帷一經": "惟一經"}
 
 # Characters the resources window cannot take from a link text or title: it cuts
 # texts at quotes and angle brackets and shows entities as written.
@@ -71,6 +73,8 @@ class Simplifier:
         self.texts: list[str] = []
 
     def add(self, text: str) -> int:
+        for wrong, right in MISPRINTED_PHRASES.items():
+            text = text.replace(wrong, right)
         self.texts.append(text)
         return len(self.texts) - 1
 
@@ -296,8 +300,8 @@ of `tools/build-data`; it also runs alone) and are reproduced byte for byte from
 | npm `chinese-poetry` (dist/mengxue: sanzijing-new, qianziwen, dizigui, qianjiashi, shenglvqimeng) | {version} | MIT (the package); the classical texts themselves are in the public domain | every text of the site; the pinyin of 千字文 |
 | Debian `opencc` (t2s) | {opencc} | Apache-2.0, used as a tool only | conversion to simplified characters |
 
-Two misprints the conversion keeps are corrected: 茍 → 苟 (三字经) and 崐 → 昆
-(千字文). The page layout, the welcome page and the texts of the index are the
+Misprints are corrected: 茍 → 苟 and 王纳坠, 帷书学, 帷一经 → 王纲坠, 惟书学,
+惟一经 (三字经, as in the package's other edition), 崐 → 昆 (千字文). The page layout, the welcome page and the texts of the index are the
 project's own.
 
 chinese-poetry is Copyright (c) 2016 JackeyGao, under the MIT licence:
