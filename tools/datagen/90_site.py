@@ -18,8 +18,6 @@ characters, converted to simplified with Debian opencc (t2s):
 The same package version gives the same bytes on every run.
 """
 
-from __future__ import annotations
-
 import html
 import re
 import shutil
