@@ -2,11 +2,13 @@
 #include "listfilters.h"
 #include "listpage.h"
 #include "listserverurls.h"
+#include "settings.h"
 #include "localstore.h"
 #include "sorttoggle.h"
 #include "tempappdir.h"
 #include "textbookchoices.h"
 
+#include <QProcess>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -248,6 +250,33 @@ private slots:
         QVERIFY(ListServerUrls::ListAll(QString()).isEmpty());
         QVERIFY(ListServerUrls::Upload(QString(), set("a", "b", "c", "d", "e")).isEmpty());
         QVERIFY(ListServerUrls::Delete(QString(), QStringLiteral("1")).isEmpty());
+    }
+
+    // --- the administrator's tool ---
+
+    void passwordToolWritesAHashTheProgramAccepts()
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        TempAppDir app;
+        const QString ini = app.dir().filePath(Settings::FileName);
+        // The tool's own functions, without its terminal prompts.
+        const QString script = QStringLiteral(
+            "import importlib.machinery, sys\n"
+            "tool = importlib.machinery.SourceFileLoader('tool', sys.argv[1]).load_module()\n"
+            "text = '[General]\\nListServer=http://lists.test\\nAdminPasswordHash=old\\n[Other]\\nX=1\\n'\n"
+            "open(sys.argv[2], 'w', encoding='utf-8').write(tool.with_hash(text, tool.hashed(sys.argv[3])))\n");
+        QProcess run;
+        run.start(python, {QStringLiteral("-c"), script, QStringLiteral(QJ_DATA_DIR "/../tools/set-admin-password"),
+                           ini, QStringLiteral("管理pw")});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 0);
+        const Settings settings = Settings::Load(app.dir());
+        QCOMPARE(settings.ListServer, QStringLiteral("http://lists.test"));
+        QVERIFY(settings.AdminPasswordHash.startsWith(QStringLiteral("pbkdf2-sha256$100000$")));
+        QVERIFY(settings.AdminPasswordMatches(QStringLiteral("管理pw")));
+        QVERIFY(!settings.AdminPasswordMatches(QStringLiteral("管理PW")));
     }
 };
 
