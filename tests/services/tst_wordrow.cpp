@@ -161,6 +161,20 @@ private slots:
         QVERIFY2(white > 100 && dark > 10, qPrintable(QStringLiteral("%1 white, %2 dark").arg(white).arg(dark)));
     }
 
+    void paintsTheLabelsInViewOfALongRow()
+    {
+        // Only the labels in the dirty area are painted; a wrong first label
+        // would leave the part of the row that is shown blank.
+        row->setLabels(QStringList(3000, QStringLiteral("大")), 17);
+        row->setOrigin(10 - 1500 * 17); // label 1500 starts at x = 10
+        QCOMPARE(row->labelAt(QPoint(10, 8)), 1500);
+        const QImage part = row->grab(QRect(100, 0, 50, 17)).toImage();
+        QCOMPARE(part.pixelColor(12, 8), QColor(Qt::black)); // left border of the label at x = 112
+        QCOMPARE(part.pixelColor(28, 8), QColor(Qt::black)); // and of the next one
+        QCOMPARE(part.pixelColor(11, 8), QColor(Qt::black)); // right border of the one before
+        QCOMPARE(part.pixelColor(5, 1), QColor(Qt::white));
+    }
+
     void labelsAreAccessibleChildren()
     {
         row->setAccessibleName(QStringLiteral("词组"));
