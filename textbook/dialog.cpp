@@ -165,7 +165,8 @@ void Dialog::layOut()
     auto *columns = new QHBoxLayout(this);
     columns->addLayout(lists, 3);
     columns->addLayout(editor, 2);
-    resize(1060, 640);
+    // A fixed dialog frame, never smaller than its contents need.
+    setFixedSize(QSize(1060, 640).expandedTo(minimumSizeHint()));
 }
 
 void Dialog::wire()

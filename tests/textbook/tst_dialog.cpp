@@ -176,6 +176,10 @@ private slots:
         // Setting the combos from the row does not filter.
         QCOMPARE(d.SharedViews->currentWidget(), d.ListView3);
         QCOMPARE(d.ListView4->topLevelItemCount(), 0);
+        // The arrow keys choose rows as clicks do.
+        QTest::keyClick(d.ListView1, Qt::Key_Down);
+        QCOMPARE(d.Text1->toPlainText(), QStringLiteral("船"));
+        QCOMPARE(d.Text2->text(), QStringLiteral("小小的船"));
     }
 
     void unchangedSaveKeepsLocallyAndUploadsNothing()
@@ -247,6 +251,8 @@ private slots:
         d.Command2->click();
         QCOMPARE(f.app.read(LocalStore::FileName), QStringLiteral("\r\n"));
         QCOMPARE(d.ListView2->topLevelItemCount(), 0);
+        // Rows that move up after a removal are not loaded into the editor.
+        QVERIFY(d.Text2->text().isEmpty());
     }
 
     void headerClicksSortEachViewAlternately()
