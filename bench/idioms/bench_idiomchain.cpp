@@ -20,6 +20,12 @@ private slots:
         m_homophones = HomophoneIndex(m_dictionary.str1str());
         m_idioms = IdiomList::LoadIdiomList(AppDir(QStringLiteral(QJ_DATA_DIR)));
         QVERIFY2(!m_dictionary.isEmpty() && !m_idioms.isEmpty(), "needs the built-in dictionary and data/成语.txt");
+        for (const QString &text : Texts) {
+            const ChainStepResult result = ChainCandidates(text, sources(), [](auto &&...) {}, [](int) {});
+            qInfo("%s: %lld homophones, %lld candidates", qPrintable(text),
+                  static_cast<long long>(m_homophones.Homophones(m_dictionary.SyllableOf(text.right(1))).size()),
+                  static_cast<long long>(result.candidates.size()));
+        }
     }
 
     void loadIdiomList()
@@ -40,40 +46,36 @@ private slots:
     void chainStep_data()
     {
         QTest::addColumn<QString>("text");
-        // 意 reads yi4, the syllable with the most lines in the dictionary.
-        QTest::newRow("worst key yi4 (一心一意)") << QStringLiteral("一心一意");
-        QTest::newRow("common key shun4 (一帆风顺)") << QStringLiteral("一帆风顺");
+        QTest::newRow("worst key yi4") << Texts[0];
+        QTest::newRow("common key shun4") << Texts[1];
     }
 
     void chainStep()
     {
         QFETCH(QString, text);
         const ChainPage::PageFrame frame = ChainPage::PageFrame::Standard();
-        const ChainSources sources{m_idioms, m_dictionary, m_homophones};
-        qsizetype homophones = 0;
-        qsizetype candidates = 0;
         QBENCHMARK {
             QString firstPage;
             int progress = 0;
             const ChainStepResult result = ChainCandidates(
-                text, sources,
+                text, sources(),
                 [&](const QString &reading, const QStringList &firstPart) {
                     firstPage = ChainPage::Build(frame, text, reading, firstPart, ChainPage::WaitingNote());
                 },
                 [&](int percent) { progress = percent; });
             const QString finalPage =
                 ChainPage::Build(frame, text, result.reading, result.candidates, ChainPage::FinalEnding());
-            candidates = result.candidates.size();
             Q_UNUSED(progress);
             Q_UNUSED(finalPage);
         }
-        homophones = m_homophones.Homophones(ToneDigitKey(text)).size();
-        qInfo("%s: %lld homophones, %lld candidates", qPrintable(text), static_cast<long long>(homophones),
-              static_cast<long long>(candidates));
     }
 
 private:
-    QString ToneDigitKey(const QString &text) const { return m_dictionary.SyllableOf(text.right(1)); }
+    // 意 reads yi4, the syllable with the most lines in the dictionary; 顺 reads
+    // shun4, a syllable of ordinary size.
+    const QStringList Texts = {QStringLiteral("一心一意"), QStringLiteral("一帆风顺")};
+
+    ChainSources sources() const { return {m_idioms, m_dictionary, m_homophones}; }
 
     PinyinDictionary m_dictionary;
     HomophoneIndex m_homophones;

@@ -16,6 +16,8 @@ ChainGame::ChainGame(IdiomList idioms, const PinyinDictionary &dictionary, Chain
     , m_dictionary(dictionary)
     , m_frontEnd(frontEnd)
 {
+    // Built now rather than on the first click, which would otherwise wait for it.
+    homophones();
 }
 
 void ChainGame::PickIdiom(const QString &idiom)
