@@ -301,14 +301,15 @@ void Dialog::Label5_DblClick()
 
 void Dialog::WebBrowser2_DocumentComplete()
 {
-    // The page is read once per opening; reloads after an upload or delete only
-    // refresh what the pane shows.
+    // The list is read once per opening. Reloads after an upload or a delete only
+    // refresh what the pane shows; a load that was cut short or failed (no list
+    // page) leaves the reading to the next completion.
     if (m_listPageParsed)
         return;
-    m_listPageParsed = true;
     WebBrowser2->ReadBody([self = QPointer<Dialog>(this)](const QString &markup) {
-        if (!self || !ListPage::IsListPage(markup))
+        if (!self || self->m_listPageParsed || !ListPage::IsListPage(markup))
             return;
+        self->m_listPageParsed = true;
         for (const TextbookList &set : ListPage::Parse(markup))
             self->ListView1->append(set);
         self->ProgressBar1->hide();

@@ -93,7 +93,7 @@ private slots:
         QVERIFY(!d.contentEdited());
     }
 
-    void listPageIsParsedOnceAndEndsTheProgress()
+    void listPageIsReadOnceAndEndsTheProgress()
     {
         Fixture f;
         Dialog &d = *f.dialog;
@@ -105,22 +105,20 @@ private slots:
         QCOMPARE(d.ProgressBar1->maximum(), 100);
         QCOMPARE(d.ProgressBar1->value(), 25);
 
+        // A load cut short or an error page lists nothing and keeps the bar.
+        f.listPane().complete(QString());
         f.listPane().complete(QStringLiteral("<p>服务器忙</p>"));
         QVERIFY(d.ProgressBar1->isVisible());
         QCOMPARE(d.ListView1->topLevelItemCount(), 0);
-        // Only the first completion is read: a later reload does not list anything twice.
-        f.serveListPage();
-        QCOMPARE(d.ListView1->topLevelItemCount(), 0);
 
-        Fixture g;
-        g.dialog->show();
-        g.serveListPage();
-        QCOMPARE(g.column(g.dialog->ListView1, 5), QStringList({"31", "7", "12"}));
-        QVERIFY(!g.dialog->ProgressBar1->isVisible());
-        emit g.listPane().ProgressChange(80, 100);
-        QVERIFY(!g.dialog->ProgressBar1->isVisible());
-        g.serveListPage();
-        QCOMPARE(g.dialog->ListView1->topLevelItemCount(), 3);
+        f.serveListPage();
+        QCOMPARE(f.column(d.ListView1, 5), QStringList({"31", "7", "12"}));
+        QVERIFY(!d.ProgressBar1->isVisible());
+        emit f.listPane().ProgressChange(80, 100);
+        QVERIFY(!d.ProgressBar1->isVisible());
+        // Reloads after an upload or a delete do not list the sets a second time.
+        f.serveListPage();
+        QCOMPARE(d.ListView1->topLevelItemCount(), 3);
     }
 
     void withoutServerNothingIsRequestedAndLocalWorkGoesOn()
