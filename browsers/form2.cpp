@@ -66,6 +66,8 @@ Form2::Form2(Platform &platform, const AppDir &appDir, const DictationState &dic
     , m_dictation(dictation)
 {
     setWindowTitle(QStringLiteral("青简V10.0"));
+    // Captions of frames, buttons and options in the program's own face.
+    setFont(FontMap::Font(QStringLiteral("宋体"), 10.5));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildControls();

@@ -32,6 +32,8 @@ Form4::Form4(Platform &platform, const AppDir &appDir, VocabularyTest &test, QWi
     , m_test(test)
 {
     setWindowTitle(QStringLiteral("汉字识字量测试"));
+    // Captions of frames, buttons and options in the program's own face.
+    setFont(FontMap::Font(QStringLiteral("宋体"), 10.5));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     buildControls();
