@@ -120,11 +120,14 @@ void Dialog::buildControls()
     Label7->setBuddy(Text1);
     Label6->setBuddy(Text3);
 
-    // The panes only carry requests; the learner never sees them.
+    // The panes only carry requests; the learner never sees them, so the pages
+    // they load must not open dialogs either.
     WebBrowser2 = m_platform.CreatePane(this);
     WebBrowser4 = m_platform.CreatePane(this);
-    WebBrowser2->view()->hide();
-    WebBrowser4->view()->hide();
+    for (BrowserPane *pane : {WebBrowser2, WebBrowser4}) {
+        pane->view()->hide();
+        pane->SetSilent(true);
+    }
 }
 
 void Dialog::layOut()
