@@ -110,6 +110,10 @@ private slots:
         QCOMPARE(statusText(), QStringLiteral("查询进度到100%"));
         QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=一心一意"));
         QCOMPARE(Evaluate(form->WebBrowser1, QStringLiteral("document.body.innerHTML")).toString(), help);
+        // Nor does a click on a link of the help page step yet.
+        emit form->WebBrowser1->MouseUp(QStringLiteral("A"), QStringLiteral("意气风发"));
+        QTest::qWait(200);
+        QCOMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=一心一意"));
 
         form->Timer1->start();
         QTRY_VERIFY(form->chainDocumentTaken());
@@ -129,6 +133,24 @@ private slots:
         QCOMPARE(FontText(form->WebBrowser1), QStringLiteral("\nyì fā\n意气风发"));
         QCOMPARE(statusText(), QStringLiteral("查询进度到100%"));
         QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=意气风发"));
+    }
+
+    void arrowKeyStepsOnTheNextEntry()
+    {
+        waitForChainDocument();
+        clickListRow(0);
+        QTest::keyClick(form->ListView1[0], Qt::Key_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(LinkTexts(form->WebBrowser1), QStringList{"发奋图强"}, 10000);
+        QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=意气风发"));
+    }
+
+    void returnInSearchBoxSearches()
+    {
+        waitForChainDocument();
+        form->Text1->setText(QStringLiteral("亿万"));
+        QTest::keyClick(form->Text1, Qt::Key_Return);
+        QCOMPARE(platform->prompterFake.informed, QStringList{"搜索到了1个结果。已经用红色字体标注了搜索结果"});
+        QCOMPARE(redRows(), QList<int>{2});
     }
 
     void searchFoundNowhereWritesPageThenReports()
