@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-webengine-dev libgl-dev libxkbcommon-dev
   libespeak-ng-dev espeak-ng-data espeak-ng
-  fonts-noto-cjk fonts-arphic-ukai fonts-arphic-gkai00mp fonts-arphic-gbsn00lp
+  fonts-noto-cjk fonts-arphic-ukai fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-droid-fallback
   xvfb xauth
 )
 
