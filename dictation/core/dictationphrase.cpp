@@ -1,0 +1,13 @@
+#include "dictationphrase.h"
+
+#include "placeholder.h"
+
+QString DictationPhrase(const QString &entry, const QString &firstWordLabel)
+{
+    if (firstWordLabel.trimmed().isEmpty())
+        return entry;
+    const QString stop = QStringLiteral("。");
+    if (CharactersOf(entry).size() > 1)
+        return entry + stop + entry + stop + entry;
+    return entry + stop + QString(firstWordLabel).replace(Placeholder, entry) + QStringLiteral("的") + entry;
+}

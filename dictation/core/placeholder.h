@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The dictated entry is blanked as "○" in every word, idiom and poem line shown
+// before it is revealed.
+inline const QString Placeholder = QStringLiteral("○");
+
+// The characters of text, a surrogate pair kept whole.
+QStringList CharactersOf(const QString &text);
+
+// Every occurrence of entry becomes as many "○" as the entry has characters.
+QString HideEntry(const QString &text, const QString &entry);
+
+// The "○" of text become the entry's characters in order, starting again with the
+// first after the last. An empty entry changes nothing.
+QString FillEntry(const QString &text, const QString &entry);

@@ -1,0 +1,107 @@
+#include "dictationphrase.h"
+#include "placeholder.h"
+#include "wordpanel.h"
+
+#include <QtTest>
+
+using namespace WordPanel;
+
+// Hiding, filling and revealing the dictated entry in the word rows, and the phrase
+// the voice is given.
+class TestWordPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hideAndFill_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("one character") << "大" << "伟大" << "伟○";
+        QTest::newRow("twice") << "妈" << "妈妈" << "○○";
+        QTest::newRow("word") << "学习" << "学习学习" << "○○○○";
+        QTest::newRow("five characters") << "一二三四五" << "一二三四五" << "○○○○○";
+        QTest::newRow("absent") << "大" << "小孩" << "小孩";
+        QTest::newRow("empty entry") << "" << "小孩" << "小孩";
+    }
+
+    void hideAndFill()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        QFETCH(QString, hidden);
+        QCOMPARE(HideEntry(text, entry), hidden);
+        QCOMPARE(FillEntry(hidden, entry), text);
+    }
+
+    void fillingCyclesThroughTheEntry()
+    {
+        QCOMPARE(FillEntry("○○○", "学习"), "学习学");
+        QCOMPARE(FillEntry("如临○敌", ""), "如临○敌");
+    }
+
+    void rowsGiveOneLabelPerOccurrence()
+    {
+        const QString words = QStringLiteral("\r\n大人\r\n伟大\r\n妈妈\r\n");
+        QCOMPARE(RowTexts(words, "大"), (QStringList{"○人", "伟○"}));
+        QCOMPARE(RowTexts(words, "妈"), (QStringList{"○○", "○○"}));
+        QVERIFY(RowTexts(words, "龘").isEmpty());
+        QVERIFY(RowTexts(words, "").isEmpty());
+        QVERIFY(RowTexts(QString(), "大").isEmpty());
+    }
+
+    void revealingOneCharacterFillsRowsAndHints()
+    {
+        Rows rows{QStringList{"○人", "伟○"}, QStringList{"如临○敌"}, QStringList{NothingFound}};
+        QStringList hints{"如临○敌", "○夫"};
+        QVERIFY(!tihuan(rows, hints, "大"));
+        QCOMPARE(rows[Words], (QStringList{"大人", "伟大"}));
+        QCOMPARE(rows[Idioms], QStringList{"如临大敌"});
+        QCOMPARE(rows[Poems], QStringList{NothingFound});
+        QCOMPARE(hints, (QStringList{"如临大敌", "大夫"}));
+    }
+
+    void revealingAWordLeavesHintsAndShowsItWhenNoWordHoldsIt()
+    {
+        Rows found{QStringList{"○○○○"}, QStringList{NothingFound}, QStringList{NothingFound}};
+        QStringList hints{"○"};
+        QVERIFY(!tihuan(found, hints, "学习"));
+        QCOMPARE(found[Words], QStringList{"学习学习"});
+        QCOMPARE(hints, QStringList{"○"});
+
+        Rows missing{QStringList{NothingFound}, QStringList{"○○在望"}, QStringList{}};
+        QVERIFY(tihuan(missing, hints, "胜利"));
+        QCOMPARE(missing[Words], QStringList{"胜利"});
+        QCOMPARE(missing[Idioms], QStringList{"胜利在望"});
+    }
+
+    void chaCiTakesThreeWords()
+    {
+        const QString words = QStringLiteral("\r\n大人\r\n伟大\r\n大小\r\n大家\r\n");
+        QCOMPARE(ChaCi(words, "大"), "○人&nbsp; 伟○&nbsp; ○小");
+        QCOMPARE(ChaCi(words, "龘"), "");
+    }
+
+    void phrase_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("firstWord");
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("character with a word") << "大" << "○人" << "大。大人的大";
+        QTest::newRow("no word") << "大" << " " << "大";
+        QTest::newRow("word found") << "学习" << "○○○○" << "学习。学习。学习";
+        QTest::newRow("word not found") << "学习" << " " << "学习";
+        QTest::newRow("empty entry") << "" << " " << "";
+    }
+
+    void phrase()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, firstWord);
+        QFETCH(QString, phrase);
+        QCOMPARE(DictationPhrase(entry, firstWord), phrase);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordPanel)
+#include "tst_wordpanel.moc"
