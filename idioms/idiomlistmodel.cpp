@@ -46,8 +46,6 @@ QVariant IdiomListModel::data(const QModelIndex &index, int role) const
         return QColor(entry.mark == IdiomList::Mark::Red ? Qt::red : Qt::black);
     case Qt::DecorationRole:
         return m_icon;
-    case KeyRole:
-        return entry.key;
     default:
         return {};
     }

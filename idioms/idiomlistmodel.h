@@ -12,8 +12,6 @@ class IdiomListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    static constexpr int KeyRole = Qt::UserRole;
-
     explicit IdiomListModel(const IdiomList &idioms, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;

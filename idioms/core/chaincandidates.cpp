@@ -13,10 +13,8 @@ namespace {
 QStringList IdiomsStartingWith(const IdiomList &idioms, char16_t c)
 {
     QStringList texts;
-    for (qsizetype i : idioms.StartingWith(c)) {
-        if (i < idioms.size())
-            texts.append(idioms.at(i).text);
-    }
+    for (qsizetype i : idioms.StartingWith(c))
+        texts.append(idioms.at(i).text);
     return texts;
 }
 } // namespace

@@ -10,8 +10,9 @@ class HomophoneIndex;
 class IdiomList;
 class PinyinDictionary;
 
-// What one chain step reads. The step keeps no reference into them across its
-// callbacks, so a search or another step may run inside a callback.
+// What one chain step reads. After each callback the step reads them afresh and
+// holds no reference into their storage, so a search or another step may run
+// inside a callback.
 struct ChainSources
 {
     const IdiomList &idioms;
