@@ -1,0 +1,14 @@
+#pragma once
+
+#include "boarditem.h"
+
+#include <QIcon>
+
+// The small icons of the tier lists: 16×16 squares, yellow, green, red and blue for
+// MarkPlain to MarkBlue. The icon list also holds a magenta dot that no mark uses.
+namespace MarkIcons {
+constexpr int Size = 16;
+// Null for MarkUnset.
+QIcon ForMark(Mark mark);
+QIcon MagentaDot();
+} // namespace MarkIcons
