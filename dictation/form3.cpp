@@ -82,6 +82,7 @@ Form3::Form3(Platform &platform, const AppDir &dir, DictationState &state, Dicta
     createTips();
     createDisplay();
     createBoard();
+    wireRecordCommands();
 
     Timer1.setSingleShot(true);
     Timer1.setInterval(2000);
@@ -332,17 +333,6 @@ void Form3::load()
     Timer3.start();
 }
 
-void Form3::fillNewCharacterBox()
-{
-    // The box starts empty until its file is read here.
-}
-
-QString Form3::readRecordString()
-{
-    // No record is read yet: every mark starts unset.
-    return {};
-}
-
 void Form3::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
@@ -376,9 +366,4 @@ void Form3::closeEvent(QCloseEvent *event)
     Timer4.stop();
     closingStep();
     event->accept();
-}
-
-void Form3::closingStep()
-{
-    // Nothing is saved yet.
 }

@@ -50,6 +50,9 @@ public:
     void RevealCurrentEntry();
     void tihuan();
 
+    // The textbook lesson's characters and words join the new-character box.
+    void appendTextbookEntries(const QString &characters, const QString &words);
+
     // Set by the first button of the bar; the window manager reads it at close.
     bool GoingToStrokeBrowser = false;
 
@@ -149,6 +152,21 @@ private:
     void applyAutoInterval();
     void sendDownKey();
 
+    // Record, new-character box, test mode, worksheets and lookup
+    // (form3record.cpp).
+    void wireRecordCommands();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void clearTierMarks(const QString &question, Mark mark);
+    void Command16_Click();
+    void Command17_Click();
+    void Command18_Click();
+    void openWorksheet(const QString &page);
+
     // Word rows.
     std::array<WordRow *, 3> rows() const;
     void fillWordRows(const QString &entry);
@@ -168,6 +186,8 @@ private:
     QString m_idiomsText;
     QString m_poemsText;
     QStringList m_inventoryLines;
+    // The record as read at load; it keeps the digits of numbers the board lacks.
+    QString m_record;
     int RowOrigin = 0;
     // Timer4 is switched on by auto mode; it only ticks while the interval is above 0.
     bool m_autoOn = false;
