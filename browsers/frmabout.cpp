@@ -13,6 +13,7 @@ frmAbout::frmAbout(QWidget *parent)
     setWindowTitle(QStringLiteral("青简V10.0"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    setFont(FontMap::Font(QStringLiteral("宋体"), 10.5));
 
     auto *title = new QLabel(QStringLiteral("青简V10.0"), this);
     title->setFont(FontMap::Font(QStringLiteral("黑体"), 18));
@@ -31,9 +32,10 @@ frmAbout::frmAbout(QWidget *parent)
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("color: #b00000;"));
 
-    const QFont song = FontMap::Font(QStringLiteral("宋体"), 11);
-    description->setFont(song);
-    hint->setFont(song);
+    // Wrapped labels of a fixed width give the window its height.
+    constexpr int TextWidth = 400;
+    description->setFixedWidth(TextWidth);
+    hint->setFixedWidth(TextWidth);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
@@ -44,5 +46,5 @@ frmAbout::frmAbout(QWidget *parent)
     layout->addWidget(description);
     layout->addWidget(hint);
     layout->addWidget(buttons);
-    setFixedWidth(420);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -1,0 +1,172 @@
+#include "windowmanager.h"
+
+#include "dialog.h"
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "form7.h"
+#include "form8.h"
+#include "frmabout.h"
+#include "session.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace {
+int slotOf(MainWindow window)
+{
+    return static_cast<int>(window);
+}
+} // namespace
+
+WindowManager::WindowManager(Session &session, QObject *parent)
+    : QObject(parent)
+    , m_session(session)
+{
+}
+
+WindowManager::~WindowManager()
+{
+    for (const QPointer<QWidget> &window : m_windows) {
+        if (window) {
+            window->disconnect(this);
+            delete window.data();
+        }
+    }
+}
+
+void WindowManager::start()
+{
+    show(MainWindow::Dictation);
+}
+
+QWidget *WindowManager::window(MainWindow window) const
+{
+    return m_windows[slotOf(window)];
+}
+
+QWidget *WindowManager::show(MainWindow window)
+{
+    QPointer<QWidget> &slot = m_windows[slotOf(window)];
+    if (!slot)
+        slot = create(window);
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+void WindowManager::switchFrom(MainWindow caller, Destination destination)
+{
+    const SwitchRules::Step step = SwitchRules::OnButton(caller, destination);
+    QWidget *callerWindow = window(caller);
+    if (step.modal != ModalWindow::None) {
+        openModal(step.modal, callerWindow);
+        return;
+    }
+    if (!step.show)
+        return;
+    show(*step.show);
+    switch (step.caller) {
+    case SwitchRules::Step::Caller::Closes:
+        close(caller, step.toStrokeBrowser);
+        break;
+    case SwitchRules::Step::Caller::Hides:
+        if (callerWindow)
+            callerWindow->hide();
+        break;
+    case SwitchRules::Step::Caller::Stays:
+        break;
+    }
+}
+
+QWidget *WindowManager::create(MainWindow window)
+{
+    Platform &platform = m_session.platform();
+    const AppDir &appDir = m_session.appDir();
+    QWidget *widget = nullptr;
+    auto wireBar = [this, window](auto *form) {
+        connect(form, &std::remove_pointer_t<decltype(form)>::navigate, this,
+                [this, window](Destination destination) { switchFrom(window, destination); });
+        return form;
+    };
+    switch (window) {
+    case MainWindow::Dictation:
+        widget = wireBar(new Form3(platform, appDir, m_session.dictation));
+        break;
+    case MainWindow::StrokeBrowser:
+        widget = wireBar(new Form1(platform, appDir, m_session.dictation));
+        break;
+    case MainWindow::FrequencyBrowser:
+        widget = wireBar(new Form2(platform, appDir, m_session.dictation));
+        break;
+    case MainWindow::IdiomChain:
+        widget = new Form7(platform, appDir, m_session.dictation.str1str);
+        break;
+    case MainWindow::Resources:
+        widget = wireBar(new Form8(platform, appDir));
+        break;
+    }
+    // Closing deletes the window later, once its own handlers have returned.
+    widget->setAttribute(Qt::WA_DeleteOnClose);
+    connect(widget, &QObject::destroyed, this, [this, window](QObject *instance) { closed(window, instance); });
+    return widget;
+}
+
+void WindowManager::close(MainWindow window, bool toStrokeBrowser)
+{
+    QWidget *widget = this->window(window);
+    if (!widget)
+        return;
+    m_leavingForStrokeBrowser.insert(widget, toStrokeBrowser);
+    if (!widget->close())
+        m_leavingForStrokeBrowser.remove(widget);
+}
+
+void WindowManager::closed(MainWindow window, QObject *instance)
+{
+    const bool toStrokeBrowser = m_leavingForStrokeBrowser.take(instance);
+    const SwitchRules::AfterClose after = SwitchRules::OnClosed(window, toStrokeBrowser);
+    if (after.closeStrokeBrowser)
+        close(MainWindow::StrokeBrowser, false);
+    if (after.showDictation)
+        show(MainWindow::Dictation);
+
+    // The closed instance may still answer to its pointer while it is destroyed.
+    const int left = int(std::count_if(m_windows.cbegin(), m_windows.cend(), [instance](const QPointer<QWidget> &w) {
+        return w && w.data() != instance;
+    }));
+    if (SwitchRules::ProgramEnds(left))
+        emit programEnds();
+}
+
+void WindowManager::openModal(ModalWindow modal, QWidget *caller)
+{
+    Platform &platform = m_session.platform();
+    const AppDir &appDir = m_session.appDir();
+    switch (modal) {
+    case ModalWindow::VocabularyTest: {
+        Form4 test(platform, appDir, m_session.vocabularyTest, caller);
+        test.exec();
+        break;
+    }
+    case ModalWindow::About: {
+        frmAbout about(caller);
+        about.exec();
+        break;
+    }
+    case ModalWindow::Textbook: {
+        Dialog textbook(platform, appDir, caller);
+        // The dictation window, the only one with this button, takes the lesson
+        // into its new-character box.
+        if (textbook.exec() == QDialog::Accepted) {
+            if (auto *dictation = qobject_cast<Form3 *>(caller))
+                dictation->appendTextbookEntries(textbook.characters(), textbook.words());
+        }
+        break;
+    }
+    case ModalWindow::None:
+        break;
+    }
+}

@@ -1,0 +1,286 @@
+#include "fakeplatform.h"
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "form7.h"
+#include "form8.h"
+#include "dialog.h"
+#include "frmabout.h"
+#include "session.h"
+#include "tempappdir.h"
+#include "windowmanager.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(MainWindow)
+
+namespace {
+const QString RecordFile = QStringLiteral("记录.txt");
+
+QString inventoryText()
+{
+    QStringList lines;
+    for (int n = 0; n < 6730; ++n)
+        lines.append(QString(QChar(0x4E00 + n)) + QStringLiteral("|1"));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// Clicks the button of a window's bar that carries caption.
+void pressBar(QWidget *window, const QString &caption)
+{
+    QVERIFY(window);
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->text() == caption) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no button ") + caption));
+}
+
+// Runs check on the modal window that opens next, then closes it.
+void onNextModal(std::function<void(QWidget *)> check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget *modal = QApplication::activeModalWidget();
+        check(modal);
+        if (modal)
+            modal->close();
+    });
+}
+} // namespace
+
+class TestWindowManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startsOnTheDictationWindow();
+    void strokeButtonSavesAndLeavesTheStrokeBrowserOpen();
+    void switchingRoundTheBrowsersKeepsOneWindowOpen();
+    void closeBoxTakesTheStrokeBrowserAlongAndEnds_data();
+    void closeBoxTakesTheStrokeBrowserAlongAndEnds();
+    void lastBrowserClosedEndsTheProgram();
+    void dictationReloadsItsMarksWhenShownAgain();
+    void idiomChainHidesTheDictationWindowAndBringsItBack();
+    void idiomChainFromResourcesBringsUpAFreshDictationWindow();
+    void modalWindowsOpenOverTheirCaller();
+    void vocabularyTestOutlivesItsWindow();
+    void textbookLessonGoesIntoTheNewCharacterBox();
+
+private:
+    QWidget *window(MainWindow w) const { return m_windows->window(w); }
+    // Lets closed windows finish closing.
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    std::unique_ptr<TempAppDir> m_dir;
+    FakePlatform *m_platform = nullptr;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<WindowManager> m_windows;
+    std::unique_ptr<QSignalSpy> m_ends;
+};
+
+void TestWindowManager::init()
+{
+    m_dir = std::make_unique<TempAppDir>();
+    m_dir->write(QStringLiteral("pxcp.txt"), inventoryText());
+    auto platform = std::make_unique<FakePlatform>();
+    m_platform = platform.get();
+    m_session = std::make_unique<Session>(std::move(platform), m_dir->dir());
+    m_windows = std::make_unique<WindowManager>(*m_session);
+    m_ends = std::make_unique<QSignalSpy>(m_windows.get(), &WindowManager::programEnds);
+    m_windows->start();
+}
+
+void TestWindowManager::cleanup()
+{
+    m_ends.reset();
+    m_windows.reset();
+    m_session.reset();
+    m_dir.reset();
+}
+
+void TestWindowManager::startsOnTheDictationWindow()
+{
+    QVERIFY(qobject_cast<Form3 *>(window(MainWindow::Dictation)));
+    QVERIFY(window(MainWindow::Dictation)->isVisible());
+    for (MainWindow other : {MainWindow::StrokeBrowser, MainWindow::FrequencyBrowser, MainWindow::IdiomChain,
+                             MainWindow::Resources})
+        QVERIFY(!window(other));
+}
+
+void TestWindowManager::strokeButtonSavesAndLeavesTheStrokeBrowserOpen()
+{
+    QVERIFY(m_dir->read(RecordFile).isEmpty());
+    pressBar(window(MainWindow::Dictation), QStringLiteral("笔画分类"));
+    settle();
+    QVERIFY(!window(MainWindow::Dictation));
+    QVERIFY(qobject_cast<Form1 *>(window(MainWindow::StrokeBrowser)));
+    QVERIFY(window(MainWindow::StrokeBrowser)->isVisible());
+    QVERIFY(!m_dir->read(RecordFile).isEmpty());
+    QCOMPARE(m_ends->size(), 0);
+}
+
+void TestWindowManager::switchingRoundTheBrowsersKeepsOneWindowOpen()
+{
+    pressBar(window(MainWindow::Dictation), QStringLiteral("词频分类"));
+    settle();
+    QVERIFY(!window(MainWindow::Dictation));
+    QVERIFY(qobject_cast<Form2 *>(window(MainWindow::FrequencyBrowser)));
+
+    pressBar(window(MainWindow::FrequencyBrowser), QStringLiteral("笔画分类"));
+    settle();
+    QVERIFY(!window(MainWindow::FrequencyBrowser));
+    QVERIFY(window(MainWindow::StrokeBrowser)->isVisible());
+
+    pressBar(window(MainWindow::StrokeBrowser), QStringLiteral("听写汉字"));
+    settle();
+    QVERIFY(!window(MainWindow::StrokeBrowser));
+    QVERIFY(window(MainWindow::Dictation)->isVisible());
+    QCOMPARE(m_ends->size(), 0);
+}
+
+void TestWindowManager::closeBoxTakesTheStrokeBrowserAlongAndEnds_data()
+{
+    QTest::addColumn<MainWindow>("closing");
+    QTest::newRow("dictation window") << MainWindow::Dictation;
+    QTest::newRow("frequency browser") << MainWindow::FrequencyBrowser;
+}
+
+void TestWindowManager::closeBoxTakesTheStrokeBrowserAlongAndEnds()
+{
+    QFETCH(MainWindow, closing);
+    QWidget *closingWindow = m_windows->show(closing);
+    if (closing != MainWindow::Dictation) {
+        window(MainWindow::Dictation)->close();
+        settle();
+        QCOMPARE(m_ends->size(), 0);
+    }
+    m_windows->show(MainWindow::StrokeBrowser);
+    closingWindow->close();
+    settle();
+    settle();
+    QVERIFY(!window(closing));
+    QVERIFY(!window(MainWindow::StrokeBrowser));
+    QCOMPARE(m_ends->size(), 1);
+}
+
+void TestWindowManager::lastBrowserClosedEndsTheProgram()
+{
+    pressBar(window(MainWindow::Dictation), QStringLiteral("笔画分类"));
+    settle();
+    window(MainWindow::StrokeBrowser)->close();
+    settle();
+    QCOMPARE(m_ends->size(), 1);
+}
+
+void TestWindowManager::dictationReloadsItsMarksWhenShownAgain()
+{
+    pressBar(window(MainWindow::Dictation), QStringLiteral("笔画分类"));
+    settle();
+    // Marks written meanwhile by another run of the program: every character red.
+    QVERIFY(m_dir->dir().WriteTextFile(RecordFile, QString(6730, u'3')));
+
+    pressBar(window(MainWindow::StrokeBrowser), QStringLiteral("听写汉字"));
+    settle();
+    auto *dictation = qobject_cast<Form3 *>(window(MainWindow::Dictation));
+    QVERIFY(dictation);
+    QCOMPARE(dictation->board().itemAt(0, 0)->mark, MarkRed);
+    QCOMPARE(dictation->board().items(12).last().mark, MarkRed);
+}
+
+void TestWindowManager::idiomChainHidesTheDictationWindowAndBringsItBack()
+{
+    QWidget *dictation = window(MainWindow::Dictation);
+    pressBar(dictation, QStringLiteral("成语接龙"));
+    settle();
+    QCOMPARE(window(MainWindow::Dictation), dictation);
+    QVERIFY(dictation->isHidden());
+    QVERIFY(qobject_cast<Form7 *>(window(MainWindow::IdiomChain))->isVisible());
+    // Hiding is not closing: nothing is saved.
+    QVERIFY(m_dir->read(RecordFile).isEmpty());
+
+    window(MainWindow::IdiomChain)->close();
+    settle();
+    QVERIFY(!window(MainWindow::IdiomChain));
+    QCOMPARE(window(MainWindow::Dictation), dictation);
+    QVERIFY(dictation->isVisible());
+    QCOMPARE(m_ends->size(), 0);
+}
+
+void TestWindowManager::idiomChainFromResourcesBringsUpAFreshDictationWindow()
+{
+    pressBar(window(MainWindow::Dictation), QStringLiteral("资源"));
+    settle();
+    QVERIFY(qobject_cast<Form8 *>(window(MainWindow::Resources)));
+    pressBar(window(MainWindow::Resources), QStringLiteral("成语接龙"));
+    settle();
+    QVERIFY(!window(MainWindow::Resources));
+    QVERIFY(!window(MainWindow::Dictation));
+
+    window(MainWindow::IdiomChain)->close();
+    settle();
+    QVERIFY(window(MainWindow::Dictation)->isVisible());
+    QCOMPARE(m_ends->size(), 0);
+}
+
+void TestWindowManager::modalWindowsOpenOverTheirCaller()
+{
+    QWidget *frequency = m_windows->show(MainWindow::FrequencyBrowser);
+    bool seen = false;
+    onNextModal([&](QWidget *modal) {
+        seen = qobject_cast<Form4 *>(modal) && modal->parentWidget() == frequency;
+    });
+    pressBar(frequency, QStringLiteral("识字量测试"));
+    QVERIFY(seen);
+
+    QWidget *stroke = m_windows->show(MainWindow::StrokeBrowser);
+    seen = false;
+    onNextModal([&](QWidget *modal) {
+        seen = qobject_cast<frmAbout *>(modal) && modal->parentWidget() == stroke
+            && modal->windowTitle() == QStringLiteral("青简V10.0");
+    });
+    pressBar(stroke, QStringLiteral("关于"));
+    QVERIFY(seen);
+    settle();
+    QCOMPARE(window(MainWindow::StrokeBrowser), stroke);
+    QCOMPARE(window(MainWindow::FrequencyBrowser), frequency);
+}
+
+void TestWindowManager::vocabularyTestOutlivesItsWindow()
+{
+    onNextModal([](QWidget *modal) {
+        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
+        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+    });
+    pressBar(window(MainWindow::Dictation), QStringLiteral("识字量测试"));
+    QCOMPARE(m_session->vocabularyTest.position(), 2);
+}
+
+void TestWindowManager::textbookLessonGoesIntoTheNewCharacterBox()
+{
+    auto *dictation = qobject_cast<Form3 *>(window(MainWindow::Dictation));
+    onNextModal([dictation](QWidget *modal) {
+        auto *textbook = qobject_cast<Dialog *>(modal);
+        QVERIFY(textbook);
+        QCOMPARE(textbook->parentWidget(), dictation);
+        textbook->Text3->setPlainText(QStringLiteral("人口"));
+        QTest::mouseClick(textbook->OKButton, Qt::LeftButton);
+    });
+    pressBar(dictation, QStringLiteral("输入课本上要听写的汉字"));
+    QStringList box;
+    for (const BoardItem &item : dictation->board().items(TierBoard::BoxIndex))
+        box.append(item.entry);
+    QVERIFY2(box.contains(QStringLiteral("人口")), qPrintable(box.join(u',')));
+}
+
+QTEST_MAIN(TestWindowManager)
+#include "tst_windowmanager.moc"
