@@ -1,0 +1,59 @@
+#include "appdir.h"
+#include "benchclock.h"
+#include "characterlist.h"
+#include "dictationstate.h"
+#include "fakeplatform.h"
+#include "fontmap.h"
+#include "form1.h"
+#include "form2.h"
+
+#include <QApplication>
+#include <QtTest>
+
+// Opens each browser on the shipped data and picks the most frequent character in
+// it, painting after each step as the screen would.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    FontMap::Install();
+    const AppDir data{QStringLiteral(QJ_DATA_DIR)};
+    FakePlatform platform;
+    DictationState state;
+    state.str1str = PinyinDictionary::BuiltIn();
+    constexpr int Runs = 5;
+
+    auto pickFirstRow = [](QWidget &window, const char *list) {
+        auto *characters = window.findChild<CharacterList *>(QLatin1String(list));
+        QTest::mouseClick(characters->viewport(), Qt::LeftButton, {},
+                          characters->visualItemRect(characters->item(0)).center());
+        window.repaint();
+    };
+
+    Report("stroke-count browser: open and paint", MedianMs(Runs, [&] {
+        Form1 window(platform, data, state);
+        window.show();
+        window.repaint();
+    }));
+    Form1 strokes(platform, data, state);
+    strokes.show();
+    Report("stroke-count browser: pick 一 (words row)", MedianMs(Runs, [&] { pickFirstRow(strokes, "List1(0)"); }));
+
+    Report("frequency browser: open and paint", MedianMs(Runs, [&] {
+        Form2 window(platform, data, state);
+        window.show();
+        window.repaint();
+    }));
+    Form2 frequency(platform, data, state);
+    frequency.show();
+    // The head of the first list is the most frequent character (after an empty
+    // line when the file ends with CR LF): pick the first non-empty one.
+    auto *first = frequency.findChild<CharacterList *>(QStringLiteral("List1(0)"));
+    const int row = first->item(0)->text().isEmpty() ? 1 : 0;
+    Report("frequency browser: pick the most frequent character", MedianMs(Runs, [&] {
+        QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, first->visualItemRect(first->item(row)).center());
+        frequency.repaint();
+    }));
+    // Every pick above was heard: the clicks reached the lists.
+    std::printf("characters spoken: %lld\n", static_cast<long long>(platform.speech.spoken.size()));
+    return 0;
+}
