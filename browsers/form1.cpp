@@ -3,19 +3,19 @@
 #include "appdir.h"
 #include "buttonbar.h"
 #include "characterlist.h"
+#include "desktop.h"
 #include "dictationstate.h"
+#include "fillwordrow.h"
 #include "fontmap.h"
 #include "lexicon.h"
 #include "lookupurls.h"
 #include "platform.h"
 #include "speakorreport.h"
+#include "speechvoice.h"
 #include "strokeboard.h"
 #include "strokelists.h"
-#include "fillwordrow.h"
-#include "speechvoice.h"
 #include "twips.h"
 #include "wordrow.h"
-#include "desktop.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
