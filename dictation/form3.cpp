@@ -220,8 +220,8 @@ void Form3::createOptionFrames()
     Option1[1] = option(QStringLiteral("不会写"), Frame3, Rect(1170, 330, 1140, 360));
     Option1[0]->setChecked(true);
     Command3 = button(QStringLiteral("提交记录"), Frame3, Rect(90, 780, Frame3Width - 180, 420));
-    Command8 = button(QStringLiteral("删红"), Frame3, Rect(90, 1290, 1050, 420));
-    Command9 = button(QStringLiteral("删绿"), Frame3, Rect(1230, 1290, 1050, 420));
+    Command8 = button(QStringLiteral("删红"), Frame3, Rect(90, 1290, 990, 420));
+    Command9 = button(QStringLiteral("删绿"), Frame3, Rect(1170, 1290, 990, 420));
     Command18 = button(QStringLiteral("打印"), Frame3, Rect(90, 1800, Frame3Width - 180, 420));
 
     Frame4 = new QGroupBox(QStringLiteral("模式设置"), Frame1);
@@ -231,13 +231,13 @@ void Form3::createOptionFrames()
     Text2->setGeometry(Rect(1020, 330, 690, 360));
     Text2->setEnabled(false);
     Text2->setAccessibleName(QStringLiteral("自动听写间隔秒数"));
-    Label10 = label(QStringLiteral("秒"), Frame4, Rect(1770, 330, 420, 360));
-    Option3[0] = option(QStringLiteral("手动模式"), Frame4, Rect(90, 780, 2100, 360));
-    Option3[1] = option(QStringLiteral("测试模式"), Frame4, Rect(90, 1200, 2100, 360));
+    Label10 = label(QStringLiteral("秒"), Frame4, Rect(1770, 330, 330, 360));
+    Option3[0] = option(QStringLiteral("手动模式"), Frame4, Rect(90, 780, 1950, 360));
+    Option3[1] = option(QStringLiteral("测试模式"), Frame4, Rect(90, 1200, 1950, 360));
     Option3[0]->setChecked(true);
-    Command2 = button(QStringLiteral("开始"), Frame4, Rect(90, 1620, 1020, 360));
-    Command7 = button(QStringLiteral("删蓝"), Frame4, Rect(1170, 1620, 1020, 360));
-    Command17 = button(QStringLiteral("打印"), Frame4, Rect(90, 1995, 2100, 330));
+    Command2 = button(QStringLiteral("开始"), Frame4, Rect(90, 1620, 930, 360));
+    Command7 = button(QStringLiteral("删蓝"), Frame4, Rect(1110, 1620, 930, 360));
+    Command17 = button(QStringLiteral("打印"), Frame4, Rect(90, 1995, 1950, 330));
     for (QPushButton *b : {Command2, Command7, Command17})
         b->setEnabled(false);
     for (int i = 0; i < 3; ++i)

@@ -80,8 +80,10 @@ void Form3::ListView1_ItemClick(int list, int row)
         QLabel *hint = Label13[k - 1];
         pinyin->setText(planned.pinyin);
         pinyin->setToolTip(planned.tag);
-        // A syllable longer than the designed widths allow still shows whole.
-        const int needed = pinyin->fontMetrics().horizontalAdvance(planned.pinyin) + 4;
+        // A syllable longer than the designed widths allow still shows whole, with
+        // some air before its neighbour.
+        const QFontMetrics metrics = pinyin->fontMetrics();
+        const int needed = metrics.horizontalAdvance(planned.pinyin) + metrics.averageCharWidth() / 2;
         pinyin->resize(std::max(int(planned.widthFactor * unitWidth), needed), pinyin->height());
         hint->setText(planned.hint);
         hint->resize(int(CharactersOf(planned.tag).size()) * Label2->width(), hint->height());

@@ -29,9 +29,9 @@ constexpr double HintHeight = 285;
 
 // Option frames side by side, under the rows.
 constexpr double FramesTop = 1440, FramesHeight = 2400;
-constexpr double Frame2Left = 90, Frame2Width = 1950;
-constexpr double Frame3Left = 2100, Frame3Width = 2370;
-constexpr double Frame4Left = 4530, Frame4Width = 2280;
+constexpr double Frame2Left = 90, Frame2Width = 2250;
+constexpr double Frame3Left = 2400, Frame3Width = 2250;
+constexpr double Frame4Left = 4710, Frame4Width = 2130;
 constexpr double TipsLeft = 6900, TipsWidth = 6060;
 constexpr double SmallPaneWidth = 1800;
 

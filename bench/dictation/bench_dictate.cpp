@@ -1,0 +1,68 @@
+// Dictating from the board: from the item click to the phrase handed to the voice,
+// with the three word rows rebuilt and painted, for the most frequent character and
+// a rare one; and, for comparison, the three lexicon scans alone.
+// Run with QT_QPA_PLATFORM=offscreen (or under a display).
+#include "benchclock.h"
+
+#include "appdir.h"
+#include "dictationstate.h"
+#include "fakeplatform.h"
+#include "form3.h"
+#include "lexicon.h"
+#include "tierlistview.h"
+#include "wordrow.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+void clickRow(Form3 &form, int list, int row)
+{
+    TierListView *view = form.ListView1[list];
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+void measure(Form3 &form, FakePlatform &platform, const char *name, int list, int row)
+{
+    const QString entry = form.board().itemAt(list, row)->entry;
+    clickRow(form, list, row); // scrolls the item into view outside the measurement
+    QCoreApplication::processEvents();
+
+    const double dictate = MedianMs(25, [&] {
+        platform.speech.spoken.clear();
+        clickRow(form, list, row);
+        for (WordRow *row : {form.Label1, form.Label6, form.Label7})
+            row->repaint();
+        if (platform.speech.spoken.isEmpty())
+            qFatal("nothing was spoken");
+    });
+    const double scans = MedianMs(25, [&] {
+        Lexicon::EntriesContaining(form.WordsText(), entry);
+        Lexicon::EntriesContaining(form.IdiomsText(), entry);
+        Lexicon::EntriesContaining(form.PoemsText(), entry);
+    });
+    const int labels = form.Label1->count() + form.Label6->count() + form.Label7->count();
+    std::printf("%s: %s, %d row labels\n", name, qPrintable(entry), labels);
+    Report("  click to phrase spoken, rows rebuilt and painted", dictate);
+    Report("  three EntriesContaining scans alone", scans);
+    ReportRatio("  ratio", dictate / scans);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const AppDir dir(QStringLiteral(QJ_DATA_DIR));
+    FakePlatform platform;
+    DictationState state;
+    Form3 form(platform, dir, state);
+    form.show();
+    QTest::qWaitForWindowExposed(&form);
+    QTest::qWait(600); // pinyin dictionary assembled, first tip spoken
+
+    measure(form, platform, "most frequent (6729)", 0, 0);
+    measure(form, platform, "rare (0)", 12, 499);
+    return 0;
+}

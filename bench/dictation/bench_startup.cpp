@@ -1,0 +1,111 @@
+// Start-up of the dictation window: reading the inventory, the record string,
+// building the 6730 board items with their polyphone checks, and the time until the
+// window is first painted, against a bare window of the same size in the same run.
+// Run with QT_QPA_PLATFORM=offscreen (or under a display).
+#include "benchclock.h"
+
+#include "appdir.h"
+#include "boardfill.h"
+#include "characterinventory.h"
+#include "dictationstate.h"
+#include "form3.h"
+#include "polyphonetable.h"
+#include "qtplatform.h"
+#include "settings.h"
+#include "tierboard.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QEvent>
+
+#include <memory>
+
+namespace {
+// Notes when each widget of the window starts painting.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(const QElapsedTimer &clock) : m_clock(clock) {}
+    bool painted = false;
+    qint64 lastPaintNs = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            painted = true;
+            lastPaintNs = m_clock.nsecsElapsed();
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+};
+
+// Shows the window made by make and returns the milliseconds from its creation to
+// the last widget painted in its first paint pass. Work the window defers until
+// after that pass (its web pane) runs after the pass and is not counted.
+template <typename Make>
+double msToFirstPaint(Make make)
+{
+    QElapsedTimer clock;
+    PaintWatch watch(clock);
+    qApp->installEventFilter(&watch);
+    clock.start();
+    auto window = make();
+    window->show();
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    qApp->removeEventFilter(&watch);
+    window->close();
+    return watch.lastPaintNs / 1e6;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    const AppDir dir(QStringLiteral(QJ_DATA_DIR));
+
+    CharacterInventory inventory;
+    Report("inventory load (pxcp.txt)", MedianMs(21, [&] { inventory = CharacterInventory::Load(dir); }));
+
+    const QString recordFile = QString(6730, u'2').insert(3000, QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    QString record;
+    Report("record string (6730 digits, CR LF and spaces removed)", MedianMs(21, [&] {
+               record = QString(recordFile).remove(QStringLiteral("\r\n")).remove(u' ');
+           }));
+
+    const PolyphoneTable polyphones = PolyphoneTable::BuiltIn();
+    Report("board: 6730 items with marks and polyphone checks", MedianMs(21, [&] {
+               TierBoard board;
+               FillTierLists(board, inventory, record, polyphones);
+           }));
+
+    QtPlatform platform(Settings::Load(dir));
+    DictationState state;
+    const QSize size = Twips::Size(14775, 10215);
+    for (int round = 1; round <= 2; ++round) {
+        const double bare = msToFirstPaint([&] {
+            auto w = std::make_unique<QWidget>();
+            w->setFixedSize(size);
+            return w;
+        });
+        // The first Chinese text of a process loads the CJK fonts, whatever window
+        // shows it; this bare window with one Chinese caption shows that cost.
+        const double bareChinese = msToFirstPaint([&] {
+            auto w = std::make_unique<QWidget>();
+            w->setFixedSize(size);
+            (new QLabel(QStringLiteral("青简"), w.get()))->move(10, 10);
+            return w;
+        });
+        const double form3 = msToFirstPaint([&] { return std::make_unique<Form3>(platform, dir, state); });
+        std::printf("round %d\n", round);
+        Report("  first paint, bare QWidget", bare);
+        Report("  first paint, bare QWidget with one Chinese label", bareChinese);
+        Report("  first paint, Form3 (construction and load included)", form3);
+        ReportRatio("  ratio Form3 / bare", form3 / bare);
+    }
+    return 0;
+}
