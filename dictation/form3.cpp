@@ -271,13 +271,12 @@ void Form3::createDisplay()
     auto *pinyin = new QLabel(Frame1);
     pinyin->setFont(FontMap::Font(QStringLiteral("黑体"), 54.75));
     pinyin->setAccessibleDescription(QStringLiteral("拼音"));
-    m_pinyinDesign = Rect(PinyinLeft, FramesTop + 0.05 * FramesHeight, 3 * TierListWidth, 0.9 * FramesHeight);
-    pinyin->setGeometry(m_pinyinDesign);
+    pinyin->setGeometry(Rect(PinyinLeft, FramesTop + 0.05 * FramesHeight, 3 * TierListWidth, 0.9 * FramesHeight));
     Label5.append(pinyin);
 
-    m_hintDesign = Rect(PinyinLeft, TileTop + 1.03 * TileSize - HintHeight, 0, HintHeight);
+    // The hints stand just above the row of several pinyin labels under the tile.
     auto *hint = createHintLabel(0);
-    hint->setGeometry(m_hintDesign);
+    hint->setGeometry(Rect(PinyinLeft, TileTop + 1.03 * TileSize - HintHeight, 0, HintHeight));
     Label13.append(hint);
 }
 

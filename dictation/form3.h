@@ -192,7 +192,4 @@ private:
     // Timer4 is switched on by auto mode; it only ticks while the interval is above 0.
     bool m_autoOn = false;
     bool m_painted = false;
-    // Geometry of the first pinyin and hint labels as designed.
-    QRect m_pinyinDesign;
-    QRect m_hintDesign;
 };

@@ -17,7 +17,7 @@
 #include <memory>
 
 // A dictation window over small data files: numbers 6729 的, 6728 大, 6727 我,
-// 6726 妈, 6725 学, 6724 习, 6723 生, 6722 小; every other number 一. The word,
+// 6726 妈, 6725 学, 6724 习, 6723 生, 6722 小, 6721 床; every other number 一. The word,
 // idiom and poem files hold a few lines; the pinyin and polyphone tables are small.
 struct Form3Fixture
 {
@@ -29,9 +29,9 @@ struct Form3Fixture
     static QString inventoryText()
     {
         QStringList lines(CharacterInventory::CharacterCount, QStringLiteral("一"));
-        const QString top = QStringLiteral("小生习学妈我大的");
+        const QString top = QStringLiteral("床小生习学妈我大的");
         for (int i = 0; i < top.size(); ++i)
-            lines[6722 + i] = top[i] + QStringLiteral("|99");
+            lines[6721 + i] = top[i] + QStringLiteral("|99");
         return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     }
 

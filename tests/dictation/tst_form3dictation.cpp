@@ -61,6 +61,15 @@ private slots:
         QCOMPARE(form.Label1->texts(), QStringList{"我们"});
     }
 
+    void sixLetterSyllableFitsItsLabel()
+    {
+        Form3 &form = *f->form;
+        f->clickNumber(6721); // 床
+        QLabel *pinyin = form.Label5[0];
+        QCOMPARE(pinyin->text(), "chuáng");
+        QVERIFY(pinyin->width() >= pinyin->fontMetrics().horizontalAdvance(pinyin->text()));
+    }
+
     void polyphoneShowsEveryReadingWithItsHint()
     {
         Form3 &form = *f->form;
