@@ -138,16 +138,18 @@ void DataFilesTest::encodingAndLineEnds_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("gbk");
     QTest::addColumn<bool>("leadingEmptyLine");
+    QTest::addColumn<bool>("finalLineBreak");
     const auto d = [](const char *n) { return dataPath(QString::fromUtf8(n)); };
     const auto t = [](const char *n) { return tablePath(QString::fromUtf8(n)); };
-    QTest::newRow("pxcp.txt") << d("pxcp.txt") << true << false;
-    QTest::newRow("2.txt") << d("2.txt") << true << true;
-    QTest::newRow("成语.txt") << d("成语.txt") << true << true;
-    QTest::newRow("古诗.txt") << d("古诗.txt") << true << true;
-    QTest::newRow("help.htm") << d("help.htm") << true << false;
-    QTest::newRow("pinyin.txt") << t("pinyin.txt") << false << false;
-    QTest::newRow("polyphones.txt") << t("polyphones.txt") << false << false;
-    QTest::newRow("strokes.txt") << t("strokes.txt") << false << false;
+    // The frequency list's last piece is read as a line, so it has no final CR LF.
+    QTest::newRow("pxcp.txt") << d("pxcp.txt") << true << false << false;
+    QTest::newRow("2.txt") << d("2.txt") << true << true << true;
+    QTest::newRow("成语.txt") << d("成语.txt") << true << true << true;
+    QTest::newRow("古诗.txt") << d("古诗.txt") << true << true << true;
+    QTest::newRow("help.htm") << d("help.htm") << true << false << true;
+    QTest::newRow("pinyin.txt") << t("pinyin.txt") << false << false << true;
+    QTest::newRow("polyphones.txt") << t("polyphones.txt") << false << false << true;
+    QTest::newRow("strokes.txt") << t("strokes.txt") << false << false << true;
 }
 
 void DataFilesTest::encodingAndLineEnds()
@@ -155,6 +157,7 @@ void DataFilesTest::encodingAndLineEnds()
     QFETCH(QString, path);
     QFETCH(bool, gbk);
     QFETCH(bool, leadingEmptyLine);
+    QFETCH(bool, finalLineBreak);
     const QByteArray bytes = readAll(path);
     QVERIFY2(!bytes.isEmpty(), qPrintable(path));
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
@@ -172,8 +175,8 @@ void DataFilesTest::encodingAndLineEnds()
         }
     }
 
-    // CR LF only, after every line, the last one included.
-    QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+    // CR LF only, between lines and, where the readers expect it, after the last.
+    QCOMPARE(text.endsWith(QStringLiteral("\r\n")), finalLineBreak);
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('\r'))
             QVERIFY2(i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'), "lone CR");

@@ -33,7 +33,10 @@ def run(ctx: common.Context) -> None:
             use[ch] += freq
     position = {c: i for i, c in enumerate(ctx.stroke_order)}
     ranked = sorted(ctx.stroke_order, key=lambda c: (use[c], position[c]))
-    common.write_gbk_crlf(common.DATA / "pxcp.txt", [f"{c}|{use[c]}" for c in ranked])
+    # The lines are separated, not ended, by CR LF: the frequency browser starts its
+    # first list at the file's last piece, which must be the most used character.
+    common.write_gbk_crlf(common.DATA / "pxcp.txt", [f"{c}|{use[c]}" for c in ranked],
+                          final_break=False)
     ctx.frequency_order = ranked                      # least used first
     ctx.char_use = use
     unused = sum(1 for c in ranked if use[c] == 0)

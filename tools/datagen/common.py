@@ -254,13 +254,17 @@ def _check_line(line: str, path: Path) -> None:
         raise ValueError(f"{path}: line holds a line break: {line!r}")
 
 
-def write_gbk_crlf(path: Path, lines, leading_empty: bool = False) -> None:
+def write_gbk_crlf(path: Path, lines, leading_empty: bool = False,
+                   final_break: bool = True) -> None:
+    """Writes GBK lines joined by CR LF. With final_break=False the CR LF only
+    separates lines, for a list whose readers count its last piece as a line."""
     lines = list(lines)
     for line in lines:
         _check_line(line, path)
         if not gbk_ok(line):
             raise ValueError(f"{path}: not GBK: {line!r}")
-    text = ("\r\n" if leading_empty else "") + "".join(l + "\r\n" for l in lines)
+    body = "\r\n".join(lines) + ("\r\n" if final_break and lines else "")
+    text = ("\r\n" if leading_empty else "") + body
     write_bytes(path, text.encode("gb18030"))
 
 
