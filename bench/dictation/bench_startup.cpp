@@ -101,10 +101,12 @@ int main(int argc, char *argv[])
             return w;
         });
         const double form3 = msToFirstPaint([&] { return std::make_unique<Form3>(platform, dir, state); });
+        const double built = MedianMs(1, [&] { Form3 form(platform, dir, state); });
         std::printf("round %d\n", round);
         Report("  first paint, bare QWidget", bare);
         Report("  first paint, bare QWidget with one Chinese label", bareChinese);
         Report("  first paint, Form3 (construction and load included)", form3);
+        Report("  Form3 construction and load alone, not shown", built);
         ReportRatio("  ratio Form3 / bare", form3 / bare);
     }
     return 0;

@@ -149,13 +149,14 @@ private slots:
     void delayedRevealRestartsOnANewClickAndLeavesTheRows()
     {
         Form3 &form = *f->form;
-        form.Option2[0]->click(); // 3 s
+        form.Option2[1]->click(); // 5 s
         f->clickNumber(6727);
         QVERIFY(form.Timer1.isActive());
-        QTest::qWait(1500);
-        f->clickNumber(6726);
-        QVERIFY(form.Timer1.remainingTime() > 2500);
         QTest::qWait(2000);
+        f->clickNumber(6726);
+        QVERIFY(form.Timer1.remainingTime() > 4000);
+        // Past the first click's 5 s, before the second's.
+        QTest::qWait(3500);
         QCOMPARE(tileTexts(form), QStringList{""});
         QTRY_COMPARE_WITH_TIMEOUT(tileTexts(form), QStringList{"妈"}, 3000);
         QCOMPARE(form.Label1->texts(), (QStringList{"○○", "○○"}));
