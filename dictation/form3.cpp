@@ -2,6 +2,7 @@
 
 #include "appdir.h"
 #include "boardfill.h"
+#include "browserpane.h"
 #include "buttonbar.h"
 #include "characterinventory.h"
 #include "dictationstate.h"
@@ -14,17 +15,15 @@
 #include "tierlistview.h"
 #include "wordrow.h"
 #include "writinggrid.h"
-#include "browserpane.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
-#include <QGuiApplication>
 
 using namespace Form3Layout;
 

@@ -2,22 +2,20 @@
 // reveal delay and the modes.
 #include "form3.h"
 
+#include "autointerval.h"
 #include "browserpane.h"
 #include "dictationphrase.h"
 #include "dictationplan.h"
 #include "dictationstate.h"
 #include "fontmap.h"
+#include "placeholder.h"
 #include "platform.h"
 #include "prompter.h"
 #include "speechvoice.h"
 #include "tierlistview.h"
-#include "wordpanel.h"
+#include "twips.h"
 #include "wordrow.h"
 #include "writinggrid.h"
-
-#include "autointerval.h"
-#include "placeholder.h"
-#include "twips.h"
 
 #include <QApplication>
 #include <QGroupBox>
