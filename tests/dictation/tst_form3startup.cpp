@@ -135,6 +135,27 @@ private slots:
         QVERIFY(!inBox.data(Qt::ForegroundRole).isValid());
     }
 
+    // A hand-edited record: breaks and spaces do not shift the digits; letters and
+    // digits beyond 4 leave an item unmarked.
+    void recordFileGivesTheMarks()
+    {
+        Form3Fixture f;
+        f.app.write(QStringLiteral("记录.txt"), QStringLiteral("2 \r\n3a5\r\n 4\r\n"));
+        Form3 &form = f.open(false);
+        const auto markOf = [&form](int number) {
+            return form.board().itemAt(0, Form3Fixture::rowOf(number))->mark;
+        };
+        QCOMPARE(markOf(6729), MarkGreen);
+        QCOMPARE(markOf(6728), MarkRed);
+        QCOMPARE(markOf(6727), MarkUnset);
+        QCOMPARE(markOf(6726), MarkUnset);
+        QCOMPARE(markOf(6725), MarkBlue);
+        QCOMPARE(markOf(6724), MarkUnset);
+        const QAbstractItemModel *model = form.ListView1[0]->model();
+        QVERIFY(model->index(0, 0).data(Qt::DecorationRole).isValid());
+        QVERIFY(!model->index(2, 0).data(Qt::DecorationRole).isValid());
+    }
+
     // Missing files and a short inventory load silently.
     void missingFilesGiveEmptyParts()
     {
