@@ -4,7 +4,7 @@
 #include "tonemarks.h"
 
 namespace {
-const QString LineBreak = QStringLiteral("\r\n");
+constexpr QStringView LineBreak = u"\r\n";
 
 bool isAscii(const QString &c)
 {

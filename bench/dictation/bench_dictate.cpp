@@ -3,6 +3,7 @@
 // a rare one; and, for comparison, the three lexicon scans alone.
 // Run with QT_QPA_PLATFORM=offscreen (or under a display).
 #include "benchclock.h"
+#include "tempappdir.h"
 
 #include "appdir.h"
 #include "dictationstate.h"
@@ -54,7 +55,12 @@ void measure(Form3 &form, FakePlatform &platform, const char *name, int list, in
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const AppDir dir(QStringLiteral(QJ_DATA_DIR));
+    // A copy of the shipped files: the window saves its record and box when it
+    // closes, and those must never land among the shipped data.
+    TempAppDir copy;
+    for (const char *name : {"pxcp.txt", "2.txt", "成语.txt", "古诗.txt", "qingjian.ini"})
+        copy.copyShipped(QString::fromUtf8(name));
+    const AppDir &dir = copy.dir();
     FakePlatform platform;
     DictationState state;
     Form3 form(platform, dir, state);

@@ -3,6 +3,7 @@
 // window is first painted, against a bare window of the same size in the same run.
 // Run with QT_QPA_PLATFORM=offscreen (or under a display).
 #include "benchclock.h"
+#include "tempappdir.h"
 
 #include "appdir.h"
 #include "boardfill.h"
@@ -66,7 +67,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    const AppDir dir(QStringLiteral(QJ_DATA_DIR));
+    // A copy of the shipped files: the window saves its record and box when it
+    // closes, and those must never land among the shipped data.
+    TempAppDir copy;
+    for (const char *name : {"pxcp.txt", "2.txt", "成语.txt", "古诗.txt", "qingjian.ini"})
+        copy.copyShipped(QString::fromUtf8(name));
+    const AppDir &dir = copy.dir();
 
     CharacterInventory inventory;
     Report("inventory load (pxcp.txt)", MedianMs(21, [&] { inventory = CharacterInventory::Load(dir); }));
