@@ -1,6 +1,7 @@
 #include "tierlistview.h"
 
 #include "boardlistmodel.h"
+#include "fontmap.h"
 #include "markicons.h"
 #include "tierboard.h"
 
@@ -17,6 +18,11 @@ TierListView::TierListView(TierBoard &board, int list, QWidget *parent)
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setIconSize(QSize(MarkIcons::Size, MarkIcons::Size));
+    // A narrow column holds the icon and four digits: the list's own 9 pt face keeps
+    // the number whole, and a number that still does not fit is cut, never turned
+    // into "6...".
+    setFont(FontMap::Font(QStringLiteral("宋体"), 9));
+    setTextElideMode(Qt::ElideNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
