@@ -105,7 +105,7 @@ QWidget *WindowManager::create(MainWindow window)
         widget = new Form7(platform, appDir, m_session.dictation.str1str);
         break;
     case MainWindow::Resources:
-        widget = wireBar(new Form8(platform, appDir));
+        widget = wireBar(new Form8(platform));
         break;
     }
     // Closing deletes the window later, once its own handlers have returned.

@@ -64,7 +64,6 @@ Form3::Form3(Platform &platform, const AppDir &dir, DictationState &state, Dicta
     , m_state(state)
     , m_tables(std::move(tables))
 {
-    FontMap::Install();
     setWindowTitle(QStringLiteral("青简10.0版"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

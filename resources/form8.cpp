@@ -20,7 +20,7 @@ constexpr double BarHeightTwips = 495;
 constexpr double TreeWidthTwips = 3135;
 } // namespace
 
-Form8::Form8(Platform &platform, const AppDir &, QWidget *parent)
+Form8::Form8(Platform &platform, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_site(platform.settings().ResourcesSite)

@@ -6,7 +6,6 @@
 
 #include <array>
 
-class AppDir;
 class BrowserPane;
 class ButtonBar;
 class Platform;
@@ -21,7 +20,7 @@ class Form8 : public QWidget
 {
     Q_OBJECT
 public:
-    Form8(Platform &platform, const AppDir &appDir, QWidget *parent = nullptr);
+    explicit Form8(Platform &platform, QWidget *parent = nullptr);
 
     // Tree node roles: the node's key and, for a story, its link target.
     static constexpr int KeyRole = Qt::UserRole;

@@ -8,6 +8,7 @@
 #include "appdir.h"
 #include "dictationstate.h"
 #include "fakeplatform.h"
+#include "fontmap.h"
 #include "form3.h"
 #include "lexicon.h"
 #include "tierlistview.h"
@@ -55,6 +56,7 @@ void measure(Form3 &form, FakePlatform &platform, const char *name, int list, in
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    FontMap::Install();
     // A copy of the shipped files: the window saves its record and box when it
     // closes, and those must never land among the shipped data.
     TempAppDir copy;

@@ -9,6 +9,7 @@
 #include "boardfill.h"
 #include "characterinventory.h"
 #include "dictationstate.h"
+#include "fontmap.h"
 #include "form3.h"
 #include "polyphonetable.h"
 #include "qtplatform.h"
@@ -67,6 +68,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    FontMap::Install();
     // A copy of the shipped files: the window saves its record and box when it
     // closes, and those must never land among the shipped data.
     TempAppDir copy;

@@ -1,4 +1,3 @@
-#include "appdir.h"
 #include "buttonbar.h"
 #include "fakeplatform.h"
 #include "form8.h"
@@ -48,7 +47,7 @@ private slots:
 void TestForm8::opensTheStoryIndex()
 {
     FakePlatform platform(siteSettings());
-    Form8 form(platform, AppDir(QStringLiteral(".")));
+    Form8 form(platform);
     QCOMPARE(form.windowTitle(), QStringLiteral("青简10.0版--资源"));
     QCOMPARE(platform.panes.size(), 1);
     QCOMPARE(platform.panes[0]->navigations, QStringList{Site + "/zhonghuagushi/index.html"});
@@ -59,7 +58,7 @@ void TestForm8::opensTheStoryIndex()
 void TestForm8::indexFillsTheTreeWithTheLastGroupOpen()
 {
     FakePlatform platform(siteSettings());
-    Form8 form(platform, AppDir(QStringLiteral(".")));
+    Form8 form(platform);
     platform.panes[0]->complete(TwoLists);
 
     QCOMPARE(titles(form.TreeView1), (QStringList{"寓言", "神话"}));
@@ -78,7 +77,7 @@ void TestForm8::indexFillsTheTreeWithTheLastGroupOpen()
 void TestForm8::clickingANodeOpensItsTarget()
 {
     FakePlatform platform(siteSettings());
-    Form8 form(platform, AppDir(QStringLiteral(".")));
+    Form8 form(platform);
     form.show();
     FakePane &pane = *platform.panes[0];
     pane.complete(TwoLists);
@@ -97,7 +96,7 @@ void TestForm8::clickingANodeOpensItsTarget()
 void TestForm8::laterPagesWithListsLeaveTheTreeAlone()
 {
     FakePlatform platform(siteSettings());
-    Form8 form(platform, AppDir(QStringLiteral(".")));
+    Form8 form(platform);
     FakePane &pane = *platform.panes[0];
     pane.complete(TwoLists);
     pane.complete(QStringLiteral("<ul title=\"别的\"><li><a href=x.html>x</a></li></ul>"));
@@ -110,7 +109,7 @@ void TestForm8::laterPagesWithListsLeaveTheTreeAlone()
 void TestForm8::aPageWithoutListsLeavesRoomForALaterOne()
 {
     FakePlatform platform(siteSettings());
-    Form8 form(platform, AppDir(QStringLiteral(".")));
+    Form8 form(platform);
     FakePane &pane = *platform.panes[0];
     pane.complete(QStringLiteral("<h1>无法访问此网站</h1>"));
     QCOMPARE(form.TreeView1->topLevelItemCount(), 0);
@@ -121,7 +120,7 @@ void TestForm8::aPageWithoutListsLeavesRoomForALaterOne()
 void TestForm8::nodesCannotBeEdited()
 {
     FakePlatform platform(siteSettings());
-    Form8 form(platform, AppDir(QStringLiteral(".")));
+    Form8 form(platform);
     form.show();
     platform.panes[0]->complete(TwoLists);
     QTreeWidgetItem *story = form.TreeView1->topLevelItem(0)->child(0);
@@ -137,7 +136,7 @@ void TestForm8::nodesCannotBeEdited()
 void TestForm8::barAsksForTheOtherWindows()
 {
     FakePlatform platform(siteSettings());
-    Form8 form(platform, AppDir(QStringLiteral(".")));
+    Form8 form(platform);
     QSignalSpy asked(&form, &Form8::navigate);
 
     QCOMPARE(form.Command1[7]->text(), QStringLiteral("资源"));

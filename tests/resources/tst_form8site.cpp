@@ -1,4 +1,3 @@
-#include "appdir.h"
 #include "browserpane.h"
 #include "form8.h"
 #include "qtplatform.h"
@@ -38,7 +37,7 @@ void TestForm8Site::treeHoldsEveryCollectionAndOpensStories()
     Settings settings;
     settings.ResourcesSite = QUrl::fromLocalFile(QStringLiteral(QJ_DATA_DIR "/site")).toString();
     QtPlatform platform(settings);
-    Form8 form(platform, AppDir(QStringLiteral(QJ_DATA_DIR)));
+    Form8 form(platform);
     form.show();
 
     QTreeWidget *tree = form.TreeView1;
