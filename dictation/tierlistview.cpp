@@ -21,7 +21,11 @@ TierListView::TierListView(TierBoard &board, int list, QWidget *parent)
     // A narrow column holds the icon and four digits: the list's own 9 pt face keeps
     // the number whole, and a number that still does not fit is cut, never turned
     // into "6...".
-    setFont(FontMap::Font(QStringLiteral("宋体"), 9));
+    // The items are plain digits, which need no OpenType shaping: skipping it makes
+    // painting the thousands of numbers much cheaper and draws the same glyphs.
+    QFont font = FontMap::Font(QStringLiteral("宋体"), 9);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(font);
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
