@@ -22,6 +22,10 @@ int main(int argc, char *argv[])
     // idiom chain still counts, which Qt's own rule would not see.
     app.setQuitOnLastWindowClosed(false);
     FontMap::Install();
+    // Captions, buttons and lists read in the program's own Song face; left to the
+    // toolkit, Chinese in the default Latin face falls back to whatever CJK font
+    // fontconfig happens to pick.
+    app.setFont(FontMap::Font(QStringLiteral("宋体"), 9));
 
     const AppDir appDir = AppDir::OfExecutable();
     Session session(std::make_unique<QtPlatform>(Settings::Load(appDir)), appDir);

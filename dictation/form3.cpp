@@ -250,12 +250,12 @@ void Form3::createTips()
     const double width = TipsWidth - SmallPaneWidth - 270;
     Label8 = label(QStringLiteral("数字代表一个汉字，用鼠标单击数字开始听写，然后按向下键切换到其他汉字，"
                                   "鼠标双击或者向左键显示汉字"),
-                   Frame5, Rect(120, 270, width, 660));
+                   Frame5, Rect(120, 255, width, 780));
     Label11 = label(QStringLiteral("本软件可以通过文本转语音引擎（TTS）发音，XP系统的“控制面板”--“语音”--"
                                    "里设置中文语音库。Win7/Win8不需设置，默认是中文。"),
-                    Frame5, Rect(120, 960, width, 900));
+                    Frame5, Rect(120, 1035, width, 780));
     Label12 = label(QStringLiteral("键盘“向下键”听写下一个汉字，“向左键”显示听写的汉字！"), Frame5,
-                    Rect(120, 1890, width, 420));
+                    Rect(120, 1815, width, 540));
     for (QLabel *tip : {Label8, Label11, Label12}) {
         tip->setWordWrap(true);
         tip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
