@@ -11,6 +11,7 @@
 #include "placeholder.h"
 #include "platform.h"
 #include "prompter.h"
+#include "speakorreport.h"
 #include "speechvoice.h"
 #include "tierlistview.h"
 #include "twips.h"
@@ -27,7 +28,6 @@
 
 
 namespace {
-const QString NoVoiceMessage = QStringLiteral("请安装中文语音库");
 const QString AutoModeMessage = QStringLiteral(
     "在下面的列表框里先点击一个汉字，然后软件会按照设定的时间自动听写下一个汉字。");
 // Gap between neighbouring pinyin labels.
@@ -172,8 +172,8 @@ void Form3::ListView1_Reveal(int)
 
 void Form3::speak(const QString &text)
 {
-    if (!m_voice || !m_voice->Speak(text))
-        m_platform.prompter().Inform(NoVoiceMessage);
+    // The platform's voice is never null: one that cannot speak fails here.
+    SpeakOrReport(*m_voice, m_platform.prompter(), text);
 }
 
 void Form3::chooseMode(int option)
