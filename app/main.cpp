@@ -21,14 +21,14 @@ int main(int argc, char *argv[])
     // The program ends when its last main window closes; a window hidden behind the
     // idiom chain still counts, which Qt's own rule would not see.
     app.setQuitOnLastWindowClosed(false);
-    FontMap::Install();
+    FontMap::install();
     // Captions, buttons and lists read in the program's own Song face; left to the
     // toolkit, Chinese in the default Latin face falls back to whatever CJK font
     // fontconfig happens to pick.
-    app.setFont(FontMap::Font(QStringLiteral("宋体"), 9));
+    app.setFont(FontMap::font(QStringLiteral("宋体"), 9));
 
-    const AppDir appDir = AppDir::OfExecutable();
-    Session session(std::make_unique<QtPlatform>(Settings::Load(appDir)), appDir);
+    const AppDir appDir = AppDir::ofExecutable();
+    Session session(std::make_unique<QtPlatform>(Settings::load(appDir)), appDir);
     WindowManager windows(session);
     QObject::connect(&windows, &WindowManager::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     windows.start();

@@ -1,13 +1,13 @@
 #include "windowmanager.h"
 
-#include "dialog.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "form7.h"
-#include "form8.h"
-#include "frmabout.h"
+#include "textbookdialog.h"
+#include "strokebrowser.h"
+#include "frequencybrowser.h"
+#include "dictationwindow.h"
+#include "vocabularytestdialog.h"
+#include "idiomchainwindow.h"
+#include "resourceswindow.h"
+#include "aboutdialog.h"
 #include "session.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ QWidget *WindowManager::show(MainWindow window)
 
 void WindowManager::switchFrom(MainWindow caller, Destination destination)
 {
-    const SwitchRules::Step step = SwitchRules::OnButton(caller, destination);
+    const SwitchRules::Step step = SwitchRules::onButton(caller, destination);
     QWidget *callerWindow = window(caller);
     if (step.modal != ModalWindow::None) {
         openModal(step.modal, callerWindow);
@@ -93,19 +93,19 @@ QWidget *WindowManager::create(MainWindow window)
     };
     switch (window) {
     case MainWindow::Dictation:
-        widget = wireBar(new Form3(platform, appDir, m_session.dictation));
+        widget = wireBar(new DictationWindow(platform, appDir, m_session.dictation));
         break;
     case MainWindow::StrokeBrowser:
-        widget = wireBar(new Form1(platform, appDir, m_session.dictation));
+        widget = wireBar(new StrokeBrowser(platform, appDir, m_session.dictation));
         break;
     case MainWindow::FrequencyBrowser:
-        widget = wireBar(new Form2(platform, appDir, m_session.dictation));
+        widget = wireBar(new FrequencyBrowser(platform, appDir, m_session.dictation));
         break;
     case MainWindow::IdiomChain:
-        widget = new Form7(platform, appDir, m_session.dictation.str1str);
+        widget = new IdiomChainWindow(platform, appDir, m_session.dictation.pinyin);
         break;
     case MainWindow::Resources:
-        widget = wireBar(new Form8(platform));
+        widget = wireBar(new ResourcesWindow(platform));
         break;
     }
     // Closing deletes the window later, once its own handlers have returned.
@@ -127,7 +127,7 @@ void WindowManager::close(MainWindow window, bool toStrokeBrowser)
 void WindowManager::closed(MainWindow window, QObject *instance)
 {
     const bool toStrokeBrowser = m_leavingForStrokeBrowser.take(instance);
-    const SwitchRules::AfterClose after = SwitchRules::OnClosed(window, toStrokeBrowser);
+    const SwitchRules::AfterClose after = SwitchRules::onClosed(window, toStrokeBrowser);
     if (after.closeStrokeBrowser)
         close(MainWindow::StrokeBrowser, false);
     if (after.showDictation)
@@ -137,7 +137,7 @@ void WindowManager::closed(MainWindow window, QObject *instance)
     const int left = int(std::count_if(m_windows.cbegin(), m_windows.cend(), [instance](const QPointer<QWidget> &w) {
         return w && w.data() != instance;
     }));
-    if (SwitchRules::ProgramEnds(left))
+    if (SwitchRules::programEnds(left))
         emit programEnds();
 }
 
@@ -147,21 +147,21 @@ void WindowManager::openModal(ModalWindow modal, QWidget *caller)
     const AppDir &appDir = m_session.appDir();
     switch (modal) {
     case ModalWindow::VocabularyTest: {
-        Form4 test(platform, appDir, m_session.vocabularyTest, caller);
+        VocabularyTestDialog test(platform, appDir, m_session.vocabularyTest, caller);
         test.exec();
         break;
     }
     case ModalWindow::About: {
-        frmAbout about(caller);
+        AboutDialog about(caller);
         about.exec();
         break;
     }
     case ModalWindow::Textbook: {
-        Dialog textbook(platform, appDir, caller);
+        TextbookDialog textbook(platform, appDir, caller);
         // The dictation window, the only one with this button, takes the lesson
         // into its new-character box.
         if (textbook.exec() == QDialog::Accepted) {
-            if (auto *dictation = qobject_cast<Form3 *>(caller))
+            if (auto *dictation = qobject_cast<DictationWindow *>(caller))
                 dictation->appendTextbookEntries(textbook.characters(), textbook.words());
         }
         break;

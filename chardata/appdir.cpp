@@ -12,7 +12,7 @@ AppDir::AppDir(QString path)
 {
 }
 
-AppDir AppDir::OfExecutable()
+AppDir AppDir::ofExecutable()
 {
     return AppDir(QCoreApplication::applicationDirPath());
 }
@@ -22,20 +22,20 @@ QString AppDir::filePath(const QString &name) const
     return QDir(m_path).filePath(name);
 }
 
-QString AppDir::ReadTextFile(const QString &name) const
+QString AppDir::readTextFile(const QString &name) const
 {
     QFile file(filePath(name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return DecodeGbk(file.readAll());
+    return decodeGbk(file.readAll());
 }
 
-bool AppDir::WriteTextFile(const QString &name, const QString &text) const
+bool AppDir::writeTextFile(const QString &name, const QString &text) const
 {
     QSaveFile file(filePath(name));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = EncodeGbk(text + QStringLiteral("\r\n"));
+    const QByteArray bytes = encodeGbk(text + QStringLiteral("\r\n"));
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

@@ -10,19 +10,19 @@ public:
     explicit AppDir(QString path = {});
 
     // The folder of the running executable.
-    static AppDir OfExecutable();
+    static AppDir ofExecutable();
 
     const QString &path() const { return m_path; }
     QString filePath(const QString &name) const;
 
     // The whole file decoded from GBK; empty when it is missing or unreadable.
-    QString ReadTextFile(const QString &name) const;
+    QString readTextFile(const QString &name) const;
 
     // Replaces the file with text plus one CR LF, encoded in GBK. The bytes go to a
     // temporary file beside the target that is renamed over it only once complete,
     // so a crash or a full disk never leaves a half-written file. False on failure,
     // in which case the old file is untouched.
-    bool WriteTextFile(const QString &name, const QString &text) const;
+    bool writeTextFile(const QString &name, const QString &text) const;
 
 private:
     QString m_path;

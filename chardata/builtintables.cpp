@@ -14,17 +14,17 @@ QString resourceText(const QString &path)
 }
 } // namespace
 
-QString PinyinText()
+QString pinyinText()
 {
     return resourceText(QStringLiteral(":/tables/pinyin.txt"));
 }
 
-QString PolyphoneText()
+QString polyphoneText()
 {
     return resourceText(QStringLiteral(":/tables/polyphones.txt"));
 }
 
-QString StrokeText()
+QString strokeText()
 {
     return resourceText(QStringLiteral(":/tables/strokes.txt"));
 }

@@ -4,7 +4,7 @@
 
 // The tables compiled into the program (chardata/tables), read from the resources.
 namespace BuiltInTables {
-QString PinyinText();
-QString PolyphoneText();
-QString StrokeText();
+QString pinyinText();
+QString polyphoneText();
+QString strokeText();
 } // namespace BuiltInTables

@@ -11,12 +11,12 @@ const std::array<const char16_t *, CharacterInventory::TierCount> TierCaptions =
 };
 }
 
-CharacterInventory CharacterInventory::Load(const AppDir &dir)
+CharacterInventory CharacterInventory::load(const AppDir &dir)
 {
-    return FromText(dir.ReadTextFile(FileName));
+    return fromText(dir.readTextFile(FileName));
 }
 
-CharacterInventory CharacterInventory::FromText(const QString &text)
+CharacterInventory CharacterInventory::fromText(const QString &text)
 {
     CharacterInventory inventory;
     inventory.m_lines = text.split(QStringLiteral("\r\n"));

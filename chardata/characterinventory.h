@@ -29,9 +29,9 @@ public:
     CharacterInventory() = default;
 
     // Reads pxcp.txt from the folder; a missing file gives an empty inventory.
-    static CharacterInventory Load(const AppDir &dir);
+    static CharacterInventory load(const AppDir &dir);
     // Splits decoded file text at every CR LF; a lone LF does not split.
-    static CharacterInventory FromText(const QString &text);
+    static CharacterInventory fromText(const QString &text);
 
     // The first character of line n; empty when the line is empty or missing.
     QString character(int number) const;

@@ -3,13 +3,13 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-QString DecodeGbk(const QByteArray &bytes)
+QString decodeGbk(const QByteArray &bytes)
 {
     QStringDecoder decoder("GB18030");
     return decoder.decode(bytes);
 }
 
-QByteArray EncodeGbk(const QString &text)
+QByteArray encodeGbk(const QString &text)
 {
     QStringEncoder encoder("GB18030");
     return encoder.encode(text);

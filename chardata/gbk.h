@@ -6,5 +6,5 @@
 // The program's text files are GBK. GB18030 is a superset with identical bytes for
 // every GBK character, so decoding and encoding through it keeps files readable by
 // GBK readers while nothing the learner types is ever lost.
-QString DecodeGbk(const QByteArray &bytes);
-QByteArray EncodeGbk(const QString &text);
+QString decodeGbk(const QByteArray &bytes);
+QByteArray encodeGbk(const QString &text);

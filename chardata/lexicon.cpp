@@ -6,7 +6,7 @@ namespace {
 constexpr QStringView LineBreak = u"\r\n";
 }
 
-QString EntryAround(QStringView text, qsizetype p)
+QString entryAround(QStringView text, qsizetype p)
 {
     const qsizetype at = p - 1; // 0-based index of position p
     qsizetype start = 0;
@@ -23,7 +23,7 @@ QString EntryAround(QStringView text, qsizetype p)
     return text.mid(start, end - start).toString();
 }
 
-QList<Hit> EntriesContaining(QStringView text, QStringView term, qsizetype maxResults)
+QList<Hit> entriesContaining(QStringView text, QStringView term, qsizetype maxResults)
 {
     QList<Hit> hits;
     if (term.isEmpty())
@@ -33,7 +33,7 @@ QList<Hit> EntriesContaining(QStringView text, QStringView term, qsizetype maxRe
         const qsizetype at = text.indexOf(term, from);
         if (at < 0)
             break;
-        hits.append({at + 1, EntryAround(text, at + 1)});
+        hits.append({at + 1, entryAround(text, at + 1)});
         from = at + 1;
     }
     return hits;

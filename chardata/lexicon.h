@@ -11,6 +11,9 @@ inline const QString WordsFile = QStringLiteral("2.txt");
 inline const QString IdiomsFile = QStringLiteral("成语.txt");
 inline const QString PoemsFile = QStringLiteral("古诗.txt");
 
+// What a row of entries shows when no entry holds the character.
+inline const QString NothingFound = QStringLiteral(" ");
+
 struct Hit
 {
     qsizetype position;
@@ -19,11 +22,11 @@ struct Hit
 };
 
 // The entry line that holds position p.
-QString EntryAround(QStringView text, qsizetype p);
+QString entryAround(QStringView text, qsizetype p);
 
 // One hit per occurrence of term, in text order: an entry holding the term twice is
 // yielded twice. At most maxResults hits (all when negative). An empty term finds
 // nothing.
-QList<Hit> EntriesContaining(QStringView text, QStringView term, qsizetype maxResults = -1);
+QList<Hit> entriesContaining(QStringView text, QStringView term, qsizetype maxResults = -1);
 
 } // namespace Lexicon

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-double LeadingNumber(const QString &text)
+double leadingNumber(const QString &text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -30,7 +30,7 @@ double LeadingNumber(const QString &text)
     return ok ? value : 0;
 }
 
-long long RoundHalfEven(double value)
+long long roundHalfEven(double value)
 {
     // nearbyint follows the default rounding mode, round-to-nearest-even.
     return static_cast<long long>(std::nearbyint(value));

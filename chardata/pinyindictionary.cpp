@@ -12,8 +12,8 @@ bool isAscii(const QString &c)
 }
 } // namespace
 
-PinyinDictionary::PinyinDictionary(QString str1str)
-    : m_text(std::move(str1str))
+PinyinDictionary::PinyinDictionary(QString pinyin)
+    : m_text(std::move(pinyin))
 {
     const QStringView text(m_text);
     qsizetype lineStart = 0;
@@ -32,12 +32,12 @@ PinyinDictionary::PinyinDictionary(QString str1str)
     }
 }
 
-PinyinDictionary PinyinDictionary::BuiltIn()
+PinyinDictionary PinyinDictionary::builtIn()
 {
-    return PinyinDictionary(BuiltInTables::PinyinText());
+    return PinyinDictionary(BuiltInTables::pinyinText());
 }
 
-QString PinyinDictionary::SyllableOf(const QString &c) const
+QString PinyinDictionary::syllableOf(const QString &c) const
 {
     if (c.isEmpty() || m_text.isEmpty())
         return {};
@@ -60,7 +60,7 @@ QString PinyinDictionary::SyllableOf(const QString &c) const
     return m_text.mid(space + 1, end - space - 1);
 }
 
-QString PinyinDictionary::PinyinOf(const QString &c) const
+QString PinyinDictionary::pinyinOf(const QString &c) const
 {
-    return ToneMarked(SyllableOf(c));
+    return toneMarked(syllableOf(c));
 }

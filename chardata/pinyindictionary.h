@@ -3,25 +3,25 @@
 #include <QHash>
 #include <QString>
 
-// The built-in pinyin dictionary (str1str): lines "字 syllable+digit" joined by
+// The built-in pinyin dictionary (pinyin): lines "字 syllable+digit" joined by
 // CR LF. A character may stand on several lines; only its first line counts.
 class PinyinDictionary
 {
 public:
     PinyinDictionary() = default;
-    explicit PinyinDictionary(QString str1str);
+    explicit PinyinDictionary(QString pinyin);
 
     // The dictionary as built into the program.
-    static PinyinDictionary BuiltIn();
+    static PinyinDictionary builtIn();
 
-    const QString &str1str() const { return m_text; }
+    const QString &pinyin() const { return m_text; }
     bool isEmpty() const { return m_text.isEmpty(); }
 
     // The syllable of c's first line, tone digit kept ("zhong1"); empty when c has
     // no line.
-    QString SyllableOf(const QString &c) const;
+    QString syllableOf(const QString &c) const;
     // The same in tone marks ("zhōng").
-    QString PinyinOf(const QString &c) const;
+    QString pinyinOf(const QString &c) const;
 
 private:
     QString m_text;

@@ -35,9 +35,9 @@ PolyphoneTable::PolyphoneTable(QString text)
 {
 }
 
-PolyphoneTable PolyphoneTable::BuiltIn()
+PolyphoneTable PolyphoneTable::builtIn()
 {
-    return PolyphoneTable(BuiltInTables::PolyphoneText());
+    return PolyphoneTable(BuiltInTables::polyphoneText());
 }
 
 bool PolyphoneTable::isPolyphone(const QString &c) const

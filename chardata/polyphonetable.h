@@ -17,7 +17,7 @@ public:
 
     PolyphoneTable() = default;
     explicit PolyphoneTable(QString text);
-    static PolyphoneTable BuiltIn();
+    static PolyphoneTable builtIn();
 
     const QString &text() const { return m_text; }
 

@@ -6,14 +6,14 @@
 
 namespace StrokeLists {
 
-QStringList BuiltIn()
+QStringList builtIn()
 {
-    QStringList lists = BuiltInTables::StrokeText().split(QStringLiteral("\r\n"));
+    QStringList lists = BuiltInTables::strokeText().split(QStringLiteral("\r\n"));
     lists.resize(Count);
     return lists;
 }
 
-QString Caption(int list)
+QString caption(int list)
 {
     static const std::array<const char16_t *, Count> captions = {
         u"一画", u"二画", u"三画", u"四画", u"五画", u"六画", u"七画",

@@ -6,7 +6,7 @@
 // k + 1 strokes, in the stored order.
 namespace StrokeLists {
 constexpr int Count = 26;
-QStringList BuiltIn();
+QStringList builtIn();
 // "一画" ... "廿六画"
-QString Caption(int list);
+QString caption(int list);
 } // namespace StrokeLists

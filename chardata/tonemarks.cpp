@@ -42,7 +42,7 @@ char16_t vowelTakingMark(const QString &syllable)
 }
 } // namespace
 
-QString ToneMarked(const QString &syllableWithDigit)
+QString toneMarked(const QString &syllableWithDigit)
 {
     if (syllableWithDigit.isEmpty())
         return {};
@@ -61,7 +61,7 @@ QString ToneMarked(const QString &syllableWithDigit)
     return syllable;
 }
 
-QString ToneDigitForm(const QString &toneMarked)
+QString toneDigitForm(const QString &toneMarked)
 {
     for (const MarkedVowel &v : Vowels) {
         for (int t = 0; t < 4; ++t) {

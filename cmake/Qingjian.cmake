@@ -2,16 +2,13 @@
 
 # qj_add_test(NAME tst_x SOURCES a.cpp ... LIBS lib ...)
 # One executable per unit, run headless by CTest. QJ_DATA_DIR points at the shipped
-# data files and QJ_TEST_DATA_DIR at tests/fixtures, so tests never depend on the
-# working directory.
+# data files, so tests never depend on the working directory.
 function(qj_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
-  target_compile_definitions(${T_NAME} PRIVATE
-    QJ_DATA_DIR="${QJ_SOURCE_DATA_DIR}"
-    QJ_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+  target_compile_definitions(${T_NAME} PRIVATE QJ_DATA_DIR="${QJ_SOURCE_DATA_DIR}")
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;LANG=C.UTF-8"
@@ -31,12 +28,15 @@ endfunction()
 # qj_add_subsystem(NAME dictation CORE_LIBS ... GUI_LIBS ...)
 # A subsystem folder holds its rules in core/ (plain classes, Qt Core only, tested
 # without widgets) and its windows at the top of the folder. Two targets result:
-# NAME_core and NAME. New files are picked up without editing this list.
+# NAME_core and NAME. New files are picked up without editing this list. A core
+# source that includes a widget, web engine or speech header stops the build: the
+# rules must stay testable without any of them.
 function(qj_add_subsystem)
   cmake_parse_arguments(S "" "NAME" "CORE_LIBS;GUI_LIBS" ${ARGN})
   file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/core/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/core/*.h)
   file(GLOB gui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(GLOB qrc_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  qj_forbid_gui_includes(${core_sources})
   if(core_sources)
     add_library(${S_NAME}_core STATIC ${core_sources})
     target_include_directories(${S_NAME}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/core)
@@ -55,15 +55,35 @@ function(qj_add_subsystem)
   endif()
 endfunction()
 
-# qj_add_tests_in_folder(LIBS ...)
-# Every tst_*.cpp of the calling folder becomes one test executable linked with LIBS
-# and the fakes of tests/support. A test that needs Qt WebEngine starts with
-# QJ_WEBENGINE_TEST_MAIN from tests/support/testmain.h.
+# qj_forbid_gui_includes(file ...)
+# Stops the build when one of the files includes a header of Qt Gui, Widgets,
+# WebEngine, Charts or espeak-ng.
+function(qj_forbid_gui_includes)
+  foreach(source ${ARGN})
+    file(STRINGS ${source} offending REGEX
+      "^[ \t]*#[ \t]*include[ \t]*[<\"](QtGui/|QtWidgets/|QtWebEngine|QtCharts/|espeak-ng/|Q(Widget|Application|GuiApplication|Painter|Pixmap|Image|Font|Color|Icon|WebEngine[A-Za-z]*|Chart[A-Za-z]*|Label|PushButton|Dialog)[>\"])")
+    if(offending)
+      message(FATAL_ERROR "${source} belongs to a rules library and may not include ${offending}")
+    endif()
+  endforeach()
+endfunction()
+
+# qj_add_tests_in_folder(CORE_LIBS ... GUI_LIBS ...)
+# Every tst_*.cpp of the calling folder becomes one test executable. A rules test
+# (one that starts with QTEST_GUILESS_MAIN or QTEST_APPLESS_MAIN) links only
+# CORE_LIBS and the fakes that need no widget; a window test links GUI_LIBS and the
+# fake platform. A test that needs Qt WebEngine starts with QJ_WEBENGINE_TEST_MAIN
+# from tests/support/testmain.h.
 function(qj_add_tests_in_folder)
-  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "" "CORE_LIBS;GUI_LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   foreach(test ${tests})
     get_filename_component(name ${test} NAME_WE)
-    qj_add_test(NAME ${name} SOURCES ${test} LIBS qj_testsupport ${F_LIBS})
+    file(STRINGS ${test} guiless REGEX "^QTEST_(GUILESS|APPLESS)_MAIN")
+    if(guiless)
+      qj_add_test(NAME ${name} SOURCES ${test} LIBS qj_testsupport_core ${F_CORE_LIBS})
+    else()
+      qj_add_test(NAME ${name} SOURCES ${test} LIBS qj_testsupport ${F_GUI_LIBS})
+    endif()
   endforeach()
 endfunction()

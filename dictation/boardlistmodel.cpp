@@ -58,7 +58,7 @@ QVariant BoardListModel::data(const QModelIndex &index, int role) const
         return item->number;
     case Qt::DecorationRole:
         if (tierList && item->mark != MarkUnset)
-            return MarkIcons::ForMark(item->mark);
+            return MarkIcons::forMark(item->mark);
         return {};
     case Qt::ForegroundRole:
         if (tierList && item->polyphone)

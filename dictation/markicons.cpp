@@ -20,7 +20,7 @@ QIcon square(const QColor &fill)
 }
 } // namespace
 
-QIcon ForMark(Mark mark)
+QIcon forMark(Mark mark)
 {
     static const std::array<QIcon, 4> icons = {
         square(QColor(255, 230, 0)), square(QColor(0, 170, 0)),
@@ -30,7 +30,7 @@ QIcon ForMark(Mark mark)
     return icons[mark - MarkPlain];
 }
 
-QIcon MagentaDot()
+QIcon magentaDot()
 {
     QPixmap pixmap(Size, Size);
     pixmap.fill(Qt::transparent);

@@ -9,6 +9,6 @@
 namespace MarkIcons {
 constexpr int Size = 16;
 // Null for MarkUnset.
-QIcon ForMark(Mark mark);
-QIcon MagentaDot();
+QIcon forMark(Mark mark);
+QIcon magentaDot();
 } // namespace MarkIcons

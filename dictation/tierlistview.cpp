@@ -23,7 +23,7 @@ TierListView::TierListView(TierBoard &board, int list, QWidget *parent)
     // into "6...".
     // The items are plain digits, which need no OpenType shaping: skipping it makes
     // painting the thousands of numbers much cheaper and draws the same glyphs.
-    QFont font = FontMap::Font(QStringLiteral("宋体"), 9);
+    QFont font = FontMap::font(QStringLiteral("宋体"), 9);
     font.setStyleStrategy(QFont::PreferNoShaping);
     setFont(font);
     setTextElideMode(Qt::ElideNone);

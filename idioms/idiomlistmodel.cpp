@@ -8,7 +8,7 @@
 
 namespace {
 // A small jade seal before each idiom, as the list's one small icon.
-QIcon SealIcon()
+QIcon sealIcon()
 {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
@@ -24,7 +24,7 @@ QIcon SealIcon()
 IdiomListModel::IdiomListModel(const IdiomList &idioms, QObject *parent)
     : QAbstractListModel(parent)
     , m_idioms(idioms)
-    , m_icon(SealIcon())
+    , m_icon(sealIcon())
 {
 }
 
@@ -51,7 +51,7 @@ QVariant IdiomListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-void IdiomListModel::MarksChanged()
+void IdiomListModel::marksChanged()
 {
     if (rowCount() > 0)
         emit dataChanged(index(0), index(rowCount() - 1), {Qt::ForegroundRole});

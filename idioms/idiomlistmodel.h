@@ -7,7 +7,7 @@ class IdiomList;
 
 // The idiom list as rows of a list view: the idiom's text, the small icon, and red
 // or black after the entry's mark. It reads the list it was given on every paint,
-// so marks set by a search show after MarksChanged().
+// so marks set by a search show after marksChanged().
 class IdiomListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    void MarksChanged();
+    void marksChanged();
 
 private:
     const IdiomList &m_idioms;

@@ -8,7 +8,7 @@ IdiomListView::IdiomListView(QWidget *parent)
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListView::clicked, this, &IdiomListView::ItemClick);
+    connect(this, &QListView::clicked, this, &IdiomListView::itemClicked);
 }
 
 void IdiomListView::keyPressEvent(QKeyEvent *event)
@@ -16,5 +16,5 @@ void IdiomListView::keyPressEvent(QKeyEvent *event)
     const QPersistentModelIndex before = currentIndex();
     QListView::keyPressEvent(event);
     if (currentIndex().isValid() && currentIndex() != before)
-        emit ItemClick(currentIndex());
+        emit itemClicked(currentIndex());
 }

@@ -11,7 +11,7 @@ public:
     explicit IdiomListView(QWidget *parent = nullptr);
 
 signals:
-    void ItemClick(const QModelIndex &index);
+    void itemClicked(const QModelIndex &index);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

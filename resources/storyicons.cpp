@@ -51,12 +51,12 @@ QPixmap page(bool bookmarked)
 
 namespace StoryIcons {
 
-QIcon Group()
+QIcon group()
 {
     return QIcon(book());
 }
 
-QIcon Item()
+QIcon item()
 {
     QIcon icon(page(false));
     icon.addPixmap(page(true), QIcon::Selected);

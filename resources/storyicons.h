@@ -5,7 +5,7 @@
 // The pictures of the story tree: a closed book for a collection, a page for a
 // story, and a page with a bookmark for the story selected.
 namespace StoryIcons {
-QIcon Group();
+QIcon group();
 // Carries its selected picture as the icon's Selected mode.
-QIcon Item();
+QIcon item();
 } // namespace StoryIcons

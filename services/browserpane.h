@@ -22,21 +22,21 @@ public:
 
     // An absolute web URL or an absolute local file path. A new call supersedes a
     // load still running.
-    virtual void Navigate(const QString &target) = 0;
+    virtual void navigate(const QString &target) = 0;
     // No dialogs of the page's own (alerts, prompts, script errors).
-    virtual void SetSilent(bool silent) = 0;
+    virtual void setSilent(bool silent) = 0;
     // Reloads the page shown; no completion notice is expected.
-    virtual void Refresh() = 0;
+    virtual void refresh() = 0;
     // The body's markup in the engine's own serialisation, delivered later.
-    virtual void ReadBody(std::function<void(const QString &)> done) = 0;
+    virtual void readBody(std::function<void(const QString &)> done) = 0;
     // Replaces the body with markup the program built.
-    virtual void WriteBody(const QString &markup) = 0;
+    virtual void writeBody(const QString &markup) = 0;
     // The address of the document shown (empty before any load).
-    virtual QString LocationUrl() const = 0;
+    virtual QString locationUrl() const = 0;
 
 signals:
-    void DocumentComplete(const QString &url);
-    void ProgressChange(int progress, int maximum);
+    void documentComplete(const QString &url);
+    void progressChange(int progress, int maximum);
     // A mouse button was released in the page; the focused element at that moment.
-    void MouseUp(const QString &focusedTag, const QString &focusedText);
+    void mouseUp(const QString &focusedTag, const QString &focusedText);
 };

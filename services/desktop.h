@@ -8,5 +8,5 @@ class Desktop
 {
 public:
     virtual ~Desktop() = default;
-    virtual void OpenExternal(const QString &target) = 0;
+    virtual void openExternal(const QString &target) = 0;
 };

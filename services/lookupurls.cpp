@@ -17,7 +17,7 @@ QString desktopTail()
 }
 } // namespace
 
-QString UTF8_URLEncoding(const QString &text)
+QString percentEncodedUtf8(const QString &text)
 {
     if (text.isEmpty())
         return text;
@@ -41,26 +41,26 @@ QString UTF8_URLEncoding(const QString &text)
 
 namespace LookupUrls {
 
-QString SearchPane(const Settings &settings, const QString &term)
+QString searchPane(const Settings &settings, const QString &term)
 {
-    return settings.SearchHost + QStringLiteral("/baidu?word=") + UTF8_URLEncoding(term);
+    return settings.searchHost + QStringLiteral("/baidu?word=") + percentEncodedUtf8(term);
 }
 
-QString SearchDesktop(const Settings &settings, const QString &term)
+QString searchDesktop(const Settings &settings, const QString &term)
 {
-    return settings.SearchHost + QStringLiteral("/baidu?word=") + term + desktopTail()
-        + settings.SearchPartnerTag;
+    return settings.searchHost + QStringLiteral("/baidu?word=") + term + desktopTail()
+        + settings.searchPartnerTag;
 }
 
-QString DictionaryPane(const Settings &settings, const QString &term)
+QString dictionaryPane(const Settings &settings, const QString &term)
 {
-    return settings.DictionaryHost + QStringLiteral("/s?wd=") + UTF8_URLEncoding(term);
+    return settings.dictionaryHost + QStringLiteral("/s?wd=") + percentEncodedUtf8(term);
 }
 
-QString DictionaryDesktop(const Settings &settings, const QString &term)
+QString dictionaryDesktop(const Settings &settings, const QString &term)
 {
-    return settings.DictionaryHost + QStringLiteral("/s?wd=") + term + desktopTail()
-        + settings.SearchPartnerTag;
+    return settings.dictionaryHost + QStringLiteral("/s?wd=") + term + desktopTail()
+        + settings.searchPartnerTag;
 }
 
 } // namespace LookupUrls

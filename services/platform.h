@@ -20,9 +20,9 @@ public:
 
     // Each window that speaks creates its own voice when it loads. Never null: a
     // voice that could not be created fails when asked to speak.
-    virtual std::unique_ptr<SpeechVoice> CreateVoice() = 0;
+    virtual std::unique_ptr<SpeechVoice> createVoice() = 0;
     // A browser pane owned by parent.
-    virtual BrowserPane *CreatePane(QWidget *parent) = 0;
+    virtual BrowserPane *createPane(QWidget *parent) = 0;
     virtual Desktop &desktop() = 0;
     virtual Prompter &prompter() = 0;
     virtual RandomSource &random() = 0;

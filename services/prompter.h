@@ -4,17 +4,17 @@
 
 #include <optional>
 
-// Modal messages to the learner. Inform and Ask carry the title "提示"; Announce is
+// Modal messages to the learner. inform and ask carry the title "提示"; announce is
 // the one message shown under the program's own title.
 class Prompter
 {
 public:
     virtual ~Prompter() = default;
-    virtual void Inform(const QString &text) = 0;
+    virtual void inform(const QString &text) = 0;
     // True for Yes.
-    virtual bool Ask(const QString &question) = 0;
-    virtual void Announce(const QString &text) = 0;
+    virtual bool ask(const QString &question) = 0;
+    virtual void announce(const QString &text) = 0;
     // The typed text, or nothing when the box was cancelled.
-    virtual std::optional<QString> InputBox(const QString &prompt, const QString &title,
+    virtual std::optional<QString> inputBox(const QString &prompt, const QString &title,
                                             bool secret = false) = 0;
 };

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-int RandomSource::OneTo(int n)
+int RandomSource::oneTo(int n)
 {
-    return static_cast<int>(std::floor(Next() * n + 1));
+    return static_cast<int>(std::floor(next() * n + 1));
 }
 
-int RandomSource::Below(int n)
+int RandomSource::below(int n)
 {
-    return static_cast<int>(std::floor(Next() * n));
+    return static_cast<int>(std::floor(next() * n));
 }

@@ -6,10 +6,10 @@ class RandomSource
 {
 public:
     virtual ~RandomSource() = default;
-    virtual double Next() = 0;
+    virtual double next() = 0;
 
     // A draw over 1..n: floor(r * n + 1).
-    int OneTo(int n);
+    int oneTo(int n);
     // A draw over 0..n-1: floor(r * n).
-    int Below(int n);
+    int below(int n);
 };

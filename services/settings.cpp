@@ -31,30 +31,30 @@ QString resolveSite(const AppDir &dir, QString value)
 }
 } // namespace
 
-Settings Settings::Load(const AppDir &dir)
+Settings Settings::load(const AppDir &dir)
 {
     QSettings ini(dir.filePath(FileName), QSettings::IniFormat);
     auto text = [&ini](const char *key) { return ini.value(QLatin1String(key)).toString().trimmed(); };
     Settings s;
-    s.SearchHost = text("SearchHost");
-    s.DictionaryHost = text("DictionaryHost");
-    s.SearchPartnerTag = text("SearchPartnerTag");
-    s.StartPage = resolveSite(dir, text("StartPage"));
-    s.ResourcesSite = resolveSite(dir, text("ResourcesSite"));
-    s.ListServer = text("ListServer");
-    s.AdminPasswordHash = text("AdminPasswordHash");
-    while (s.SearchHost.endsWith(u'/'))
-        s.SearchHost.chop(1);
-    while (s.DictionaryHost.endsWith(u'/'))
-        s.DictionaryHost.chop(1);
-    while (s.ListServer.endsWith(u'/'))
-        s.ListServer.chop(1);
+    s.searchHost = text("SearchHost");
+    s.dictionaryHost = text("DictionaryHost");
+    s.searchPartnerTag = text("SearchPartnerTag");
+    s.startPage = resolveSite(dir, text("StartPage"));
+    s.resourcesSite = resolveSite(dir, text("ResourcesSite"));
+    s.listServer = text("ListServer");
+    s.adminPasswordHash = text("AdminPasswordHash");
+    while (s.searchHost.endsWith(u'/'))
+        s.searchHost.chop(1);
+    while (s.dictionaryHost.endsWith(u'/'))
+        s.dictionaryHost.chop(1);
+    while (s.listServer.endsWith(u'/'))
+        s.listServer.chop(1);
     return s;
 }
 
-bool Settings::AdminPasswordMatches(const QString &typed) const
+bool Settings::adminPasswordMatches(const QString &typed) const
 {
-    const QStringList parts = AdminPasswordHash.split(u'$');
+    const QStringList parts = adminPasswordHash.split(u'$');
     if (parts.size() != 4 || parts[0] != Scheme || typed.isEmpty())
         return false;
     bool ok = false;
@@ -73,7 +73,7 @@ bool Settings::AdminPasswordMatches(const QString &typed) const
     return difference == 0;
 }
 
-QString Settings::HashPassword(const QString &password)
+QString Settings::hashPassword(const QString &password)
 {
     QByteArray salt(16, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), salt.size() / 4);

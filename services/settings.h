@@ -5,27 +5,27 @@
 class AppDir;
 
 // Values that live outside the program, read from qingjian.ini beside the
-// executable. The code holds no host names. A StartPage or ResourcesSite without a
+// executable. The code holds no host names. A startPage or resourcesSite without a
 // scheme names a folder or file beside the executable and is turned into its file
 // URL, so the shipped story site works from wherever the program is installed.
 struct Settings
 {
     static inline const QString FileName = QStringLiteral("qingjian.ini");
 
-    QString SearchHost;
-    QString DictionaryHost;
-    QString SearchPartnerTag;
-    QString StartPage;
-    QString ResourcesSite;
-    QString ListServer;
+    QString searchHost;
+    QString dictionaryHost;
+    QString searchPartnerTag;
+    QString startPage;
+    QString resourcesSite;
+    QString listServer;
     // Never the password itself: "pbkdf2-sha256$iterations$salt$hash", hex.
-    QString AdminPasswordHash;
+    QString adminPasswordHash;
 
-    static Settings Load(const AppDir &dir);
+    static Settings load(const AppDir &dir);
 
     // True when the typed password matches the stored hash. An empty stored hash
     // matches nothing.
-    bool AdminPasswordMatches(const QString &typed) const;
+    bool adminPasswordMatches(const QString &typed) const;
     // The stored form of a password, with a fresh random salt.
-    static QString HashPassword(const QString &password);
+    static QString hashPassword(const QString &password);
 };

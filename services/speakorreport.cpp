@@ -3,10 +3,10 @@
 #include "prompter.h"
 #include "speechvoice.h"
 
-bool SpeakOrReport(SpeechVoice &voice, Prompter &prompter, const QString &text)
+bool speakOrReport(SpeechVoice &voice, Prompter &prompter, const QString &text)
 {
-    if (voice.Speak(text))
+    if (voice.speak(text))
         return true;
-    prompter.Inform(NoVoiceMessage);
+    prompter.inform(NoVoiceMessage);
     return false;
 }

@@ -10,4 +10,4 @@ inline const QString NoVoiceMessage = QStringLiteral("请安装中文语音库")
 
 // Speaks text; when the voice fails, tells the learner to install a Chinese voice.
 // False when nothing was spoken.
-bool SpeakOrReport(SpeechVoice &voice, Prompter &prompter, const QString &text);
+bool speakOrReport(SpeechVoice &voice, Prompter &prompter, const QString &text);

@@ -9,7 +9,7 @@ enum Column { Edition, Grade, Lesson, Characters, Words, Id, ColumnCount };
 
 QStringList cellsOf(const TextbookList &s)
 {
-    return {s.chubanshe, s.nianji, s.mingzi, s.zi, s.ci, s.id};
+    return {s.edition, s.grade, s.lesson, s.characters, s.words, s.id};
 }
 
 TextbookList setOf(const QTreeWidgetItem &item)
@@ -95,7 +95,7 @@ void ReportView::keyPressEvent(QKeyEvent *event)
 void ReportView::sortBy(int column)
 {
     m_sortColumn = column;
-    m_sort.Flip();
+    m_sort.flip();
     header()->setSortIndicatorShown(true);
     header()->setSortIndicator(column, m_sort.order());
     keepSorted();

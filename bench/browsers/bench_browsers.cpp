@@ -4,8 +4,8 @@
 #include "dictationstate.h"
 #include "fakeplatform.h"
 #include "fontmap.h"
-#include "form1.h"
-#include "form2.h"
+#include "strokebrowser.h"
+#include "frequencybrowser.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -15,11 +15,11 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    FontMap::Install();
+    FontMap::install();
     const AppDir data{QStringLiteral(QJ_DATA_DIR)};
     FakePlatform platform;
     DictationState state;
-    state.str1str = PinyinDictionary::BuiltIn();
+    state.pinyin = PinyinDictionary::builtIn();
     constexpr int Runs = 5;
 
     auto pickFirstRow = [](QWidget &window, const char *list) {
@@ -29,27 +29,27 @@ int main(int argc, char *argv[])
         window.repaint();
     };
 
-    Report("stroke-count browser: open and paint", MedianMs(Runs, [&] {
-        Form1 window(platform, data, state);
+    report("stroke-count browser: open and paint", medianMs(Runs, [&] {
+        StrokeBrowser window(platform, data, state);
         window.show();
         window.repaint();
     }));
-    Form1 strokes(platform, data, state);
+    StrokeBrowser strokes(platform, data, state);
     strokes.show();
-    Report("stroke-count browser: pick 一 (words row)", MedianMs(Runs, [&] { pickFirstRow(strokes, "List1(0)"); }));
+    report("stroke-count browser: pick 一 (words row)", medianMs(Runs, [&] { pickFirstRow(strokes, "strokeLists(0)"); }));
 
-    Report("frequency browser: open and paint", MedianMs(Runs, [&] {
-        Form2 window(platform, data, state);
+    report("frequency browser: open and paint", medianMs(Runs, [&] {
+        FrequencyBrowser window(platform, data, state);
         window.show();
         window.repaint();
     }));
-    Form2 frequency(platform, data, state);
+    FrequencyBrowser frequency(platform, data, state);
     frequency.show();
     // The head of the first list is the most frequent character (after an empty
     // line when the file ends with CR LF): pick the first non-empty one.
-    auto *first = frequency.findChild<CharacterList *>(QStringLiteral("List1(0)"));
+    auto *first = frequency.findChild<CharacterList *>(QStringLiteral("tierLists(0)"));
     const int row = first->item(0)->text().isEmpty() ? 1 : 0;
-    Report("frequency browser: pick the most frequent character", MedianMs(Runs, [&] {
+    report("frequency browser: pick the most frequent character", medianMs(Runs, [&] {
         QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, first->visualItemRect(first->item(row)).center());
         frequency.repaint();
     }));

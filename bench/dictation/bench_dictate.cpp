@@ -9,7 +9,7 @@
 #include "dictationstate.h"
 #include "fakeplatform.h"
 #include "fontmap.h"
-#include "form3.h"
+#include "dictationwindow.h"
 #include "lexicon.h"
 #include "tierlistview.h"
 #include "wordrow.h"
@@ -18,45 +18,45 @@
 #include <QTest>
 
 namespace {
-void clickRow(Form3 &form, int list, int row)
+void clickRow(DictationWindow &form, int list, int row)
 {
-    TierListView *view = form.ListView1[list];
+    TierListView *view = form.tierLists[list];
     const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
-void measure(Form3 &form, FakePlatform &platform, const char *name, int list, int row)
+void measure(DictationWindow &form, FakePlatform &platform, const char *name, int list, int row)
 {
     const QString entry = form.board().itemAt(list, row)->entry;
     clickRow(form, list, row); // scrolls the item into view outside the measurement
     QCoreApplication::processEvents();
 
-    const double dictate = MedianMs(25, [&] {
+    const double dictate = medianMs(25, [&] {
         platform.speech.spoken.clear();
         clickRow(form, list, row);
-        for (WordRow *row : {form.Label1, form.Label6, form.Label7})
+        for (WordRow *row : {form.wordsStrip.row, form.idiomsStrip.row, form.poemsStrip.row})
             row->repaint();
         if (platform.speech.spoken.isEmpty())
             qFatal("nothing was spoken");
     });
-    const double scans = MedianMs(25, [&] {
-        Lexicon::EntriesContaining(form.WordsText(), entry);
-        Lexicon::EntriesContaining(form.IdiomsText(), entry);
-        Lexicon::EntriesContaining(form.PoemsText(), entry);
+    const double scans = medianMs(25, [&] {
+        Lexicon::entriesContaining(form.wordsText(), entry);
+        Lexicon::entriesContaining(form.idiomsText(), entry);
+        Lexicon::entriesContaining(form.poemsText(), entry);
     });
-    const int labels = form.Label1->count() + form.Label6->count() + form.Label7->count();
+    const int labels = form.wordsStrip.row->count() + form.idiomsStrip.row->count() + form.poemsStrip.row->count();
     std::printf("%s: %s, %d row labels\n", name, qPrintable(entry), labels);
-    Report("  click to phrase spoken, rows rebuilt and painted", dictate);
-    Report("  three EntriesContaining scans alone", scans);
-    ReportRatio("  ratio", dictate / scans);
+    report("  click to phrase spoken, rows rebuilt and painted", dictate);
+    report("  three EntriesContaining scans alone", scans);
+    reportRatio("  ratio", dictate / scans);
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    FontMap::Install();
+    FontMap::install();
     // A copy of the shipped files: the window saves its record and box when it
     // closes, and those must never land among the shipped data.
     TempAppDir copy;
@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     const AppDir &dir = copy.dir();
     FakePlatform platform;
     DictationState state;
-    Form3 form(platform, dir, state);
+    DictationWindow form(platform, dir, state);
     form.show();
     QTest::qWaitForWindowExposed(&form);
     QTest::qWait(600); // pinyin dictionary assembled, first tip spoken

@@ -1,4 +1,4 @@
-// Start-up of the dictation window: reading the inventory, the record string,
+// start-up of the dictation window: reading the inventory, the record string,
 // building the 6730 board items with their polyphone checks, and the time until the
 // window is first painted, against a bare window of the same size in the same run.
 // Run with QT_QPA_PLATFORM=offscreen (or under a display).
@@ -10,7 +10,7 @@
 #include "characterinventory.h"
 #include "dictationstate.h"
 #include "fontmap.h"
-#include "form3.h"
+#include "dictationwindow.h"
 #include "polyphonetable.h"
 #include "qtplatform.h"
 #include "settings.h"
@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    FontMap::Install();
+    FontMap::install();
     // A copy of the shipped files: the window saves its record and box when it
     // closes, and those must never land among the shipped data.
     TempAppDir copy;
@@ -77,23 +77,23 @@ int main(int argc, char *argv[])
     const AppDir &dir = copy.dir();
 
     CharacterInventory inventory;
-    Report("inventory load (pxcp.txt)", MedianMs(21, [&] { inventory = CharacterInventory::Load(dir); }));
+    report("inventory load (pxcp.txt)", medianMs(21, [&] { inventory = CharacterInventory::load(dir); }));
 
     const QString recordFile = QString(6730, u'2').insert(3000, QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     QString record;
-    Report("record string (6730 digits, CR LF and spaces removed)", MedianMs(21, [&] {
+    report("record string (6730 digits, CR LF and spaces removed)", medianMs(21, [&] {
                record = QString(recordFile).remove(QStringLiteral("\r\n")).remove(u' ');
            }));
 
-    const PolyphoneTable polyphones = PolyphoneTable::BuiltIn();
-    Report("board: 6730 items with marks and polyphone checks", MedianMs(21, [&] {
+    const PolyphoneTable polyphones = PolyphoneTable::builtIn();
+    report("board: 6730 items with marks and polyphone checks", medianMs(21, [&] {
                TierBoard board;
-               FillTierLists(board, inventory, record, polyphones);
+               fillTierLists(board, inventory, record, polyphones);
            }));
 
-    QtPlatform platform(Settings::Load(dir));
+    QtPlatform platform(Settings::load(dir));
     DictationState state;
-    const QSize size = Twips::Size(14775, 10215);
+    const QSize size = Twips::size(14775, 10215);
     for (int round = 1; round <= 2; ++round) {
         const double bare = msToFirstPaint([&] {
             auto w = std::make_unique<QWidget>();
@@ -108,14 +108,14 @@ int main(int argc, char *argv[])
             (new QLabel(QStringLiteral("青简"), w.get()))->move(10, 10);
             return w;
         });
-        const double form3 = msToFirstPaint([&] { return std::make_unique<Form3>(platform, dir, state); });
-        const double built = MedianMs(1, [&] { Form3 form(platform, dir, state); });
+        const double form3 = msToFirstPaint([&] { return std::make_unique<DictationWindow>(platform, dir, state); });
+        const double built = medianMs(1, [&] { DictationWindow form(platform, dir, state); });
         std::printf("round %d\n", round);
-        Report("  first paint, bare QWidget", bare);
-        Report("  first paint, bare QWidget with one Chinese label", bareChinese);
-        Report("  first paint, Form3 (construction and load included)", form3);
-        Report("  Form3 construction and load alone, not shown", built);
-        ReportRatio("  ratio Form3 / bare", form3 / bare);
+        report("  first paint, bare QWidget", bare);
+        report("  first paint, bare QWidget with one Chinese label", bareChinese);
+        report("  first paint, dictation window (construction and load included)", form3);
+        report("  dictation window construction and load alone, not shown", built);
+        reportRatio("  ratio dictation window / bare", form3 / bare);
     }
     return 0;
 }

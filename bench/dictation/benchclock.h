@@ -9,7 +9,7 @@
 
 // The median of several runs in milliseconds, so one slow run on a shared machine
 // does not decide the figure.
-inline double MedianMs(int runs, const std::function<void()> &work)
+inline double medianMs(int runs, const std::function<void()> &work)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -22,12 +22,12 @@ inline double MedianMs(int runs, const std::function<void()> &work)
     return times[times.size() / 2];
 }
 
-inline void Report(const char *what, double ms)
+inline void report(const char *what, double ms)
 {
     std::printf("%-58s %9.2f ms\n", what, ms);
 }
 
-inline void ReportRatio(const char *what, double ratio)
+inline void reportRatio(const char *what, double ratio)
 {
     std::printf("%-58s %9.2f x\n", what, ratio);
 }

@@ -16,14 +16,14 @@ class BenchIdiomChain : public QObject
 private slots:
     void initTestCase()
     {
-        m_dictionary = PinyinDictionary::BuiltIn();
-        m_homophones = HomophoneIndex(m_dictionary.str1str());
-        m_idioms = IdiomList::LoadIdiomList(AppDir(QStringLiteral(QJ_DATA_DIR)));
+        m_dictionary = PinyinDictionary::builtIn();
+        m_homophones = HomophoneIndex(m_dictionary.pinyin());
+        m_idioms = IdiomList::loadIdiomList(AppDir(QStringLiteral(QJ_DATA_DIR)));
         QVERIFY2(!m_dictionary.isEmpty() && !m_idioms.isEmpty(), "needs the built-in dictionary and data/成语.txt");
         for (const QString &text : Texts) {
-            const ChainStepResult result = ChainCandidates(text, sources(), [](auto &&...) {}, [](int) {});
+            const ChainStepResult result = chainCandidates(text, sources(), [](auto &&...) {}, [](int) {});
             qInfo("%s: %lld homophones, %lld candidates", qPrintable(text),
-                  static_cast<long long>(m_homophones.Homophones(m_dictionary.SyllableOf(text.right(1))).size()),
+                  static_cast<long long>(m_homophones.homophones(m_dictionary.syllableOf(text.right(1))).size()),
                   static_cast<long long>(result.candidates.size()));
         }
     }
@@ -32,14 +32,14 @@ private slots:
     {
         const AppDir dir(QStringLiteral(QJ_DATA_DIR));
         QBENCHMARK {
-            IdiomList::LoadIdiomList(dir);
+            IdiomList::loadIdiomList(dir);
         }
     }
 
     void buildHomophoneIndex()
     {
         QBENCHMARK {
-            HomophoneIndex index(m_dictionary.str1str());
+            HomophoneIndex index(m_dictionary.pinyin());
         }
     }
 
@@ -53,18 +53,18 @@ private slots:
     void chainStep()
     {
         QFETCH(QString, text);
-        const ChainPage::PageFrame frame = ChainPage::PageFrame::Standard();
+        const ChainPage::PageFrame frame = ChainPage::PageFrame::standard();
         QBENCHMARK {
             QString firstPage;
             int progress = 0;
-            const ChainStepResult result = ChainCandidates(
+            const ChainStepResult result = chainCandidates(
                 text, sources(),
                 [&](const QString &reading, const QStringList &firstPart) {
-                    firstPage = ChainPage::Build(frame, text, reading, firstPart, ChainPage::WaitingNote());
+                    firstPage = ChainPage::build(frame, text, reading, firstPart, ChainPage::waitingNote());
                 },
                 [&](int percent) { progress = percent; });
             const QString finalPage =
-                ChainPage::Build(frame, text, result.reading, result.candidates, ChainPage::FinalEnding());
+                ChainPage::build(frame, text, result.reading, result.candidates, ChainPage::finalEnding());
             Q_UNUSED(progress);
             Q_UNUSED(finalPage);
         }

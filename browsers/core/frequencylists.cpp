@@ -13,7 +13,7 @@ QString firstCharacter(const QString &line)
 
 namespace FrequencyLists {
 
-QList<QStringList> FromText(const QString &pxcpText)
+QList<QStringList> fromText(const QString &pxcpText)
 {
     const QStringList lines = pxcpText.isEmpty() ? QStringList() : pxcpText.split(QStringLiteral("\r\n"));
     QList<QStringList> lists;

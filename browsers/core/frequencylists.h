@@ -11,6 +11,6 @@
 // empty one) shows them at its head. Lines the file lacks give no entries.
 namespace FrequencyLists {
 
-QList<QStringList> FromText(const QString &pxcpText);
+QList<QStringList> fromText(const QString &pxcpText);
 
 } // namespace FrequencyLists

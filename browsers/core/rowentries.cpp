@@ -4,10 +4,10 @@
 
 namespace RowEntries {
 
-QStringList Of(QStringView lexicon, const QString &character)
+QStringList of(QStringView lexicon, const QString &character)
 {
     QStringList entries;
-    for (const Lexicon::Hit &hit : Lexicon::EntriesContaining(lexicon, character))
+    for (const Lexicon::Hit &hit : Lexicon::entriesContaining(lexicon, character))
         entries.append(hit.entry);
     return entries;
 }

@@ -15,7 +15,7 @@ struct Cell
 };
 
 // The cell of list k (0 to 25, k + 1 strokes).
-constexpr Cell CellOf(int list)
+constexpr Cell cellOf(int list)
 {
     return list < Columns ? Cell{0, list} : Cell{1, 2 * Columns - 1 - list};
 }

@@ -4,13 +4,13 @@
 
 #include <limits>
 
-int AutoIntervalMs(const QString &secondsText)
+int autoIntervalMs(const QString &secondsText)
 {
     constexpr int Longest = std::numeric_limits<int>::max();
-    const double ms = LeadingNumber(secondsText) * 1000.0;
+    const double ms = leadingNumber(secondsText) * 1000.0;
     if (!(ms > 0))
         return 0;
     if (ms >= double(Longest))
         return Longest;
-    return int(RoundHalfEven(ms));
+    return int(roundHalfEven(ms));
 }

@@ -6,4 +6,4 @@
 // its leading number times 1000, rounded half to even. 0 (empty, zero, negative or
 // non-numeric text) means the automatic advance stops. Values beyond what a timer
 // holds are clamped to the longest interval it accepts (about 24.8 days).
-int AutoIntervalMs(const QString &secondsText);
+int autoIntervalMs(const QString &secondsText);

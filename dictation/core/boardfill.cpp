@@ -44,8 +44,8 @@ QList<BoardItem> itemsOfTier(int tier, const CharacterInventory &inventory, QStr
     QList<BoardItem> items;
     items.reserve(numbers.size());
     for (int n : numbers) {
-        BoardItem item = BoardItem::Numbered(QString::number(n), inventory.character(n));
-        item.mark = MarkFromRecord(record, n);
+        BoardItem item = BoardItem::numbered(QString::number(n), inventory.character(n));
+        item.mark = markFromRecord(record, n);
         item.polyphone = polyphones.isPolyphone(item.entry);
         items.append(std::move(item));
     }
@@ -53,7 +53,7 @@ QList<BoardItem> itemsOfTier(int tier, const CharacterInventory &inventory, QStr
 }
 } // namespace
 
-Mark MarkFromRecord(QStringView record, int number)
+Mark markFromRecord(QStringView record, int number)
 {
     const qsizetype index = CharacterInventory::frequencyRank(number) - 1;
     if (index < 0 || index >= record.size())
@@ -64,13 +64,13 @@ Mark MarkFromRecord(QStringView record, int number)
     return Mark(digit - u'0');
 }
 
-QList<BoardItem> TierItems(int tier, const CharacterInventory &inventory, QStringView record,
+QList<BoardItem> tierItems(int tier, const CharacterInventory &inventory, QStringView record,
                            const PolyphoneTable &polyphones)
 {
     return itemsOfTier(tier, inventory, record, PolyphoneKeys(polyphones));
 }
 
-void FillTierLists(TierBoard &board, const CharacterInventory &inventory, QStringView record,
+void fillTierLists(TierBoard &board, const CharacterInventory &inventory, QStringView record,
                    const PolyphoneTable &polyphones)
 {
     const PolyphoneKeys keys(polyphones);

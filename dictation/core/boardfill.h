@@ -10,15 +10,15 @@ class PolyphoneTable;
 class TierBoard;
 
 // The mark of number n in the record string: the digit at position 6730 - n (its
-// frequency rank), counted from 1. Digits 0 to 4 are marks; anything else, and a
+// frequency rank), counted from 1. digits 0 to 4 are marks; anything else, and a
 // position past the end, is MarkUnset.
-Mark MarkFromRecord(QStringView record, int number);
+Mark markFromRecord(QStringView record, int number);
 
 // The items of one tier in list order: numbers from the top of the tier down, each
 // with its character, its mark from the record and its red flag.
-QList<BoardItem> TierItems(int tier, const CharacterInventory &inventory, QStringView record,
+QList<BoardItem> tierItems(int tier, const CharacterInventory &inventory, QStringView record,
                            const PolyphoneTable &polyphones);
 
 // Fills lists 0 to 12, tier 0 first. The new-character box is left alone.
-void FillTierLists(TierBoard &board, const CharacterInventory &inventory, QStringView record,
+void fillTierLists(TierBoard &board, const CharacterInventory &inventory, QStringView record,
                    const PolyphoneTable &polyphones);

@@ -23,10 +23,10 @@ struct BoardItem
     bool polyphone = false; // number drawn in red
     bool bold = false;      // set by character lookup
 
-    static QString KeyOf(const QString &number) { return u'K' + number; }
-    static BoardItem Numbered(const QString &number, const QString &entry)
+    static QString keyOf(const QString &number) { return u'K' + number; }
+    static BoardItem numbered(const QString &number, const QString &entry)
     {
-        return {number, KeyOf(number), entry};
+        return {number, keyOf(number), entry};
     }
 
     friend bool operator==(const BoardItem &, const BoardItem &) = default;

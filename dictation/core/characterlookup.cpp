@@ -5,9 +5,9 @@
 
 namespace CharacterLookup {
 
-std::optional<QString> LookUp(TierBoard &board, const QString &typed)
+std::optional<QString> lookUp(TierBoard &board, const QString &typed)
 {
-    const QStringList characters = CharactersOf(typed);
+    const QStringList characters = charactersOf(typed);
     if (characters.isEmpty())
         return std::nullopt;
     const QString &wanted = characters.first();
@@ -23,7 +23,7 @@ std::optional<QString> LookUp(TierBoard &board, const QString &typed)
     return std::nullopt;
 }
 
-QString FoundMessage(const QString &number)
+QString foundMessage(const QString &number)
 {
     return QStringLiteral("字号是") + number;
 }

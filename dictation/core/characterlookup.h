@@ -13,9 +13,9 @@ namespace CharacterLookup {
 // Searches lists 0 to 12 in order, each in list order; the box is not searched.
 // The first item whose entry is that character becomes bold and its number is
 // returned. Nothing for an empty text or a character the tiers do not hold.
-std::optional<QString> LookUp(TierBoard &board, const QString &typed);
+std::optional<QString> lookUp(TierBoard &board, const QString &typed);
 
 // The message naming the found number.
-QString FoundMessage(const QString &number);
+QString foundMessage(const QString &number);
 
 } // namespace CharacterLookup

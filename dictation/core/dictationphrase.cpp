@@ -2,12 +2,12 @@
 
 #include "placeholder.h"
 
-QString DictationPhrase(const QString &entry, const QString &firstWordLabel)
+QString dictationPhrase(const QString &entry, const QString &firstWordLabel)
 {
     if (firstWordLabel.trimmed().isEmpty())
         return entry;
     const QString stop = QStringLiteral("。");
-    if (CharactersOf(entry).size() > 1)
+    if (charactersOf(entry).size() > 1)
         return entry + stop + entry + stop + entry;
     return entry + stop + QString(firstWordLabel).replace(Placeholder, entry) + QStringLiteral("的") + entry;
 }

@@ -32,12 +32,12 @@ struct DictationPlan
 // The width factor of a pinyin label by the characters of its text (a tone-marked
 // vowel counts as one). Longer syllables than the table knows grow by the last
 // step, so a six-letter syllable still fits.
-double PinyinWidthFactor(int characters, bool single);
+double pinyinWidthFactor(int characters, bool single);
 
 // listIndex 13 is the new-character box, whose words get one tile per character.
-DictationPlan PlanDictation(const QString &entry, bool polyphone, int listIndex,
+DictationPlan planDictation(const QString &entry, bool polyphone, int listIndex,
                             const PolyphoneTable &polyphones, const PinyinDictionary &pinyin);
 
 // The tile texts once revealed: tile i shows the character at position m - i of the
 // entry (from 1), m being the number of tiles, so the last character is in tile 0.
-QStringList RevealedTiles(const QString &entry, int tiles);
+QStringList revealedTiles(const QString &entry, int tiles);

@@ -13,8 +13,8 @@ struct DictationTables
     PolyphoneTable polyphones;
     std::function<PinyinDictionary()> assemblePinyin;
 
-    static DictationTables BuiltIn()
+    static DictationTables builtIn()
     {
-        return {PolyphoneTable::BuiltIn(), &PinyinDictionary::BuiltIn};
+        return {PolyphoneTable::builtIn(), &PinyinDictionary::builtIn};
     }
 };

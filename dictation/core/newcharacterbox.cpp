@@ -12,22 +12,22 @@ const QString Separator = QStringLiteral("|");
 const QString LineBreak = QStringLiteral("\r\n");
 
 // What the box file cannot carry: its item separator and line breaks.
-bool Unstorable(QChar c)
+bool unstorable(QChar c)
 {
     return c == u'|' || c == u'\r' || c == u'\n';
 }
 
-void AppendNumbered(TierBoard &board, int &runningNumber, const QString &entry)
+void appendNumbered(TierBoard &board, int &runningNumber, const QString &entry)
 {
     do
         ++runningNumber;
-    while (board.find(TierBoard::BoxIndex, BoardItem::KeyOf(QString::number(runningNumber)))
+    while (board.find(TierBoard::BoxIndex, BoardItem::keyOf(QString::number(runningNumber)))
            != TierBoard::NoRow);
-    board.append(TierBoard::BoxIndex, BoardItem::Numbered(QString::number(runningNumber), entry));
+    board.append(TierBoard::BoxIndex, BoardItem::numbered(QString::number(runningNumber), entry));
 }
 } // namespace
 
-QList<BoardItem> ItemsFromFileText(const QString &text)
+QList<BoardItem> itemsFromFileText(const QString &text)
 {
     QString line = text;
     line.remove(LineBreak);
@@ -39,7 +39,7 @@ QList<BoardItem> ItemsFromFileText(const QString &text)
         const qsizetype equals = piece.indexOf(u'=');
         if (equals < 0)
             continue;
-        BoardItem item = BoardItem::Numbered(piece.left(equals), piece.mid(equals + 1));
+        BoardItem item = BoardItem::numbered(piece.left(equals), piece.mid(equals + 1));
         const auto same = std::find_if(items.begin(), items.end(),
                                        [&item](const BoardItem &held) { return held.key == item.key; });
         if (same != items.end())
@@ -50,7 +50,7 @@ QList<BoardItem> ItemsFromFileText(const QString &text)
     return items;
 }
 
-QString FileText(const QList<BoardItem> &items)
+QString fileText(const QList<BoardItem> &items)
 {
     QString line;
     for (const BoardItem &item : items)
@@ -58,26 +58,26 @@ QString FileText(const QList<BoardItem> &items)
     return line;
 }
 
-bool CopyIn(TierBoard &board, int from)
+bool copyIn(TierBoard &board, int from)
 {
     const BoardItem *current = board.selectedItem(from);
     if (!current)
         return false;
-    return board.append(TierBoard::BoxIndex, BoardItem::Numbered(current->number, current->entry));
+    return board.append(TierBoard::BoxIndex, BoardItem::numbered(current->number, current->entry));
 }
 
-void AppendTextbookEntries(TierBoard &board, const QString &characters, const QString &words)
+void appendTextbookEntries(TierBoard &board, const QString &characters, const QString &words)
 {
     int runningNumber = board.count(TierBoard::BoxIndex);
-    for (const QString &character : CharactersOf(characters)) {
-        if (character != u" " && !Unstorable(character[0]))
-            AppendNumbered(board, runningNumber, character);
+    for (const QString &character : charactersOf(characters)) {
+        if (character != u" " && !unstorable(character[0]))
+            appendNumbered(board, runningNumber, character);
     }
     static const QRegularExpression WordSeparators(QStringLiteral("[ \r\n]"));
     for (QString word : words.split(WordSeparators, Qt::SkipEmptyParts)) {
-        word.removeIf(Unstorable);
+        word.removeIf(unstorable);
         if (!word.isEmpty())
-            AppendNumbered(board, runningNumber, word);
+            appendNumbered(board, runningNumber, word);
     }
 }
 

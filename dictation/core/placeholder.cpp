@@ -1,6 +1,6 @@
 #include "placeholder.h"
 
-QStringList CharactersOf(const QString &text)
+QStringList charactersOf(const QString &text)
 {
     QStringList characters;
     characters.reserve(text.size());
@@ -12,18 +12,18 @@ QStringList CharactersOf(const QString &text)
     return characters;
 }
 
-QString HideEntry(const QString &text, const QString &entry)
+QString hideEntry(const QString &text, const QString &entry)
 {
     if (entry.isEmpty())
         return text;
-    return QString(text).replace(entry, Placeholder.repeated(CharactersOf(entry).size()));
+    return QString(text).replace(entry, Placeholder.repeated(charactersOf(entry).size()));
 }
 
-QString FillEntry(const QString &text, const QString &entry)
+QString fillEntry(const QString &text, const QString &entry)
 {
     if (entry.isEmpty() || !text.contains(Placeholder))
         return text;
-    const QStringList characters = CharactersOf(entry);
+    const QStringList characters = charactersOf(entry);
     QString filled;
     filled.reserve(text.size() + text.size() / 2);
     qsizetype next = 0;

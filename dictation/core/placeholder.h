@@ -8,11 +8,11 @@
 inline const QString Placeholder = QStringLiteral("○");
 
 // The characters of text, a surrogate pair kept whole.
-QStringList CharactersOf(const QString &text);
+QStringList charactersOf(const QString &text);
 
 // Every occurrence of entry becomes as many "○" as the entry has characters.
-QString HideEntry(const QString &text, const QString &entry);
+QString hideEntry(const QString &text, const QString &entry);
 
 // The "○" of text become the entry's characters in order, starting again with the
 // first after the last. An empty entry changes nothing.
-QString FillEntry(const QString &text, const QString &entry);
+QString fillEntry(const QString &text, const QString &entry);

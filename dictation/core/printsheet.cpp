@@ -13,35 +13,35 @@ namespace PrintSheet {
 namespace {
 const QString Gap = QStringLiteral("&nbsp; ");
 
-double LastNumberValue(const QString &countText, const QString &startText)
+double lastNumberValue(const QString &countText, const QString &startText)
 {
-    return LeadingNumber(startText) - LeadingNumber(countText) + 1;
+    return leadingNumber(startText) - leadingNumber(countText) + 1;
 }
 
 // Typed numbers can be far beyond any character number; keep them within int
 // before rounding, the range is clipped to the inventory later anyway.
-int RoundedNumber(double value)
+int roundedNumber(double value)
 {
-    return static_cast<int>(RoundHalfEven(std::clamp(value, -1e9, 1e9)));
+    return static_cast<int>(roundHalfEven(std::clamp(value, -1e9, 1e9)));
 }
 } // namespace
 
-QString Line(int number, const QString &pinyin, const QString &chaCi)
+QString line(int number, const QString &pinyin, const QString &hiddenWords)
 {
-    QStringList words = chaCi.split(Gap);
+    QStringList words = hiddenWords.split(Gap);
     for (QString &word : words)
         word = word.toHtmlEscaped();
     return QString::number(number) + Gap + pinyin.toHtmlEscaped() + Gap + words.join(Gap)
         + QStringLiteral("<br>");
 }
 
-QString Page(const QStringList &lines)
+QString page(const QStringList &lines)
 {
     return QStringLiteral("<html><head><meta charset=\"gbk\"></head><body><font size=5>")
         + lines.join(QString()) + QStringLiteral("</font></body></html>");
 }
 
-QList<int> RangeNumbers(int first, int last)
+QList<int> rangeNumbers(int first, int last)
 {
     const int top = std::min(first, CharacterInventory::TopNumber);
     const int bottom = std::max(last, 0);
@@ -51,7 +51,7 @@ QList<int> RangeNumbers(int first, int last)
     return numbers;
 }
 
-QList<SheetCharacter> TestSheetCharacters(const TierBoard &board, int testList)
+QList<SheetCharacter> testSheetCharacters(const TierBoard &board, int testList)
 {
     QList<SheetCharacter> characters;
     for (const BoardItem &item : board.items(testList)) {
@@ -61,34 +61,34 @@ QList<SheetCharacter> TestSheetCharacters(const TierBoard &board, int testList)
     return characters;
 }
 
-QList<SheetCharacter> RangeSheetCharacters(const CharacterInventory &inventory, int first, int last)
+QList<SheetCharacter> rangeSheetCharacters(const CharacterInventory &inventory, int first, int last)
 {
     QList<SheetCharacter> characters;
-    for (int number : RangeNumbers(first, last))
+    for (int number : rangeNumbers(first, last))
         characters.append({number, inventory.character(number)});
     return characters;
 }
 
-QString PageFor(const QList<SheetCharacter> &characters, const PinyinDictionary &pinyin,
+QString pageFor(const QList<SheetCharacter> &characters, const PinyinDictionary &pinyin,
                 QStringView wordsText)
 {
     QStringList lines;
     lines.reserve(characters.size());
     for (const SheetCharacter &c : characters)
-        lines.append(Line(c.number, pinyin.PinyinOf(c.character), WordPanel::ChaCi(wordsText, c.character)));
-    return Page(lines);
+        lines.append(line(c.number, pinyin.pinyinOf(c.character), WordPanel::hiddenWords(wordsText, c.character)));
+    return page(lines);
 }
 
-Range RangeFromFields(const QString &countText, const QString &startText)
+Range rangeFromFields(const QString &countText, const QString &startText)
 {
-    return {RoundedNumber(LeadingNumber(startText)),
-            RoundedNumber(LastNumberValue(countText, startText))};
+    return {roundedNumber(leadingNumber(startText)),
+            roundedNumber(lastNumberValue(countText, startText))};
 }
 
-QString RangeSummary(const QString &countText, const QString &startText)
+QString rangeSummary(const QString &countText, const QString &startText)
 {
     return QStringLiteral("目前要打印的字从") + startText + QStringLiteral("到")
-        + QString::number(LastNumberValue(countText, startText), 'g', 15);
+        + QString::number(lastNumberValue(countText, startText), 'g', 15);
 }
 
 } // namespace PrintSheet

@@ -8,7 +8,7 @@
 
 namespace Record {
 
-QString FromFileText(const QString &text)
+QString fromFileText(const QString &text)
 {
     QString record = text;
     record.remove(QStringLiteral("\r\n"));
@@ -16,7 +16,7 @@ QString FromFileText(const QString &text)
     return record;
 }
 
-QString Digits(const TierBoard &board, QStringView loadedRecord)
+QString digits(const TierBoard &board, QStringView loadedRecord)
 {
     constexpr int Count = CharacterInventory::CharacterCount;
     QList<int> marks(Count, -1);
@@ -31,13 +31,13 @@ QString Digits(const TierBoard &board, QStringView loadedRecord)
     QString digits;
     digits.reserve(Count);
     for (int number = Count - 1; number >= 0; --number) {
-        const int mark = marks[number] >= 0 ? marks[number] : MarkFromRecord(loadedRecord, number);
+        const int mark = marks[number] >= 0 ? marks[number] : markFromRecord(loadedRecord, number);
         digits.append(QChar(u'0' + mark));
     }
     return digits;
 }
 
-bool Submit(TierBoard &board, int listIndex, bool canWrite)
+bool submit(TierBoard &board, int listIndex, bool canWrite)
 {
     const int row = board.selectedRow(listIndex);
     if (row == TierBoard::NoRow)
@@ -46,13 +46,13 @@ bool Submit(TierBoard &board, int listIndex, bool canWrite)
     return true;
 }
 
-void ClearTierMarks(TierBoard &board, Mark mark)
+void clearTierMarks(TierBoard &board, Mark mark)
 {
     for (int tier = 0; tier < TierBoard::TierListCount; ++tier)
         board.replaceMarks(tier, mark, MarkPlain);
 }
 
-void ClearBlue(TierBoard &board, int testList)
+void clearBlue(TierBoard &board, int testList)
 {
     if (testList >= 0 && testList < TierBoard::TierListCount)
         board.replaceMarks(testList, MarkBlue, MarkPlain);

@@ -9,7 +9,7 @@ class TierBoard;
 
 // The right/wrong record 记录.txt: one digit per tier item, the item's mark, tier 0
 // first and each tier in list order, so the digit at position p (from 1) belongs to
-// number 6730 - p. Reading a digit back is MarkFromRecord (boardfill.h).
+// number 6730 - p. Reading a digit back is markFromRecord (boardfill.h).
 namespace Record {
 
 inline const QString FileName = QStringLiteral("记录.txt");
@@ -21,25 +21,25 @@ inline const QString ClearGreenQuestion
 
 // The record string of the file's text: CR LF pairs and spaces removed, so line
 // breaks and spaces inserted anywhere shift no position.
-QString FromFileText(const QString &text);
+QString fromFileText(const QString &text);
 
 // The 6730 digits to save, one per number from 6729 down to 0, which is the order
 // of the tier lists. A number the board does not list (tier 0 is short when the
 // frequency list is) keeps its digit from loadedRecord, so a damaged frequency list
 // neither shifts nor loses the marks of the others.
-QString Digits(const TierBoard &board, QStringView loadedRecord);
+QString digits(const TierBoard &board, QStringView loadedRecord);
 
 // "提交记录": the selected item of the list gets MarkGreen when canWrite, MarkRed
 // otherwise, whatever it was marked before. False when the list has no selected
 // item.
-bool Submit(TierBoard &board, int listIndex, bool canWrite);
+bool submit(TierBoard &board, int listIndex, bool canWrite);
 
 // Every item of the tier lists marked `mark` becomes MarkPlain; the box is left
 // alone. Serves "删红" and "删绿".
-void ClearTierMarks(TierBoard &board, Mark mark);
+void clearTierMarks(TierBoard &board, Mark mark);
 
 // "删蓝" and the first step of saving: only the test tier's blue marks become
 // MarkPlain.
-void ClearBlue(TierBoard &board, int testList);
+void clearBlue(TierBoard &board, int testList);
 
 } // namespace Record

@@ -9,20 +9,20 @@
 
 namespace TestPick {
 
-std::optional<int> CountFromField(const QString &text)
+std::optional<int> countFromField(const QString &text)
 {
-    const double value = LeadingNumber(text);
+    const double value = leadingNumber(text);
     if (value < MinCount || value > MaxCount)
         return std::nullopt;
-    return static_cast<int>(RoundHalfEven(value));
+    return static_cast<int>(roundHalfEven(value));
 }
 
-QString OnlyLeftMessage(int candidates)
+QString onlyLeftMessage(int candidates)
 {
     return QStringLiteral("只剩下") + QString::number(candidates) + QStringLiteral("个字！");
 }
 
-std::optional<int> Pick(TierBoard &board, int testList, int testNum, bool greenSelect,
+std::optional<int> pick(TierBoard &board, int testList, int testNum, bool greenSelect,
                         RandomSource &random)
 {
     const QList<BoardItem> &items = board.items(testList);
@@ -42,7 +42,7 @@ std::optional<int> Pick(TierBoard &board, int testList, int testNum, bool greenS
     for (int pick = 0; pick < testNum; ++pick) {
         int row = TierBoard::NoRow;
         while (row == TierBoard::NoRow) {
-            const int position = random.OneTo(drawSize);
+            const int position = random.oneTo(drawSize);
             if (drawn.contains(position))
                 continue;
             drawn.insert(position);

@@ -17,10 +17,10 @@ inline const QString CountRefused = QStringLiteral("请填入10-100之间的数�
 // The count typed into the options window: its leading number, accepted when it
 // lies within 10..100 and then rounded, a half to the even neighbour. Nothing when
 // refused.
-std::optional<int> CountFromField(const QString &text);
+std::optional<int> countFromField(const QString &text);
 
 // Reported when the tier holds no more candidates than the count asks for.
-QString OnlyLeftMessage(int candidates);
+QString onlyLeftMessage(int candidates);
 
 // The pick of a test: marks items of tier list testList blue. The candidates are
 // the items not marked green. With more candidates than testNum, testNum draws of
@@ -28,7 +28,7 @@ QString OnlyLeftMessage(int candidates);
 // green item is drawn again unless greenSelect, and so is a position beyond a list
 // shorter than N. Otherwise every candidate turns blue and the count of candidates
 // is returned for the "只剩下" message. Earlier blue marks stay.
-std::optional<int> Pick(TierBoard &board, int testList, int testNum, bool greenSelect,
+std::optional<int> pick(TierBoard &board, int testList, int testNum, bool greenSelect,
                         RandomSource &random);
 
 } // namespace TestPick

@@ -9,29 +9,29 @@ namespace {
 QStringList hiddenEntries(QStringView source, const QString &entry, qsizetype limit)
 {
     QStringList texts;
-    const QList<Lexicon::Hit> hits = Lexicon::EntriesContaining(source, entry, limit);
+    const QList<Lexicon::Hit> hits = Lexicon::entriesContaining(source, entry, limit);
     texts.reserve(hits.size());
     for (const Lexicon::Hit &hit : hits)
-        texts.append(HideEntry(hit.entry, entry));
+        texts.append(hideEntry(hit.entry, entry));
     return texts;
 }
 
 void fillAll(QStringList &texts, const QString &entry)
 {
     for (QString &text : texts)
-        text = FillEntry(text, entry);
+        text = fillEntry(text, entry);
 }
 } // namespace
 
-QStringList RowTexts(QStringView source, const QString &entry)
+QStringList rowTexts(QStringView source, const QString &entry)
 {
     return hiddenEntries(source, entry, -1);
 }
 
-bool tihuan(Rows &rows, QStringList &hints, const QString &entry)
+bool revealEntry(Rows &rows, QStringList &hints, const QString &entry)
 {
     bool labelZeroReplaced = false;
-    const bool severalCharacters = CharactersOf(entry).size() > 1;
+    const bool severalCharacters = charactersOf(entry).size() > 1;
     if (severalCharacters) {
         QStringList &words = rows[Words];
         if (words.isEmpty())
@@ -48,9 +48,9 @@ bool tihuan(Rows &rows, QStringList &hints, const QString &entry)
     return labelZeroReplaced;
 }
 
-QString ChaCi(QStringView wordsText, const QString &danzi)
+QString hiddenWords(QStringView wordsText, const QString &character)
 {
-    return hiddenEntries(wordsText, danzi, 3).join(QStringLiteral("&nbsp; "));
+    return hiddenEntries(wordsText, character, 3).join(QStringLiteral("&nbsp; "));
 }
 
 } // namespace WordPanel

@@ -10,30 +10,30 @@
 namespace {
 // The entries' texts are read afresh at every use: a search run from a callback
 // may rewrite the list's marks, which can move its storage.
-QStringList IdiomsStartingWith(const IdiomList &idioms, char16_t c)
+QStringList idiomsStartingWith(const IdiomList &idioms, char16_t c)
 {
     QStringList texts;
-    for (qsizetype i : idioms.StartingWith(c))
+    for (qsizetype i : idioms.startingWith(c))
         texts.append(idioms.at(i).text);
     return texts;
 }
 } // namespace
 
-ChainStepResult ChainCandidates(QStringView text, const ChainSources &sources,
+ChainStepResult chainCandidates(QStringView text, const ChainSources &sources,
                                 const std::function<void(const QString &, const QStringList &)> &onFirstPart,
                                 const std::function<void(int)> &onProgress)
 {
     ChainStepResult result;
-    result.reading = TextReading(text, sources.dictionary);
+    result.reading = textReading(text, sources.dictionary);
     if (text.isEmpty()) {
         onFirstPart(result.reading, {});
         return result;
     }
     const QStringView tail = text.last(1);
-    const QString key = ToneDigitForm(TextReading(tail, sources.dictionary).trimmed());
-    const QStringList homophones = sources.homophones.Homophones(key);
+    const QString key = toneDigitForm(textReading(tail, sources.dictionary).trimmed());
+    const QStringList homophones = sources.homophones.homophones(key);
 
-    result.candidates = IdiomsStartingWith(sources.idioms, tail.front().unicode());
+    result.candidates = idiomsStartingWith(sources.idioms, tail.front().unicode());
     onFirstPart(result.reading, result.candidates);
 
     QSet<QString> taken(result.candidates.cbegin(), result.candidates.cend());
@@ -42,7 +42,7 @@ ChainStepResult ChainCandidates(QStringView text, const ChainSources &sources,
         const QString &homophone = homophones.at((i - 1) / 2);
         const bool characterElement = (i % 2 == 1);
         if (characterElement && homophone.size() == 1) {
-            for (const QString &idiom : IdiomsStartingWith(sources.idioms, homophone.front().unicode())) {
+            for (const QString &idiom : idiomsStartingWith(sources.idioms, homophone.front().unicode())) {
                 if (!taken.contains(idiom)) {
                     taken.insert(idiom);
                     result.candidates.append(idiom);

@@ -10,7 +10,7 @@ class HomophoneIndex;
 class IdiomList;
 class PinyinDictionary;
 
-// What one chain step reads. After each callback the step reads them afresh and
+// What one chain step reads. after each callback the step reads them afresh and
 // holds no reference into their storage, so a search or another step may run
 // inside a callback.
 struct ChainSources
@@ -31,6 +31,6 @@ struct ChainStepResult
 // it, none of the latter twice. onFirstPart(reading, firstPart) runs once the first
 // part is known; the homophone walk then visits each homophone followed by an empty
 // element and calls onProgress(i * 100 / (2h)) after each of the 2h elements.
-ChainStepResult ChainCandidates(QStringView text, const ChainSources &sources,
+ChainStepResult chainCandidates(QStringView text, const ChainSources &sources,
                                 const std::function<void(const QString &, const QStringList &)> &onFirstPart,
                                 const std::function<void(int)> &onProgress);

@@ -5,7 +5,7 @@
 #include "pinyindictionary.h"
 
 namespace {
-QString ProgressText(int percent)
+QString progressText(int percent)
 {
     return QStringLiteral("查询进度到%1%").arg(percent);
 }
@@ -20,56 +20,56 @@ ChainGame::ChainGame(IdiomList idioms, const PinyinDictionary &dictionary, Chain
     homophones();
 }
 
-void ChainGame::PickIdiom(const QString &idiom)
+void ChainGame::pickIdiom(const QString &idiom)
 {
-    m_frontEnd.LookUp(idiom);
-    ChainStep(idiom);
+    m_frontEnd.lookUp(idiom);
+    chainStep(idiom);
 }
 
-void ChainGame::FollowLink(const QString &focusedTag, const QString &focusedText)
+void ChainGame::followLink(const QString &focusedTag, const QString &focusedText)
 {
     if (focusedTag.toLower() != QStringLiteral("a"))
         return;
-    m_frontEnd.LookUp(focusedText);
-    m_frontEnd.HandlePendingEvents();
-    ChainStep(focusedText);
+    m_frontEnd.lookUp(focusedText);
+    m_frontEnd.handlePendingEvents();
+    chainStep(focusedText);
 }
 
-void ChainGame::Search(const QString &text)
+void ChainGame::search(const QString &text)
 {
     if (text.isEmpty())
         return;
-    const int count = m_idioms.MarkMatches(text);
-    m_frontEnd.MarksChanged();
-    m_frontEnd.LookUp(text);
-    m_frontEnd.HandlePendingEvents();
-    ChainStep(text);
-    m_frontEnd.Inform(count > 0 ? QStringLiteral("搜索到了%1个结果。已经用红色字体标注了搜索结果").arg(count)
+    const int count = m_idioms.markMatches(text);
+    m_frontEnd.marksChanged();
+    m_frontEnd.lookUp(text);
+    m_frontEnd.handlePendingEvents();
+    chainStep(text);
+    m_frontEnd.inform(count > 0 ? QStringLiteral("搜索到了%1个结果。已经用红色字体标注了搜索结果").arg(count)
                                 : QStringLiteral("没有搜索到任何结果"));
 }
 
-void ChainGame::ChainStep(QString text)
+void ChainGame::chainStep(QString text)
 {
-    const ChainPage::PageFrame frame = ChainPage::PageFrame::Standard();
+    const ChainPage::PageFrame frame = ChainPage::PageFrame::standard();
     // Held for the whole step: a step started from a callback may rebuild the index.
     const std::shared_ptr<const HomophoneIndex> index = homophones();
     const ChainSources sources{m_idioms, m_dictionary, *index};
-    const ChainStepResult result = ChainCandidates(
+    const ChainStepResult result = chainCandidates(
         text, sources,
         [&](const QString &reading, const QStringList &firstPart) {
-            m_frontEnd.WriteChainPage(ChainPage::Build(frame, text, reading, firstPart, ChainPage::WaitingNote()));
+            m_frontEnd.writeChainPage(ChainPage::build(frame, text, reading, firstPart, ChainPage::waitingNote()));
         },
         [&](int percent) {
-            m_frontEnd.ShowStatus(ProgressText(percent));
-            m_frontEnd.HandlePendingEvents();
+            m_frontEnd.showStatus(progressText(percent));
+            m_frontEnd.handlePendingEvents();
         });
-    m_frontEnd.ShowStatus(ProgressText(100));
-    m_frontEnd.WriteChainPage(ChainPage::Build(frame, text, result.reading, result.candidates, ChainPage::FinalEnding()));
+    m_frontEnd.showStatus(progressText(100));
+    m_frontEnd.writeChainPage(ChainPage::build(frame, text, result.reading, result.candidates, ChainPage::finalEnding()));
 }
 
 std::shared_ptr<const HomophoneIndex> ChainGame::homophones()
 {
-    if (!m_homophones || !m_homophones->IsBuiltFrom(m_dictionary.str1str()))
-        m_homophones = std::make_shared<const HomophoneIndex>(m_dictionary.str1str());
+    if (!m_homophones || !m_homophones->isBuiltFrom(m_dictionary.pinyin()))
+        m_homophones = std::make_shared<const HomophoneIndex>(m_dictionary.pinyin());
     return m_homophones;
 }

@@ -16,15 +16,15 @@ class ChainFrontEnd
 public:
     virtual ~ChainFrontEnd() = default;
     // The online dictionary entry of text, in the lower pane; nothing waits for it.
-    virtual void LookUp(const QString &text) = 0;
-    virtual void WriteChainPage(const QString &markup) = 0;
-    virtual void ShowStatus(const QString &text) = 0;
+    virtual void lookUp(const QString &text) = 0;
+    virtual void writeChainPage(const QString &markup) = 0;
+    virtual void showStatus(const QString &text) = 0;
     // The list's marks changed: repaint its colours.
-    virtual void MarksChanged() = 0;
+    virtual void marksChanged() = 0;
     // Lets clicks and page loads through while a step runs. A click may start a
     // new step from here; it runs to its end before the interrupted one goes on.
-    virtual void HandlePendingEvents() = 0;
-    virtual void Inform(const QString &message) = 0;
+    virtual void handlePendingEvents() = 0;
+    virtual void inform(const QString &message) = 0;
 };
 
 // The rules of the idiom chain window: a step from an idiom to those that begin
@@ -38,16 +38,16 @@ public:
     const IdiomList &idioms() const { return m_idioms; }
 
     // An entry of the list was clicked or reached with an arrow key.
-    void PickIdiom(const QString &idiom);
+    void pickIdiom(const QString &idiom);
     // A mouse button was released in the chain page; only a focused link steps.
-    void FollowLink(const QString &focusedTag, const QString &focusedText);
+    void followLink(const QString &focusedTag, const QString &focusedText);
     // "查找成语": mark the idioms containing text, step on text, then tell the
     // learner how many were found. An empty text does nothing.
-    void Search(const QString &text);
+    void search(const QString &text);
 
     // Writes the page with the first part and a waiting note, counts the progress
     // up while homophones are searched, then writes the whole page.
-    void ChainStep(QString text);
+    void chainStep(QString text);
 
 private:
     std::shared_ptr<const HomophoneIndex> homophones();

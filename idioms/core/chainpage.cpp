@@ -2,7 +2,7 @@
 
 namespace ChainPage {
 
-PageFrame PageFrame::Standard()
+PageFrame PageFrame::standard()
 {
     return {
         QStringLiteral("<table cellspacing='0' cellpadding='0' width='661' border='0'><tr>"
@@ -19,17 +19,17 @@ PageFrame PageFrame::Standard()
     };
 }
 
-QString WaitingNote()
+QString waitingNote()
 {
     return QStringLiteral("<BR><BR>正在查找同音字开头的成语......<BR>请稍等......") + QStringLiteral("<BR>").repeated(25);
 }
 
-QString FinalEnding()
+QString finalEnding()
 {
     return QStringLiteral("<BR>").repeated(28);
 }
 
-QString Build(const PageFrame &frame, const QString &idiom, const QString &reading,
+QString build(const PageFrame &frame, const QString &idiom, const QString &reading,
               const QStringList &candidates, const QString &ending, int fontSize)
 {
     const QString size = QString::number(fontSize);

@@ -15,19 +15,19 @@ struct PageFrame
     QString head;
     QString middle;
     QString tail;
-    static PageFrame Standard();
+    static PageFrame standard();
 };
 
 // While homophones are still being searched for.
-QString WaitingNote();
+QString waitingNote();
 // Once the step has finished.
-QString FinalEnding();
+QString finalEnding();
 
 // The page for idiom with its reading and candidates. The reading, the idiom and
 // every link text are escaped for HTML: they come from what the learner typed and
 // from the idiom file, and markup in them must show as text, never run in the pane.
 // A link's text as the pane reads it back is the candidate itself.
-QString Build(const PageFrame &frame, const QString &idiom, const QString &reading,
+QString build(const PageFrame &frame, const QString &idiom, const QString &reading,
               const QStringList &candidates, const QString &ending, int fontSize = PageFontSize);
 
 } // namespace ChainPage

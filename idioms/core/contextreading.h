@@ -9,4 +9,4 @@
 // gets one only from a rule that matches its neighbours; empty when nothing applies.
 // Rules run in table order and a later match overwrites an earlier one; a
 // neighbourhood that runs past either end of the text matches nothing.
-QString ContextReading(QChar ch, QStringView text, qsizetype k);
+QString contextReading(QChar ch, QStringView text, qsizetype k);

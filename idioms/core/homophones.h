@@ -5,23 +5,23 @@
 #include <QStringList>
 
 // The characters of the pinyin dictionary grouped by their reading in tone-mark
-// form, built once from str1str so a chain step finds the homophones of a syllable
+// form, built once from pinyin so a chain step finds the homophones of a syllable
 // with one lookup instead of a pass over 27 000 lines.
 class HomophoneIndex
 {
 public:
     HomophoneIndex() = default;
-    explicit HomophoneIndex(const QString &str1str);
+    explicit HomophoneIndex(const QString &pinyin);
 
     // The characters of every dictionary line whose reading equals key once both
     // are in tone-mark form, in dictionary order, one per matching line (a
     // character on two matching lines is listed twice). "de" and "de5" match the
     // neutral-tone lines only; an empty key has no homophones.
-    QStringList Homophones(const QString &key) const;
+    QStringList homophones(const QString &key) const;
 
     // True when the index was built from this very text; the dictation window
     // assembles a new dictionary text each time it loads.
-    bool IsBuiltFrom(const QString &str1str) const;
+    bool isBuiltFrom(const QString &pinyin) const;
 
 private:
     QString m_source;

@@ -3,7 +3,7 @@
 #include "appdir.h"
 #include "lexicon.h"
 
-IdiomList IdiomList::FromText(QStringView idiomsText)
+IdiomList IdiomList::fromText(QStringView idiomsText)
 {
     IdiomList list;
     qsizetype lineNumber = 0;
@@ -17,12 +17,12 @@ IdiomList IdiomList::FromText(QStringView idiomsText)
     return list;
 }
 
-IdiomList IdiomList::LoadIdiomList(const AppDir &dir)
+IdiomList IdiomList::loadIdiomList(const AppDir &dir)
 {
-    return FromText(dir.ReadTextFile(Lexicon::IdiomsFile));
+    return fromText(dir.readTextFile(Lexicon::IdiomsFile));
 }
 
-int IdiomList::MarkMatches(QStringView term)
+int IdiomList::markMatches(QStringView term)
 {
     if (term.isEmpty())
         return 0;

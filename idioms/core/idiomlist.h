@@ -23,9 +23,9 @@ public:
 
     IdiomList() = default;
     // Lines split at CR LF and numbered from 0; line 0 and empty lines give no entry.
-    static IdiomList FromText(QStringView idiomsText);
+    static IdiomList fromText(QStringView idiomsText);
     // 成语.txt beside the program; a missing file gives an empty list.
-    static IdiomList LoadIdiomList(const AppDir &dir);
+    static IdiomList loadIdiomList(const AppDir &dir);
 
     qsizetype size() const { return m_entries.size(); }
     bool isEmpty() const { return m_entries.isEmpty(); }
@@ -35,12 +35,12 @@ public:
     // The positions of the entries whose first character (UTF-16 code unit) is c,
     // in list order. Returned by value: a chain step keeps it across a search that
     // runs while the step waits for events.
-    QList<qsizetype> StartingWith(char16_t c) const { return m_byFirstCharacter.value(c); }
+    QList<qsizetype> startingWith(char16_t c) const { return m_byFirstCharacter.value(c); }
 
     // Red for every entry containing term (code units compared exactly), black for
     // all others; the number of red entries. An empty term is never searched: it
     // changes nothing and counts 0.
-    int MarkMatches(QStringView term);
+    int markMatches(QStringView term);
 
 private:
     QList<Entry> m_entries;

@@ -4,19 +4,19 @@
 #include "pinyindictionary.h"
 #include "tonemarks.h"
 
-QString TextReading(QStringView text, const PinyinDictionary &dictionary)
+QString textReading(QStringView text, const PinyinDictionary &dictionary)
 {
     QString result;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
         if (ch.unicode() >= 0x80) {
-            QString reading = dictionary.SyllableOf(QString(ch));
+            QString reading = dictionary.syllableOf(QString(ch));
             if (!reading.isEmpty() && text.size() > 1) {
-                const QString byContext = ContextReading(ch, text, i + 1);
+                const QString byContext = contextReading(ch, text, i + 1);
                 if (!byContext.isEmpty())
                     reading = byContext;
             }
-            result += ToneMarked(reading);
+            result += toneMarked(reading);
         }
         result += u' ';
     }

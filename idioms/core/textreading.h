@@ -10,4 +10,4 @@ class PinyinDictionary;
 // missing from the dictionary gives an empty syllable (its space stays). In a text
 // of two or more characters the context rules may replace a character's first
 // dictionary reading ("长大" reads "zhǎng dà ").
-QString TextReading(QStringView text, const PinyinDictionary &dictionary);
+QString textReading(QStringView text, const PinyinDictionary &dictionary);

@@ -3,7 +3,7 @@
 #include "characterinventory.h"
 #include "randomsource.h"
 
-void VocabularyTest::Start(const CharacterInventory &inventory, RandomSource &random)
+void VocabularyTest::start(const CharacterInventory &inventory, RandomSource &random)
 {
     m_samples.clear();
     m_knownCount = 0;
@@ -11,12 +11,12 @@ void VocabularyTest::Start(const CharacterInventory &inventory, RandomSource &ra
         const int mostFrequent = CharacterInventory::tierRange(tier).first;
         const int size = CharacterInventory::tierSize(tier);
         for (int draw = 0; draw < DrawsPerTier; ++draw)
-            m_samples.append(inventory.character(mostFrequent - random.Below(size)));
+            m_samples.append(inventory.character(mostFrequent - random.below(size)));
     }
     m_position = 1;
 }
 
-std::optional<VocabularyTest::Step> VocabularyTest::Submit(bool known)
+std::optional<VocabularyTest::Step> VocabularyTest::submit(bool known)
 {
     if (!isRunning())
         return std::nullopt;
@@ -24,11 +24,11 @@ std::optional<VocabularyTest::Step> VocabularyTest::Submit(bool known)
     if (known)
         ++m_knownCount;
     Step step;
-    step.caption = Caption();
+    step.caption = caption();
     step.finished = answered == SampleCount;
     if (!step.finished) {
         step.character = current();
-        step.positionLabel = PositionLabel(m_position);
+        step.positionLabel = positionLabel(m_position);
     }
     return step;
 }
@@ -43,12 +43,12 @@ QString VocabularyTest::current() const
     return isRunning() ? m_samples.value(m_position - 1) : QString();
 }
 
-QString VocabularyTest::Caption() const
+QString VocabularyTest::caption() const
 {
     return QStringLiteral("你认识%1个字！").arg(m_knownCount * EstimateFactor);
 }
 
-QString VocabularyTest::PositionLabel(int position)
+QString VocabularyTest::positionLabel(int position)
 {
     return QStringLiteral("第%1个字").arg(position);
 }

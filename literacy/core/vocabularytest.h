@@ -30,26 +30,26 @@ public:
     // Draws a fresh sample and forgets the previous test. Within each tier the
     // place k = floor(r × tier size) counts from the tier's most frequent character,
     // the order of the frequency browser's lists.
-    void Start(const CharacterInventory &inventory, RandomSource &random);
+    void start(const CharacterInventory &inventory, RandomSource &random);
 
     // Records the answer to the character on screen and moves on. Nothing happens
     // (no value) unless a test is running: before the first start and after the
     // 91st answer an answer has nothing to count.
-    std::optional<Step> Submit(bool known);
+    std::optional<Step> submit(bool known);
 
     // A test has been started and not all of its characters are answered.
     bool isRunning() const;
     // 1-based place of the character on screen; 0 before the first start.
     int position() const { return m_position; }
-    int KnownCount() const { return m_knownCount; }
+    int knownCount() const { return m_knownCount; }
     const QStringList &samples() const { return m_samples; }
     // The character on screen, empty when none.
     QString current() const;
 
-    // "你认识" + KnownCount × 74 + "个字！"
-    QString Caption() const;
+    // "你认识" + knownCount × 74 + "个字！"
+    QString caption() const;
     // "第n个字"
-    static QString PositionLabel(int position);
+    static QString positionLabel(int position);
 
 private:
     QStringList m_samples;

@@ -45,7 +45,7 @@ ResourceItem readItem(const Markup &html, qsizetype h)
 
 } // namespace
 
-ResourceTree FillResourceTree(const QString &bodyMarkup)
+ResourceTree fillResourceTree(const QString &bodyMarkup)
 {
     const Markup html(bodyMarkup.toLower());
     ResourceTree tree;
@@ -92,12 +92,12 @@ ResourceTree FillResourceTree(const QString &bodyMarkup)
 
 namespace ResourceSite {
 
-QString IndexUrl(const QString &site)
+QString indexUrl(const QString &site)
 {
     return site + QStringLiteral("/zhonghuagushi/index.html");
 }
 
-QString NodeUrl(const QString &site, const QString &tag)
+QString nodeUrl(const QString &site, const QString &tag)
 {
     const QString target = site + QStringLiteral("/zhonghuagushi/") + tag;
     // A web server answers a folder with its index page; a site in local files

@@ -32,13 +32,13 @@ struct ResourceTree
 // Reads the lists of a page body. The markup is searched as plain text, so an
 // anchor with attributes after its href yields them in the target, and a link whose
 // text starts with another tag yields an empty text.
-ResourceTree FillResourceTree(const QString &bodyMarkup);
+ResourceTree fillResourceTree(const QString &bodyMarkup);
 
-// The addresses on the resources site (ResourcesSite: scheme and host, no trailing
+// The addresses on the resources site (resourcesSite: scheme and host, no trailing
 // slash).
 namespace ResourceSite {
-QString IndexUrl(const QString &site);
+QString indexUrl(const QString &site);
 // A node's target: the story folder followed by its tag; a group has no tag and
 // opens the folder itself (its index page when the site is in local files).
-QString NodeUrl(const QString &site, const QString &tag);
+QString nodeUrl(const QString &site, const QString &tag);
 } // namespace ResourceSite

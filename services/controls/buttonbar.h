@@ -27,8 +27,7 @@ public:
     explicit ButtonBar(const QList<ButtonBarEntry> &entries, QWidget *parent = nullptr);
 
     int count() const;
-    // The button at a position of the bar, for windows that keep their own names
-    // for the buttons (Command1[0], Command20, …).
+    // The button at a position of the bar, left to right.
     QPushButton *button(int index) const;
     // The first button leading to destination, or null.
     QPushButton *buttonFor(Destination destination) const;

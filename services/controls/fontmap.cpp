@@ -21,7 +21,7 @@ const QStringList CoverEverything = {
     QStringLiteral("Droid Sans Fallback"),
 };
 
-QStringList Then(QStringList first, const QStringList &rest)
+QStringList then(QStringList first, const QStringList &rest)
 {
     for (const QString &family : rest) {
         if (!first.contains(family))
@@ -30,7 +30,7 @@ QStringList Then(QStringList first, const QStringList &rest)
     return first;
 }
 
-const QHash<QString, QStringList> &Table()
+const QHash<QString, QStringList> &table()
 {
     // No Debian package has a GB2312 font in the styles 隶书 (clerical script),
     // 幼圆 (rounded sans) or 仿宋 (imitation Song). The nearest styles, chosen so
@@ -39,36 +39,36 @@ const QHash<QString, QStringList> &Table()
     // thin rounded sans, takes the light Droid Sans Fallback before the heavier
     // Noto Sans; 仿宋, a thin Song, takes the light SungtiL Song before Noto Serif.
     static const QHash<QString, QStringList> table = {
-        {QStringLiteral("宋体"), Then(SongFaces, CoverEverything)},
-        {QStringLiteral("宋体-方正超大字符集"), Then(SongFaces, CoverEverything)},
-        {QStringLiteral("黑体"), Then(HeiFaces, CoverEverything)},
-        {QStringLiteral("楷体_GB2312"), Then(KaiFaces, CoverEverything)},
-        {QStringLiteral("楷体"), Then(KaiFaces, CoverEverything)},
-        {QStringLiteral("隶书"), Then({QStringLiteral("AR PL KaitiM GB")}, Then(KaiFaces, CoverEverything))},
-        {QStringLiteral("幼圆"), Then({QStringLiteral("Droid Sans Fallback")}, Then(HeiFaces, CoverEverything))},
-        {QStringLiteral("仿宋_GB2312"), Then({QStringLiteral("AR PL SungtiL GB")}, Then(SongFaces, CoverEverything))},
+        {QStringLiteral("宋体"), then(SongFaces, CoverEverything)},
+        {QStringLiteral("宋体-方正超大字符集"), then(SongFaces, CoverEverything)},
+        {QStringLiteral("黑体"), then(HeiFaces, CoverEverything)},
+        {QStringLiteral("楷体_GB2312"), then(KaiFaces, CoverEverything)},
+        {QStringLiteral("楷体"), then(KaiFaces, CoverEverything)},
+        {QStringLiteral("隶书"), then({QStringLiteral("AR PL KaitiM GB")}, then(KaiFaces, CoverEverything))},
+        {QStringLiteral("幼圆"), then({QStringLiteral("Droid Sans Fallback")}, then(HeiFaces, CoverEverything))},
+        {QStringLiteral("仿宋_GB2312"), then({QStringLiteral("AR PL SungtiL GB")}, then(SongFaces, CoverEverything))},
     };
     return table;
 }
 
 } // namespace
 
-QStringList TypefaceNames()
+QStringList typefaceNames()
 {
-    QStringList names = Table().keys();
+    QStringList names = table().keys();
     names.sort();
     return names;
 }
 
-QStringList FamiliesFor(const QString &typeface)
+QStringList familiesFor(const QString &typeface)
 {
-    return Table().value(typeface);
+    return table().value(typeface);
 }
 
-void Install()
+void install()
 {
-    const auto &table = Table();
-    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+    const auto &substitutions = table();
+    for (auto it = substitutions.cbegin(); it != substitutions.cend(); ++it) {
         if (QFont::substitutes(it.key()) != it.value()) {
             QFont::removeSubstitutions(it.key());
             QFont::insertSubstitutions(it.key(), it.value());
@@ -76,7 +76,7 @@ void Install()
     }
 }
 
-QFont Font(const QString &typeface, qreal pointSize)
+QFont font(const QString &typeface, qreal pointSize)
 {
     QFont font(typeface);
     font.setPointSizeF(pointSize);

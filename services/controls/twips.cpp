@@ -11,17 +11,17 @@ namespace {
 constexpr double TwipsPerInch = 1440.0;
 }
 
-int ToPixels(double twips, double logicalDpi)
+int toPixels(double twips, double logicalDpi)
 {
     return int(std::lround(twips * logicalDpi / TwipsPerInch));
 }
 
-double FromPixels(int pixels, double logicalDpi)
+double fromPixels(int pixels, double logicalDpi)
 {
     return pixels * TwipsPerInch / logicalDpi;
 }
 
-double ScreenDpi()
+double screenDpi()
 {
     const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
         ? QGuiApplication::primaryScreen()
@@ -29,27 +29,27 @@ double ScreenDpi()
     return screen ? screen->logicalDotsPerInch() : 96.0;
 }
 
-int ToPixels(double twips)
+int toPixels(double twips)
 {
-    return ToPixels(twips, ScreenDpi());
+    return toPixels(twips, screenDpi());
 }
 
-double FromPixels(int pixels)
+double fromPixels(int pixels)
 {
-    return FromPixels(pixels, ScreenDpi());
+    return fromPixels(pixels, screenDpi());
 }
 
-QSize Size(double widthTwips, double heightTwips)
+QSize size(double widthTwips, double heightTwips)
 {
-    const double dpi = ScreenDpi();
-    return QSize(ToPixels(widthTwips, dpi), ToPixels(heightTwips, dpi));
+    const double dpi = screenDpi();
+    return QSize(toPixels(widthTwips, dpi), toPixels(heightTwips, dpi));
 }
 
-QRect Rect(double leftTwips, double topTwips, double widthTwips, double heightTwips)
+QRect rect(double leftTwips, double topTwips, double widthTwips, double heightTwips)
 {
-    const double dpi = ScreenDpi();
-    return QRect(ToPixels(leftTwips, dpi), ToPixels(topTwips, dpi), ToPixels(widthTwips, dpi),
-                 ToPixels(heightTwips, dpi));
+    const double dpi = screenDpi();
+    return QRect(toPixels(leftTwips, dpi), toPixels(topTwips, dpi), toPixels(widthTwips, dpi),
+                 toPixels(heightTwips, dpi));
 }
 
 } // namespace Twips

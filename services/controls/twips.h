@@ -8,14 +8,14 @@
 // fonts on screens set to a larger text size.
 namespace Twips {
 
-int ToPixels(double twips, double logicalDpi);
-double FromPixels(int pixels, double logicalDpi);
+int toPixels(double twips, double logicalDpi);
+double fromPixels(int pixels, double logicalDpi);
 
 // With the primary screen's logical dpi (96 without a screen).
-double ScreenDpi();
-int ToPixels(double twips);
-double FromPixels(int pixels);
-QSize Size(double widthTwips, double heightTwips);
-QRect Rect(double leftTwips, double topTwips, double widthTwips, double heightTwips);
+double screenDpi();
+int toPixels(double twips);
+double fromPixels(int pixels);
+QSize size(double widthTwips, double heightTwips);
+QRect rect(double leftTwips, double topTwips, double widthTwips, double heightTwips);
 
 } // namespace Twips

@@ -1,5 +1,7 @@
 #include "wordrow.h"
 
+#include "lexicon.h"
+
 #include "twips.h"
 #include "wordrowaccessible.h"
 
@@ -18,7 +20,7 @@ constexpr int LabelHeightTwips = 255;
 WordRow::WordRow(QWidget *parent)
     : QWidget(parent)
 {
-    WordRowAccessible::InstallFactory();
+    WordRowAccessible::installFactory();
     setFont(QFont(QStringLiteral("宋体"), 12));
     m_texts.append(QString());
     m_widths.append(0);
@@ -68,6 +70,21 @@ void WordRow::setText(int i, const QString &text)
         event.setChild(i);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+int WordRow::cellWidth()
+{
+    return Twips::toPixels(CellWidthTwips);
+}
+
+void WordRow::showEntries(const QStringList &entries, int cellWidthPx)
+{
+    if (entries.isEmpty()) {
+        clearToFirst();
+        setText(0, Lexicon::NothingFound);
+        return;
+    }
+    setLabels(entries, cellWidthPx);
 }
 
 void WordRow::clearToFirst()
@@ -153,7 +170,7 @@ void WordRow::setLabelBackground(const QColor &colour)
 QSize WordRow::sizeHint() const
 {
     const int right = m_offsets.last() + m_widths.last();
-    return QSize(m_origin + right, Twips::ToPixels(LabelHeightTwips));
+    return QSize(m_origin + right, Twips::toPixels(LabelHeightTwips));
 }
 
 void WordRow::relayoutFrom(int first)

@@ -19,12 +19,21 @@ class WordRow : public QWidget
 {
     Q_OBJECT
 public:
+    // One character cell of the labels, in twips: a character of the rows' Song face.
+    static constexpr double CellWidthTwips = 255;
+    // The same in pixels.
+    static int cellWidth();
+
     explicit WordRow(QWidget *parent = nullptr);
     ~WordRow() override;
 
     // Replaces every label: one per text, each as wide as its text's length times
     // cellWidthPx. An empty list keeps label 0 (a row always has one label).
     void setLabels(const QStringList &texts, int cellWidthPx);
+    // Lexicon entries side by side from label 0, each as wide as its text times one
+    // character cell; with none, label 0 alone remains, holding Lexicon::NothingFound
+    // at its old width. Label 0 keeps its left edge: a scrolled row stays scrolled.
+    void showEntries(const QStringList &entries, int cellWidthPx);
     // Sets label i's text and width; i == count() appends a label.
     void setLabel(int i, const QString &text, int widthPx);
     // Sets label i's text and keeps its width.

@@ -59,7 +59,7 @@ private:
     int m_index;
 };
 
-QAccessibleInterface *WordRowFactory(const QString &className, QObject *object)
+QAccessibleInterface *wordRowFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("WordRow") && object && object->isWidgetType())
         return new WordRowAccessible(static_cast<WordRow *>(object));
@@ -79,10 +79,10 @@ WordRowAccessible::~WordRowAccessible()
         QAccessible::deleteAccessibleInterface(id);
 }
 
-void WordRowAccessible::InstallFactory()
+void WordRowAccessible::installFactory()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(WordRowFactory);
+        QAccessible::installFactory(wordRowFactory);
         return true;
     }();
     Q_UNUSED(installed);

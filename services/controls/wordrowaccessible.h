@@ -15,7 +15,7 @@ public:
     ~WordRowAccessible() override;
 
     // Registers the factory once per process.
-    static void InstallFactory();
+    static void installFactory();
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;

@@ -4,24 +4,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-WritingGridColours WritingGridColours::Red()
+WritingGridColours WritingGridColours::red()
 {
     return {QColor(0xd0, 0x10, 0x10), QColor(0xe8, 0x80, 0x80)};
 }
 
-WritingGridColours WritingGridColours::Grey()
+WritingGridColours WritingGridColours::grey()
 {
     return {QColor(0x70, 0x70, 0x70), QColor(0xb0, 0xb0, 0xb0)};
 }
 
-WritingGridColours WritingGridColours::Green()
+WritingGridColours WritingGridColours::green()
 {
     return {QColor(0x10, 0x90, 0x30), QColor(0x70, 0xc0, 0x80)};
 }
 
 namespace WritingGrid {
 
-void Paint(QPainter &painter, const QRect &area, const WritingGridColours &colours)
+void paint(QPainter &painter, const QRect &area, const WritingGridColours &colours)
 {
     const int side = std::min(area.width(), area.height());
     if (side < 4)
@@ -47,13 +47,13 @@ void Paint(QPainter &painter, const QRect &area, const WritingGridColours &colou
     painter.restore();
 }
 
-QPixmap Picture(int sizePx, const WritingGridColours &colours, qreal devicePixelRatio)
+QPixmap picture(int sizePx, const WritingGridColours &colours, qreal devicePixelRatio)
 {
     QPixmap picture(QSize(sizePx, sizePx) * devicePixelRatio);
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    Paint(painter, QRect(0, 0, sizePx, sizePx), colours);
+    paint(painter, QRect(0, 0, sizePx, sizePx), colours);
     return picture;
 }
 
@@ -111,7 +111,7 @@ QSize CharacterTile::sizeHint() const
 void CharacterTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    WritingGrid::Paint(painter, rect(), m_colours);
+    WritingGrid::paint(painter, rect(), m_colours);
 }
 
 void CharacterTile::resizeEvent(QResizeEvent *)

@@ -14,16 +14,16 @@ struct WritingGridColours
     QColor frame;
     QColor guides;
 
-    static WritingGridColours Red();   // dictation tiles
-    static WritingGridColours Grey();  // dictation tiles, subdued
-    static WritingGridColours Green(); // frequency browser
+    static WritingGridColours red();   // dictation tiles
+    static WritingGridColours grey();  // dictation tiles, subdued
+    static WritingGridColours green(); // frequency browser
 };
 
 namespace WritingGrid {
 // Paints the grid filling square (its largest centred square when not square).
-void Paint(QPainter &painter, const QRect &area, const WritingGridColours &colours);
+void paint(QPainter &painter, const QRect &area, const WritingGridColours &colours);
 // The grid as a picture sizePx logical pixels square, transparent around the lines.
-QPixmap Picture(int sizePx, const WritingGridColours &colours, qreal devicePixelRatio = 1.0);
+QPixmap picture(int sizePx, const WritingGridColours &colours, qreal devicePixelRatio = 1.0);
 } // namespace WritingGrid
 
 // A character over a writing grid. The character is a transparent label in front

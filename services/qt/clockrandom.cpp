@@ -12,7 +12,7 @@ ClockRandom::ClockRandom(std::uint64_t seed)
 {
 }
 
-double ClockRandom::Next()
+double ClockRandom::next()
 {
     // The top 53 bits as a fraction: exactly representable, so the result is
     // never rounded up to 1 (which std::generate_canonical may do).

@@ -13,7 +13,7 @@ public:
     // A fixed seed, for reproducing a sequence.
     explicit ClockRandom(std::uint64_t seed);
 
-    double Next() override;
+    double next() override;
 
 private:
     std::mt19937_64 m_generator;

@@ -7,7 +7,7 @@ namespace {
 constexpr char MandarinVoice[] = "cmn-latn-pinyin";
 
 // Collects rendered samples into the vector passed as the synthesis's user data.
-int CollectSamples(short *samples, int count, espeak_EVENT *events)
+int collectSamples(short *samples, int count, espeak_EVENT *events)
 {
     if (samples && count > 0 && events && events->user_data) {
         auto *rendering = static_cast<QVector<qint16> *>(events->user_data);
@@ -18,7 +18,7 @@ int CollectSamples(short *samples, int count, espeak_EVENT *events)
 
 } // namespace
 
-EspeakEngine *EspeakEngine::Instance(Mode mode)
+EspeakEngine *EspeakEngine::instance(Mode mode)
 {
     // The library's state is process-wide, so its holder is too.
     static EspeakEngine engine(mode);
@@ -34,7 +34,7 @@ EspeakEngine::EspeakEngine(Mode mode)
     if (m_sampleRate <= 0)
         return;
     if (mode == Mode::Buffer)
-        espeak_SetSynthCallback(CollectSamples);
+        espeak_SetSynthCallback(collectSamples);
     m_ready = espeak_SetVoiceByName(MandarinVoice) == EE_OK;
 }
 
@@ -44,7 +44,7 @@ EspeakEngine::~EspeakEngine()
         espeak_Terminate();
 }
 
-bool EspeakEngine::Speak(const QString &text)
+bool EspeakEngine::speak(const QString &text)
 {
     if (!m_ready)
         return false;

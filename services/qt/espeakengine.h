@@ -14,7 +14,7 @@ public:
     enum class Mode { Playback, Buffer };
 
     // The process's engine; null when it was set up in the other mode.
-    static EspeakEngine *Instance(Mode mode);
+    static EspeakEngine *instance(Mode mode);
 
     EspeakEngine(const EspeakEngine &) = delete;
     EspeakEngine &operator=(const EspeakEngine &) = delete;
@@ -27,7 +27,7 @@ public:
     // Cuts off earlier speech and starts text. Playback returns at once; in
     // buffer mode the samples are rendered before returning and kept as
     // lastRendering(). False when nothing could be spoken.
-    bool Speak(const QString &text);
+    bool speak(const QString &text);
     // Mono 16-bit samples at sampleRate() of the last text spoken in buffer mode.
     const QVector<qint16> &lastRendering() const { return m_rendering; }
 

@@ -1,11 +1,11 @@
 #include "espeakvoice.h"
 
 EspeakVoice::EspeakVoice(EspeakEngine::Mode mode)
-    : m_engine(EspeakEngine::Instance(mode))
+    : m_engine(EspeakEngine::instance(mode))
 {
 }
 
-bool EspeakVoice::Speak(const QString &text)
+bool EspeakVoice::speak(const QString &text)
 {
-    return m_engine && m_engine->Speak(text);
+    return m_engine && m_engine->speak(text);
 }

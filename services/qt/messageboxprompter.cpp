@@ -7,7 +7,7 @@
 
 namespace {
 
-void ShowOk(const QString &title, const QString &text)
+void showOk(const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
@@ -16,12 +16,12 @@ void ShowOk(const QString &title, const QString &text)
 
 } // namespace
 
-void MessageBoxPrompter::Inform(const QString &text)
+void MessageBoxPrompter::inform(const QString &text)
 {
-    ShowOk(NoticeTitle, text);
+    showOk(NoticeTitle, text);
 }
 
-bool MessageBoxPrompter::Ask(const QString &question)
+bool MessageBoxPrompter::ask(const QString &question)
 {
     QMessageBox box(QMessageBox::Question, NoticeTitle, question, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
@@ -31,12 +31,12 @@ bool MessageBoxPrompter::Ask(const QString &question)
     return box.exec() == QMessageBox::Yes;
 }
 
-void MessageBoxPrompter::Announce(const QString &text)
+void MessageBoxPrompter::announce(const QString &text)
 {
-    ShowOk(ProgramTitle, text);
+    showOk(ProgramTitle, text);
 }
 
-std::optional<QString> MessageBoxPrompter::InputBox(const QString &prompt, const QString &title, bool secret)
+std::optional<QString> MessageBoxPrompter::inputBox(const QString &prompt, const QString &title, bool secret)
 {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);

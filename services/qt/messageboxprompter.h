@@ -10,8 +10,8 @@ public:
     static inline const QString NoticeTitle = QStringLiteral("提示");
     static inline const QString ProgramTitle = QStringLiteral("青简");
 
-    void Inform(const QString &text) override;
-    bool Ask(const QString &question) override;
-    void Announce(const QString &text) override;
-    std::optional<QString> InputBox(const QString &prompt, const QString &title, bool secret = false) override;
+    void inform(const QString &text) override;
+    bool ask(const QString &question) override;
+    void announce(const QString &text) override;
+    std::optional<QString> inputBox(const QString &prompt, const QString &title, bool secret = false) override;
 };

@@ -4,9 +4,9 @@
 
 #include <QDesktopServices>
 
-void QtDesktop::OpenExternal(const QString &target)
+void QtDesktop::openExternal(const QString &target)
 {
-    const QUrl url = TargetUrl(target);
+    const QUrl url = targetUrl(target);
     if (url.isValid() && !url.isEmpty())
         QDesktopServices::openUrl(url);
 }

@@ -6,5 +6,5 @@
 class QtDesktop : public Desktop
 {
 public:
-    void OpenExternal(const QString &target) override;
+    void openExternal(const QString &target) override;
 };

@@ -8,12 +8,12 @@ QtPlatform::QtPlatform(Settings settings)
 {
 }
 
-std::unique_ptr<SpeechVoice> QtPlatform::CreateVoice()
+std::unique_ptr<SpeechVoice> QtPlatform::createVoice()
 {
     return std::make_unique<EspeakVoice>(EspeakEngine::Mode::Playback);
 }
 
-BrowserPane *QtPlatform::CreatePane(QWidget *parent)
+BrowserPane *QtPlatform::createPane(QWidget *parent)
 {
     return new WebEnginePane(parent);
 }

@@ -12,8 +12,8 @@ class QtPlatform : public Platform
 public:
     explicit QtPlatform(Settings settings);
 
-    std::unique_ptr<SpeechVoice> CreateVoice() override;
-    BrowserPane *CreatePane(QWidget *parent) override;
+    std::unique_ptr<SpeechVoice> createVoice() override;
+    BrowserPane *createPane(QWidget *parent) override;
     Desktop &desktop() override { return m_desktop; }
     Prompter &prompter() override { return m_prompter; }
     RandomSource &random() override { return m_random; }

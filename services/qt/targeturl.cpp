@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-QUrl TargetUrl(const QString &target)
+QUrl targetUrl(const QString &target)
 {
     if (QFileInfo(target).isAbsolute())
         return QUrl::fromLocalFile(target);

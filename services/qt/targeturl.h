@@ -5,4 +5,4 @@
 // The URL for a target handed to a pane or the desktop: a file URL for an
 // absolute local path; otherwise the target read leniently, so unencoded Chinese
 // or spaces in a query are percent-encoded (UTF-8) on the wire.
-QUrl TargetUrl(const QString &target);
+QUrl targetUrl(const QString &target);

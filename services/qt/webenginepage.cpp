@@ -7,7 +7,7 @@
 
 const QString WebEnginePage::MouseUpPrefix = QStringLiteral("qingjian-mouseup:");
 
-QString WebEnginePage::MouseUpScript()
+QString WebEnginePage::mouseUpScript()
 {
     // Capturing, so a page's own handlers cannot swallow the event. A click on a
     // link focuses it on mouse-down, so at mouse-up the focused element is the
@@ -36,7 +36,7 @@ WebEnginePage::WebEnginePage(QObject *parent)
     script.setInjectionPoint(QWebEngineScript::DocumentReady);
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(MouseUpScript());
+    script.setSourceCode(mouseUpScript());
     scripts().insert(script);
 }
 

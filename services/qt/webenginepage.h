@@ -14,7 +14,7 @@ public:
     // mouse-up; the rest of the line is a JSON array [tag, text].
     static const QString MouseUpPrefix;
     // The script that every page of a pane runs when its document is ready.
-    static QString MouseUpScript();
+    static QString mouseUpScript();
 
     bool silent() const { return m_silent; }
     void setSilent(bool silent) { m_silent = silent; }

@@ -13,15 +13,15 @@ WebEnginePane::WebEnginePane(QWidget *parent)
     , m_page(new WebEnginePage(this))
 {
     m_view->setPage(m_page);
-    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { emit ProgressChange(0, 100); });
-    connect(m_page, &QWebEnginePage::loadProgress, this, [this](int progress) { emit ProgressChange(progress, 100); });
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { emit progressChange(0, 100); });
+    connect(m_page, &QWebEnginePage::loadProgress, this, [this](int progress) { emit progressChange(progress, 100); });
     connect(m_page, &QWebEnginePage::loadFinished, this, [this] {
         if (m_reloading)
             m_reloading = false;
         else
-            emit DocumentComplete(LocationUrl());
+            emit documentComplete(locationUrl());
     });
-    connect(m_page, &WebEnginePage::mouseUpReported, this, &BrowserPane::MouseUp);
+    connect(m_page, &WebEnginePage::mouseUpReported, this, &BrowserPane::mouseUp);
 }
 
 WebEnginePane::~WebEnginePane()
@@ -37,24 +37,24 @@ QWidget *WebEnginePane::view()
     return m_view.data();
 }
 
-void WebEnginePane::Navigate(const QString &target)
+void WebEnginePane::navigate(const QString &target)
 {
     m_reloading = false;
-    m_page->load(TargetUrl(target));
+    m_page->load(targetUrl(target));
 }
 
-void WebEnginePane::SetSilent(bool silent)
+void WebEnginePane::setSilent(bool silent)
 {
     m_page->setSilent(silent);
 }
 
-void WebEnginePane::Refresh()
+void WebEnginePane::refresh()
 {
     m_reloading = true;
     m_page->triggerAction(QWebEnginePage::Reload);
 }
 
-void WebEnginePane::ReadBody(std::function<void(const QString &)> done)
+void WebEnginePane::readBody(std::function<void(const QString &)> done)
 {
     const QPointer<WebEnginePane> self(this);
     m_page->runJavaScript(QStringLiteral("document.body ? document.body.innerHTML : ''"),
@@ -64,7 +64,7 @@ void WebEnginePane::ReadBody(std::function<void(const QString &)> done)
                           });
 }
 
-void WebEnginePane::WriteBody(const QString &markup)
+void WebEnginePane::writeBody(const QString &markup)
 {
     // The markup travels as a JSON string literal, so no quote, backslash or
     // "</script>" in it can end the literal early.
@@ -77,7 +77,7 @@ void WebEnginePane::WriteBody(const QString &markup)
                               .arg(literal));
 }
 
-QString WebEnginePane::LocationUrl() const
+QString WebEnginePane::locationUrl() const
 {
     return m_page->url().toString();
 }

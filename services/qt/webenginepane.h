@@ -17,12 +17,12 @@ public:
     ~WebEnginePane() override;
 
     QWidget *view() override;
-    void Navigate(const QString &target) override;
-    void SetSilent(bool silent) override;
-    void Refresh() override;
-    void ReadBody(std::function<void(const QString &)> done) override;
-    void WriteBody(const QString &markup) override;
-    QString LocationUrl() const override;
+    void navigate(const QString &target) override;
+    void setSilent(bool silent) override;
+    void refresh() override;
+    void readBody(std::function<void(const QString &)> done) override;
+    void writeBody(const QString &markup) override;
+    QString locationUrl() const override;
 
 private:
     QPointer<QWebEngineView> m_view;

@@ -70,7 +70,7 @@ void TestSwitchRules::buttons()
     QFETCH(MainWindow, caller);
     QFETCH(Destination, destination);
     QFETCH(Step, expected);
-    QCOMPARE(SwitchRules::OnButton(caller, destination), expected);
+    QCOMPARE(SwitchRules::onButton(caller, destination), expected);
 }
 
 void TestSwitchRules::closes_data()
@@ -94,7 +94,7 @@ void TestSwitchRules::closes()
     QFETCH(MainWindow, closed);
     QFETCH(bool, toStrokeBrowser);
     QFETCH(AfterClose, expected);
-    QCOMPARE(SwitchRules::OnClosed(closed, toStrokeBrowser), expected);
+    QCOMPARE(SwitchRules::onClosed(closed, toStrokeBrowser), expected);
 }
 
 QTEST_APPLESS_MAIN(TestSwitchRules)

@@ -1,12 +1,12 @@
 #include "fakeplatform.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
-#include "form7.h"
-#include "form8.h"
-#include "dialog.h"
-#include "frmabout.h"
+#include "strokebrowser.h"
+#include "frequencybrowser.h"
+#include "dictationwindow.h"
+#include "vocabularytestdialog.h"
+#include "idiomchainwindow.h"
+#include "resourceswindow.h"
+#include "textbookdialog.h"
+#include "aboutdialog.h"
 #include "session.h"
 #include "tempappdir.h"
 #include "windowmanager.h"
@@ -31,7 +31,7 @@ QString inventoryText()
     return lines.join(QStringLiteral("\r\n"));
 }
 
-// Clicks the button of a window's bar that carries caption.
+// Clicks the button of a window's buttonBar that carries caption.
 void pressBar(QWidget *window, const QString &caption)
 {
     QVERIFY(window);
@@ -110,7 +110,7 @@ void TestWindowManager::cleanup()
 
 void TestWindowManager::startsOnTheDictationWindow()
 {
-    QVERIFY(qobject_cast<Form3 *>(window(MainWindow::Dictation)));
+    QVERIFY(qobject_cast<DictationWindow *>(window(MainWindow::Dictation)));
     QVERIFY(window(MainWindow::Dictation)->isVisible());
     for (MainWindow other : {MainWindow::StrokeBrowser, MainWindow::FrequencyBrowser, MainWindow::IdiomChain,
                              MainWindow::Resources})
@@ -123,7 +123,7 @@ void TestWindowManager::strokeButtonSavesAndLeavesTheStrokeBrowserOpen()
     pressBar(window(MainWindow::Dictation), QStringLiteral("笔画分类"));
     settle();
     QVERIFY(!window(MainWindow::Dictation));
-    QVERIFY(qobject_cast<Form1 *>(window(MainWindow::StrokeBrowser)));
+    QVERIFY(qobject_cast<StrokeBrowser *>(window(MainWindow::StrokeBrowser)));
     QVERIFY(window(MainWindow::StrokeBrowser)->isVisible());
     QVERIFY(!m_dir->read(RecordFile).isEmpty());
     QCOMPARE(m_ends->size(), 0);
@@ -134,7 +134,7 @@ void TestWindowManager::switchingRoundTheBrowsersKeepsOneWindowOpen()
     pressBar(window(MainWindow::Dictation), QStringLiteral("词频分类"));
     settle();
     QVERIFY(!window(MainWindow::Dictation));
-    QVERIFY(qobject_cast<Form2 *>(window(MainWindow::FrequencyBrowser)));
+    QVERIFY(qobject_cast<FrequencyBrowser *>(window(MainWindow::FrequencyBrowser)));
 
     pressBar(window(MainWindow::FrequencyBrowser), QStringLiteral("笔画分类"));
     settle();
@@ -187,11 +187,11 @@ void TestWindowManager::dictationReloadsItsMarksWhenShownAgain()
     pressBar(window(MainWindow::Dictation), QStringLiteral("笔画分类"));
     settle();
     // Marks written meanwhile by another run of the program: every character red.
-    QVERIFY(m_dir->dir().WriteTextFile(RecordFile, QString(6730, u'3')));
+    QVERIFY(m_dir->dir().writeTextFile(RecordFile, QString(6730, u'3')));
 
     pressBar(window(MainWindow::StrokeBrowser), QStringLiteral("听写汉字"));
     settle();
-    auto *dictation = qobject_cast<Form3 *>(window(MainWindow::Dictation));
+    auto *dictation = qobject_cast<DictationWindow *>(window(MainWindow::Dictation));
     QVERIFY(dictation);
     QCOMPARE(dictation->board().itemAt(0, 0)->mark, MarkRed);
     QCOMPARE(dictation->board().items(12).last().mark, MarkRed);
@@ -204,7 +204,7 @@ void TestWindowManager::idiomChainHidesTheDictationWindowAndBringsItBack()
     settle();
     QCOMPARE(window(MainWindow::Dictation), dictation);
     QVERIFY(dictation->isHidden());
-    QVERIFY(qobject_cast<Form7 *>(window(MainWindow::IdiomChain))->isVisible());
+    QVERIFY(qobject_cast<IdiomChainWindow *>(window(MainWindow::IdiomChain))->isVisible());
     // Hiding is not closing: nothing is saved.
     QVERIFY(m_dir->read(RecordFile).isEmpty());
 
@@ -220,7 +220,7 @@ void TestWindowManager::idiomChainFromResourcesBringsUpAFreshDictationWindow()
 {
     pressBar(window(MainWindow::Dictation), QStringLiteral("资源"));
     settle();
-    QVERIFY(qobject_cast<Form8 *>(window(MainWindow::Resources)));
+    QVERIFY(qobject_cast<ResourcesWindow *>(window(MainWindow::Resources)));
     pressBar(window(MainWindow::Resources), QStringLiteral("成语接龙"));
     settle();
     QVERIFY(!window(MainWindow::Resources));
@@ -237,7 +237,7 @@ void TestWindowManager::modalWindowsOpenOverTheirCaller()
     QWidget *frequency = m_windows->show(MainWindow::FrequencyBrowser);
     bool seen = false;
     onNextModal([&](QWidget *modal) {
-        seen = qobject_cast<Form4 *>(modal) && modal->parentWidget() == frequency;
+        seen = qobject_cast<VocabularyTestDialog *>(modal) && modal->parentWidget() == frequency;
     });
     pressBar(frequency, QStringLiteral("识字量测试"));
     QVERIFY(seen);
@@ -245,7 +245,7 @@ void TestWindowManager::modalWindowsOpenOverTheirCaller()
     QWidget *stroke = m_windows->show(MainWindow::StrokeBrowser);
     seen = false;
     onNextModal([&](QWidget *modal) {
-        seen = qobject_cast<frmAbout *>(modal) && modal->parentWidget() == stroke
+        seen = qobject_cast<AboutDialog *>(modal) && modal->parentWidget() == stroke
             && modal->windowTitle() == QStringLiteral("青简V10.0");
     });
     pressBar(stroke, QStringLiteral("关于"));
@@ -258,8 +258,8 @@ void TestWindowManager::modalWindowsOpenOverTheirCaller()
 void TestWindowManager::vocabularyTestOutlivesItsWindow()
 {
     onNextModal([](QWidget *modal) {
-        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
-        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("startButton")), Qt::LeftButton);
+        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("submitButton")), Qt::LeftButton);
     });
     pressBar(window(MainWindow::Dictation), QStringLiteral("识字量测试"));
     QCOMPARE(m_session->vocabularyTest.position(), 2);
@@ -267,13 +267,13 @@ void TestWindowManager::vocabularyTestOutlivesItsWindow()
 
 void TestWindowManager::textbookLessonGoesIntoTheNewCharacterBox()
 {
-    auto *dictation = qobject_cast<Form3 *>(window(MainWindow::Dictation));
+    auto *dictation = qobject_cast<DictationWindow *>(window(MainWindow::Dictation));
     onNextModal([dictation](QWidget *modal) {
-        auto *textbook = qobject_cast<Dialog *>(modal);
+        auto *textbook = qobject_cast<TextbookDialog *>(modal);
         QVERIFY(textbook);
         QCOMPARE(textbook->parentWidget(), dictation);
-        textbook->Text3->setPlainText(QStringLiteral("人口"));
-        QTest::mouseClick(textbook->OKButton, Qt::LeftButton);
+        textbook->wordsEdit->setPlainText(QStringLiteral("人口"));
+        QTest::mouseClick(textbook->okButton, Qt::LeftButton);
     });
     pressBar(dictation, QStringLiteral("输入课本上要听写的汉字"));
     QStringList box;

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 namespace {
-// Line n holds a character of its own followed by "|" and a count.
+// line n holds a character of its own followed by "|" and a count.
 QString numberedPxcp(int lines)
 {
     QStringList text;
@@ -34,7 +34,7 @@ private slots:
 
 void TestBrowserRules::frequencyListsRunFromTheMostFrequentDown()
 {
-    const QList<QStringList> lists = FrequencyLists::FromText(numberedPxcp(6730));
+    const QList<QStringList> lists = FrequencyLists::fromText(numberedPxcp(6730));
     QCOMPARE(lists.size(), 13);
     QCOMPARE(lists[0].size(), 730);
     QCOMPARE(lists[0].first(), characterOf(6729));
@@ -71,7 +71,7 @@ void TestBrowserRules::frequencyListsOfOddFiles()
     QFETCH(QString, text);
     QFETCH(QList<int>, sizes);
     QFETCH(QStringList, heads);
-    const QList<QStringList> lists = FrequencyLists::FromText(text);
+    const QList<QStringList> lists = FrequencyLists::fromText(text);
     const int checked[] = {0, 1, 12};
     for (int i = 0; i < 3; ++i) {
         const QStringList &list = lists[checked[i]];
@@ -83,19 +83,19 @@ void TestBrowserRules::frequencyListsOfOddFiles()
 void TestBrowserRules::strokeListsStandInTwoRowsMeetingAtTheRight()
 {
     using StrokeBoard::Cell;
-    QCOMPARE(StrokeBoard::CellOf(0), (Cell{0, 0}));
-    QCOMPARE(StrokeBoard::CellOf(12), (Cell{0, 12}));
-    QCOMPARE(StrokeBoard::CellOf(13), (Cell{1, 12}));
-    QCOMPARE(StrokeBoard::CellOf(25), (Cell{1, 0}));
+    QCOMPARE(StrokeBoard::cellOf(0), (Cell{0, 0}));
+    QCOMPARE(StrokeBoard::cellOf(12), (Cell{0, 12}));
+    QCOMPARE(StrokeBoard::cellOf(13), (Cell{1, 12}));
+    QCOMPARE(StrokeBoard::cellOf(25), (Cell{1, 0}));
 }
 
 void TestBrowserRules::rowEntries()
 {
     const QString words = QStringLiteral("\r\n妈妈\r\n大人\r\n人口\r\n");
-    QCOMPARE(RowEntries::Of(words, QStringLiteral("妈")), (QStringList{QStringLiteral("妈妈"), QStringLiteral("妈妈")}));
-    QCOMPARE(RowEntries::Of(words, QStringLiteral("人")), (QStringList{QStringLiteral("大人"), QStringLiteral("人口")}));
-    QVERIFY(RowEntries::Of(words, QStringLiteral("我")).isEmpty());
-    QVERIFY(RowEntries::Of(QString(), QStringLiteral("我")).isEmpty());
+    QCOMPARE(RowEntries::of(words, QStringLiteral("妈")), (QStringList{QStringLiteral("妈妈"), QStringLiteral("妈妈")}));
+    QCOMPARE(RowEntries::of(words, QStringLiteral("人")), (QStringList{QStringLiteral("大人"), QStringLiteral("人口")}));
+    QVERIFY(RowEntries::of(words, QStringLiteral("我")).isEmpty());
+    QVERIFY(RowEntries::of(QString(), QStringLiteral("我")).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestBrowserRules)

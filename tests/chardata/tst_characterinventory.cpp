@@ -46,7 +46,7 @@ private slots:
 
     void everyNumberListedOnce()
     {
-        const auto inventory = CharacterInventory::FromText(inventoryText(6730));
+        const auto inventory = CharacterInventory::fromText(inventoryText(6730));
         QList<int> all;
         for (int t = 0; t < CharacterInventory::TierCount; ++t) {
             const QList<int> numbers = inventory.tierNumbers(t);
@@ -66,7 +66,7 @@ private slots:
 
     void characterOfLine()
     {
-        const auto inventory = CharacterInventory::FromText(QStringLiteral("的|12345\r\n\r\n我"));
+        const auto inventory = CharacterInventory::fromText(QStringLiteral("的|12345\r\n\r\n我"));
         QCOMPARE(inventory.character(0), QStringLiteral("的"));
         QCOMPARE(inventory.character(1), QString());
         QCOMPARE(inventory.character(2), QStringLiteral("我"));
@@ -76,7 +76,7 @@ private slots:
 
     void loneLineFeedDoesNotSplit()
     {
-        const auto inventory = CharacterInventory::FromText(QStringLiteral("一\n二\r\n三"));
+        const auto inventory = CharacterInventory::fromText(QStringLiteral("一\n二\r\n三"));
         QCOMPARE(inventory.character(1), QStringLiteral("三"));
     }
 
@@ -95,7 +95,7 @@ private slots:
         QFETCH(int, lines);
         QFETCH(int, tierZeroSize);
         QFETCH(int, highest);
-        const auto inventory = CharacterInventory::FromText(lines ? inventoryText(lines) : QString());
+        const auto inventory = CharacterInventory::fromText(lines ? inventoryText(lines) : QString());
         QCOMPARE(inventory.highestNumber(), highest);
         QCOMPARE(inventory.tierNumbers(0).size(), tierZeroSize);
         // The other tiers list all their numbers, with empty characters past the end.
@@ -105,9 +105,9 @@ private slots:
 
     void trailingLineBreakOrExtraLinesChangeNothing()
     {
-        const auto plain = CharacterInventory::FromText(inventoryText(6730));
-        const auto trailing = CharacterInventory::FromText(inventoryText(6730, true));
-        const auto longer = CharacterInventory::FromText(inventoryText(6800));
+        const auto plain = CharacterInventory::fromText(inventoryText(6730));
+        const auto trailing = CharacterInventory::fromText(inventoryText(6730, true));
+        const auto longer = CharacterInventory::fromText(inventoryText(6800));
         for (const auto *other : {&trailing, &longer}) {
             QCOMPARE(other->highestNumber(), 6729);
             QCOMPARE(other->tierNumbers(0), plain.tierNumbers(0));
@@ -120,9 +120,9 @@ private slots:
     {
         TempAppDir dir;
         dir.write(CharacterInventory::FileName, QStringLiteral("乙|1\r\n的|9"));
-        const auto inventory = CharacterInventory::Load(dir.dir());
+        const auto inventory = CharacterInventory::load(dir.dir());
         QCOMPARE(inventory.character(1), QStringLiteral("的"));
-        QCOMPARE(CharacterInventory::Load(AppDir(QStringLiteral("/nonexistent"))).highestNumber(), 0);
+        QCOMPARE(CharacterInventory::load(AppDir(QStringLiteral("/nonexistent"))).highestNumber(), 0);
     }
 
     void captions()

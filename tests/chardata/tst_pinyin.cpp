@@ -27,10 +27,10 @@ private slots:
     {
         QFETCH(QString, digitForm);
         QFETCH(QString, marked);
-        QCOMPARE(ToneMarked(digitForm), marked);
+        QCOMPARE(toneMarked(digitForm), marked);
     }
 
-    void toneDigitForm_data()
+    void toneDigitFormOfMarkedPinyin_data()
     {
         QTest::addColumn<QString>("marked");
         QTest::addColumn<QString>("digitForm");
@@ -39,29 +39,29 @@ private slots:
         QTest::newRow("neutral has no digit") << "de" << "de";
         QTest::newRow("empty") << "" << "";
     }
-    void toneDigitForm()
+    void toneDigitFormOfMarkedPinyin()
     {
         QFETCH(QString, marked);
         QFETCH(QString, digitForm);
-        QCOMPARE(ToneDigitForm(marked), digitForm);
+        QCOMPARE(toneDigitForm(marked), digitForm);
     }
 
     void firstLineOfACharacterCounts()
     {
         const PinyinDictionary dictionary(
             QStringLiteral("禬 gui4\r\n大 da4\r\n中 zhong1\r\n大 dai4\r\n的 de5\r\n大 tai4\r\n"));
-        QCOMPARE(dictionary.PinyinOf(QStringLiteral("大")), QStringLiteral("dà"));
-        QCOMPARE(dictionary.PinyinOf(QStringLiteral("中")), QStringLiteral("zhōng"));
-        QCOMPARE(dictionary.PinyinOf(QStringLiteral("的")), QStringLiteral("de"));
-        QCOMPARE(dictionary.SyllableOf(QStringLiteral("中")), QStringLiteral("zhong1"));
-        QCOMPARE(dictionary.PinyinOf(QStringLiteral("肀")), QString());
-        QCOMPARE(dictionary.PinyinOf(QString()), QString());
+        QCOMPARE(dictionary.pinyinOf(QStringLiteral("大")), QStringLiteral("dà"));
+        QCOMPARE(dictionary.pinyinOf(QStringLiteral("中")), QStringLiteral("zhōng"));
+        QCOMPARE(dictionary.pinyinOf(QStringLiteral("的")), QStringLiteral("de"));
+        QCOMPARE(dictionary.syllableOf(QStringLiteral("中")), QStringLiteral("zhong1"));
+        QCOMPARE(dictionary.pinyinOf(QStringLiteral("肀")), QString());
+        QCOMPARE(dictionary.pinyinOf(QString()), QString());
     }
 
     void emptyBeforeAssembly()
     {
         const PinyinDictionary dictionary;
-        QCOMPARE(dictionary.PinyinOf(QStringLiteral("中")), QString());
+        QCOMPARE(dictionary.pinyinOf(QStringLiteral("中")), QString());
     }
 
     void builtInDictionary_data()
@@ -78,12 +78,12 @@ private slots:
     }
     void builtInDictionary()
     {
-        static const PinyinDictionary dictionary = PinyinDictionary::BuiltIn();
+        static const PinyinDictionary dictionary = PinyinDictionary::builtIn();
         if (dictionary.isEmpty())
             QSKIP("the built-in dictionary is not generated yet");
         QFETCH(QString, character);
         QFETCH(QString, pinyin);
-        QCOMPARE(dictionary.PinyinOf(character), pinyin);
+        QCOMPARE(dictionary.pinyinOf(character), pinyin);
     }
 
     void polyphoneReadings()
@@ -103,7 +103,7 @@ private slots:
 
     void builtInPolyphoneTable()
     {
-        const PolyphoneTable table = PolyphoneTable::BuiltIn();
+        const PolyphoneTable table = PolyphoneTable::builtIn();
         if (table.text().isEmpty())
             QSKIP("the built-in table is not generated yet");
         using R = PolyphoneTable::Reading;

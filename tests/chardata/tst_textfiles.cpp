@@ -14,7 +14,7 @@ private slots:
     void writesGbkWithOneLineBreak()
     {
         TempAppDir dir;
-        QVERIFY(dir.dir().WriteTextFile(QStringLiteral("生字.txt"), QStringLiteral("6729=的|")));
+        QVERIFY(dir.dir().writeTextFile(QStringLiteral("生字.txt"), QStringLiteral("6729=的|")));
         QFile file(dir.dir().filePath(QStringLiteral("生字.txt")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -26,7 +26,7 @@ private slots:
     {
         TempAppDir dir;
         const QString text = QStringLiteral("𠀀€ü");
-        QVERIFY(dir.dir().WriteTextFile(QStringLiteral("x.txt"), text));
+        QVERIFY(dir.dir().writeTextFile(QStringLiteral("x.txt"), text));
         QCOMPARE(dir.read(QStringLiteral("x.txt")), text + QStringLiteral("\r\n"));
     }
 
@@ -41,9 +41,9 @@ private slots:
         if (geteuid() == 0)
             QSKIP("root can write into read-only folders");
         TempAppDir dir;
-        QVERIFY(dir.dir().WriteTextFile(QStringLiteral("记录.txt"), QStringLiteral("1111")));
+        QVERIFY(dir.dir().writeTextFile(QStringLiteral("记录.txt"), QStringLiteral("1111")));
         QFile::setPermissions(dir.dir().path(), QFile::ReadOwner | QFile::ExeOwner);
-        QVERIFY(!dir.dir().WriteTextFile(QStringLiteral("记录.txt"), QStringLiteral("2222")));
+        QVERIFY(!dir.dir().writeTextFile(QStringLiteral("记录.txt"), QStringLiteral("2222")));
         QFile::setPermissions(dir.dir().path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(dir.read(QStringLiteral("记录.txt")), QStringLiteral("1111\r\n"));
     }
@@ -51,10 +51,10 @@ private slots:
     void writeIntoMissingFolderFails()
     {
         const AppDir missing(QStringLiteral("/nonexistent/qingjian"));
-        QVERIFY(!missing.WriteTextFile(QStringLiteral("记录.txt"), QStringLiteral("1")));
+        QVERIFY(!missing.writeTextFile(QStringLiteral("记录.txt"), QStringLiteral("1")));
     }
 
-    void leadingNumber_data()
+    void leadingNumberOfTypedText_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
@@ -68,11 +68,11 @@ private slots:
         QTest::newRow("sign alone") << "-" << 0.0;
         QTest::newRow("full-width digits are not numbers") << "１２" << 0.0;
     }
-    void leadingNumber()
+    void leadingNumberOfTypedText()
     {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(LeadingNumber(text), value);
+        QCOMPARE(leadingNumber(text), value);
     }
 
     void roundsHalfToEven_data()
@@ -90,7 +90,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(long long, rounded);
-        QCOMPARE(RoundHalfEven(value), rounded);
+        QCOMPARE(roundHalfEven(value), rounded);
     }
 };
 

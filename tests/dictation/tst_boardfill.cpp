@@ -37,7 +37,7 @@ private slots:
     void tiersRunFromTheirTopNumberDown()
     {
         TierBoard board;
-        FillTierLists(board, CharacterInventory::FromText(inventoryText()), {}, Polyphones);
+        fillTierLists(board, CharacterInventory::fromText(inventoryText()), {}, Polyphones);
         const QStringList first = numbersOf(board, 0);
         QCOMPARE(first.size(), 730);
         QCOMPARE(first.first(), "6729");
@@ -61,7 +61,7 @@ private slots:
     void polyphonesAreRed()
     {
         const QList<BoardItem> items =
-            TierItems(0, CharacterInventory::FromText(inventoryText()), {}, Polyphones);
+            tierItems(0, CharacterInventory::fromText(inventoryText()), {}, Polyphones);
         QVERIFY(items[0].polyphone);  // 的
         QVERIFY(items[1].polyphone);  // 大
         QVERIFY(!items[2].polyphone); // 我
@@ -92,13 +92,13 @@ private slots:
         QFETCH(QString, record);
         QFETCH(int, number);
         QFETCH(int, mark);
-        QCOMPARE(int(MarkFromRecord(record, number)), mark);
+        QCOMPARE(int(markFromRecord(record, number)), mark);
     }
 
     void marksReachTheBoard()
     {
         TierBoard board;
-        FillTierLists(board, CharacterInventory::FromText(inventoryText()), QString(6730, u'3'),
+        fillTierLists(board, CharacterInventory::fromText(inventoryText()), QString(6730, u'3'),
                       Polyphones);
         QCOMPARE(board.itemAt(0, 0)->mark, MarkRed);
         QCOMPARE(board.itemAt(12, 499)->mark, MarkRed);
@@ -123,7 +123,7 @@ private slots:
         QFETCH(int, tier0);
         QFETCH(QString, entryOf5999);
         TierBoard board;
-        FillTierLists(board, CharacterInventory::FromText(text), {}, Polyphones);
+        fillTierLists(board, CharacterInventory::fromText(text), {}, Polyphones);
         QCOMPARE(board.count(0), tier0);
         // Tiers 1 to 12 always list all their numbers, empty characters included.
         QCOMPARE(board.count(1), 500);

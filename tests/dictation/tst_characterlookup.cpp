@@ -4,7 +4,7 @@
 #include <QtTest>
 
 namespace {
-QList<QPair<int, int>> BoldItems(const TierBoard &board)
+QList<QPair<int, int>> boldItems(const TierBoard &board)
 {
     QList<QPair<int, int>> bold;
     for (int list = 0; list < TierBoard::ListCount; ++list) {
@@ -32,11 +32,11 @@ void TestCharacterLookup::findsTheFirstCharacter_data()
     QTest::addColumn<QString>("number"); // empty: not found
     QTest::addColumn<int>("list");
     QTest::addColumn<int>("row");
-    QTest::newRow("most frequent") << FixtureCharacter(6729) << "6729" << 0 << 0;
-    QTest::newRow("last of all") << FixtureCharacter(0) << "0" << 12 << 499;
+    QTest::newRow("most frequent") << fixtureCharacter(6729) << "6729" << 0 << 0;
+    QTest::newRow("last of all") << fixtureCharacter(0) << "0" << 12 << 499;
     QTest::newRow("only the first of several")
-        << FixtureCharacter(5999) + FixtureCharacter(6729) << "5999" << 1 << 0;
-    QTest::newRow("leading space") << " " + FixtureCharacter(6729) << "" << 0 << 0;
+        << fixtureCharacter(5999) + fixtureCharacter(6729) << "5999" << 1 << 0;
+    QTest::newRow("leading space") << " " + fixtureCharacter(6729) << "" << 0 << 0;
     QTest::newRow("outside the inventory") << "A" << "" << 0 << 0;
     QTest::newRow("only in the box") << "龍" << "" << 0 << 0;
     QTest::newRow("empty") << "" << "" << 0 << 0;
@@ -49,18 +49,18 @@ void TestCharacterLookup::findsTheFirstCharacter()
     QFETCH(int, list);
     QFETCH(int, row);
     TierBoard board;
-    FillFixtureBoard(board);
-    board.append(TierBoard::BoxIndex, BoardItem::Numbered(QStringLiteral("1"), QStringLiteral("龍")));
+    fillFixtureBoard(board);
+    board.append(TierBoard::BoxIndex, BoardItem::numbered(QStringLiteral("1"), QStringLiteral("龍")));
 
-    const std::optional<QString> found = CharacterLookup::LookUp(board, typed);
+    const std::optional<QString> found = CharacterLookup::lookUp(board, typed);
 
     if (number.isEmpty()) {
         QCOMPARE(found, std::nullopt);
-        QVERIFY(BoldItems(board).isEmpty());
+        QVERIFY(boldItems(board).isEmpty());
     } else {
         QCOMPARE(found, std::optional<QString>(number));
-        QCOMPARE(BoldItems(board), (QList<QPair<int, int>>{{list, row}}));
-        QCOMPARE(CharacterLookup::FoundMessage(*found), QStringLiteral("字号是") + number);
+        QCOMPARE(boldItems(board), (QList<QPair<int, int>>{{list, row}}));
+        QCOMPARE(CharacterLookup::foundMessage(*found), QStringLiteral("字号是") + number);
         QCOMPARE(board.selectedRow(list), TierBoard::NoRow); // found, not selected
     }
 }
@@ -68,12 +68,12 @@ void TestCharacterLookup::findsTheFirstCharacter()
 void TestCharacterLookup::repeatedLookupKeepsItBold()
 {
     TierBoard board;
-    FillFixtureBoard(board);
-    QVERIFY(CharacterLookup::LookUp(board, FixtureCharacter(6000)));
-    QVERIFY(CharacterLookup::LookUp(board, FixtureCharacter(100)));
-    QCOMPARE(CharacterLookup::LookUp(board, FixtureCharacter(6000)), std::optional<QString>("6000"));
-    QCOMPARE(BoldItems(board), (QList<QPair<int, int>>{{0, 729}, {12, 399}}));
+    fillFixtureBoard(board);
+    QVERIFY(CharacterLookup::lookUp(board, fixtureCharacter(6000)));
+    QVERIFY(CharacterLookup::lookUp(board, fixtureCharacter(100)));
+    QCOMPARE(CharacterLookup::lookUp(board, fixtureCharacter(6000)), std::optional<QString>("6000"));
+    QCOMPARE(boldItems(board), (QList<QPair<int, int>>{{0, 729}, {12, 399}}));
 }
 
-QTEST_MAIN(TestCharacterLookup)
+QTEST_GUILESS_MAIN(TestCharacterLookup)
 #include "tst_characterlookup.moc"

@@ -30,7 +30,7 @@ class TestDictationPlan : public QObject
 private slots:
     void plainCharacterHasOneLargeLabel()
     {
-        const DictationPlan plan = PlanDictation("我", false, 0, polyphones(), pinyin());
+        const DictationPlan plan = planDictation("我", false, 0, polyphones(), pinyin());
         QVERIFY(plan.single());
         QCOMPARE(plan.tiles, 1);
         QCOMPARE(plan.labels[0].pinyin, "wǒ");
@@ -41,7 +41,7 @@ private slots:
 
     void polyphoneHasOneLabelPerReading()
     {
-        const DictationPlan plan = PlanDictation("大", true, 0, polyphones(), pinyin());
+        const DictationPlan plan = planDictation("大", true, 0, polyphones(), pinyin());
         QCOMPARE(plan.count(), 2);
         QCOMPARE(plan.tiles, 1);
         QCOMPARE(plan.labels[0].pinyin, "dà");
@@ -49,21 +49,21 @@ private slots:
         QCOMPARE(plan.labels[0].hint, "如临○敌");
         QCOMPARE(plan.labels[1].hint, "○夫");
         QCOMPARE(plan.labels[1].widthFactor, 2.0); // dài, several labels
-        QCOMPARE(PlanDictation("的", true, 0, polyphones(), pinyin()).labels[2].hint, "众矢之○");
+        QCOMPARE(planDictation("的", true, 0, polyphones(), pinyin()).labels[2].hint, "众矢之○");
     }
 
     void boxWordHasATilePerCharacter()
     {
-        const DictationPlan plan = PlanDictation("学习", false, 13, polyphones(), pinyin());
+        const DictationPlan plan = planDictation("学习", false, 13, polyphones(), pinyin());
         QCOMPARE(plan.count(), 2);
         QCOMPARE(plan.tiles, 2);
         QCOMPARE(plan.labels[1].pinyin, "xí");
-        QCOMPARE(PlanDictation("学习", false, 4, polyphones(), pinyin()).tiles, 1);
+        QCOMPARE(planDictation("学习", false, 4, polyphones(), pinyin()).tiles, 1);
     }
 
     void emptyEntryShowsNothing()
     {
-        const DictationPlan plan = PlanDictation("", false, 0, polyphones(), pinyin());
+        const DictationPlan plan = planDictation("", false, 0, polyphones(), pinyin());
         QCOMPARE(plan.count(), 0);
         QCOMPARE(plan.tiles, 1);
     }
@@ -87,14 +87,14 @@ private slots:
         QFETCH(int, characters);
         QFETCH(bool, single);
         QFETCH(double, factor);
-        QVERIFY(qFuzzyCompare(PinyinWidthFactor(characters, single) + 1, factor + 1));
+        QVERIFY(qFuzzyCompare(pinyinWidthFactor(characters, single) + 1, factor + 1));
     }
 
     void revealPutsTheLastCharacterInTileZero()
     {
-        QCOMPARE(RevealedTiles("学习", 2), (QStringList{"习", "学"}));
-        QCOMPARE(RevealedTiles("大", 1), QStringList{"大"});
-        QCOMPARE(RevealedTiles("", 1), QStringList{""});
+        QCOMPARE(revealedTiles("学习", 2), (QStringList{"习", "学"}));
+        QCOMPARE(revealedTiles("大", 1), QStringList{"大"});
+        QCOMPARE(revealedTiles("", 1), QStringList{""});
     }
 
     void autoInterval_data()
@@ -117,7 +117,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, ms);
-        QCOMPARE(AutoIntervalMs(text), ms);
+        QCOMPARE(autoIntervalMs(text), ms);
     }
 };
 

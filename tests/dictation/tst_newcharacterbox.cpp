@@ -6,21 +6,21 @@
 namespace {
 using Pairs = QList<QPair<QString, QString>>;
 
-Pairs PairsOf(const QList<BoardItem> &items)
+Pairs pairsOf(const QList<BoardItem> &items)
 {
     Pairs pairs;
     for (const BoardItem &item : items) {
         pairs.append({item.number, item.entry});
-        if (item.key != BoardItem::KeyOf(item.number))
+        if (item.key != BoardItem::keyOf(item.number))
             pairs.append({QStringLiteral("bad key"), item.key});
     }
     return pairs;
 }
 
-void SelectNumber(TierBoard &board, int number)
+void selectNumber(TierBoard &board, int number)
 {
     const int list = CharacterInventory::tierOf(number);
-    board.select(list, FixtureRow(number));
+    board.select(list, fixtureRow(number));
 }
 } // namespace
 
@@ -60,77 +60,77 @@ void TestNewCharacterBox::loading()
 {
     QFETCH(QString, file);
     QFETCH(Pairs, items);
-    QCOMPARE(PairsOf(NewCharacterBox::ItemsFromFileText(file)), items);
+    QCOMPARE(pairsOf(NewCharacterBox::itemsFromFileText(file)), items);
 }
 
 void TestNewCharacterBox::savingAndLoadingAgainKeepsTheBox()
 {
     TierBoard board;
-    FillFixtureBoard(board);
-    SelectNumber(board, 6729);
-    QVERIFY(NewCharacterBox::CopyIn(board, 0));
-    NewCharacterBox::AppendTextbookEntries(board, QStringLiteral("春"), QStringLiteral("春天 a=b"));
+    fillFixtureBoard(board);
+    selectNumber(board, 6729);
+    QVERIFY(NewCharacterBox::copyIn(board, 0));
+    NewCharacterBox::appendTextbookEntries(board, QStringLiteral("春"), QStringLiteral("春天 a=b"));
 
-    const QString line = NewCharacterBox::FileText(board.items(TierBoard::BoxIndex));
+    const QString line = NewCharacterBox::fileText(board.items(TierBoard::BoxIndex));
 
-    QCOMPARE(line, QStringLiteral("6729=") + FixtureCharacter(6729) + QStringLiteral("|2=春|3=春天|4=a=b|"));
-    QCOMPARE(NewCharacterBox::ItemsFromFileText(line + QStringLiteral("\r\n")),
+    QCOMPARE(line, QStringLiteral("6729=") + fixtureCharacter(6729) + QStringLiteral("|2=春|3=春天|4=a=b|"));
+    QCOMPARE(NewCharacterBox::itemsFromFileText(line + QStringLiteral("\r\n")),
              board.items(TierBoard::BoxIndex));
-    QCOMPARE(NewCharacterBox::FileText({}), QString());
+    QCOMPARE(NewCharacterBox::fileText({}), QString());
 }
 
 void TestNewCharacterBox::copyingInKeepsNumbersUnique()
 {
     TierBoard board;
-    FillFixtureBoard(board);
-    SelectNumber(board, 6729);
+    fillFixtureBoard(board);
+    selectNumber(board, 6729);
 
-    QVERIFY(NewCharacterBox::CopyIn(board, 0));
-    QVERIFY(!NewCharacterBox::CopyIn(board, 0));
+    QVERIFY(NewCharacterBox::copyIn(board, 0));
+    QVERIFY(!NewCharacterBox::copyIn(board, 0));
 
     QCOMPARE(board.count(TierBoard::BoxIndex), 1);
     QCOMPARE(board.itemAt(0, 0)->number, QStringLiteral("6729")); // a copy: the tier keeps it
     board.select(TierBoard::BoxIndex, 0);
-    QVERIFY(!NewCharacterBox::CopyIn(board, TierBoard::BoxIndex));
+    QVERIFY(!NewCharacterBox::copyIn(board, TierBoard::BoxIndex));
 }
 
 void TestNewCharacterBox::copyingWithoutCurrentItemFails()
 {
     TierBoard board;
-    FillFixtureBoard(board);
-    QVERIFY(!NewCharacterBox::CopyIn(board, 0));
+    fillFixtureBoard(board);
+    QVERIFY(!NewCharacterBox::copyIn(board, 0));
     QCOMPARE(board.count(TierBoard::BoxIndex), 0);
 }
 
 void TestNewCharacterBox::textbookEntriesAreNumberedOn()
 {
     TierBoard board;
-    FillFixtureBoard(board);
-    NewCharacterBox::AppendTextbookEntries(board, QStringLiteral("甲乙丙"), {});
-    SelectNumber(board, 4500);
-    QVERIFY(NewCharacterBox::CopyIn(board, 3));
+    fillFixtureBoard(board);
+    NewCharacterBox::appendTextbookEntries(board, QStringLiteral("甲乙丙"), {});
+    selectNumber(board, 4500);
+    QVERIFY(NewCharacterBox::copyIn(board, 3));
     QCOMPARE(board.count(TierBoard::BoxIndex), 4);
 
-    NewCharacterBox::AppendTextbookEntries(board, QStringLiteral("丁戊"), {});
+    NewCharacterBox::appendTextbookEntries(board, QStringLiteral("丁戊"), {});
 
-    QCOMPARE(PairsOf(board.items(TierBoard::BoxIndex)),
-             (Pairs{{"1", "甲"}, {"2", "乙"}, {"3", "丙"}, {"4500", FixtureCharacter(4500)},
+    QCOMPARE(pairsOf(board.items(TierBoard::BoxIndex)),
+             (Pairs{{"1", "甲"}, {"2", "乙"}, {"3", "丙"}, {"4500", fixtureCharacter(4500)},
                     {"5", "丁"}, {"6", "戊"}}));
 }
 
 void TestNewCharacterBox::textbookEntriesSkipTakenNumbers()
 {
     TierBoard board;
-    FillFixtureBoard(board);
-    NewCharacterBox::AppendTextbookEntries(board, QStringLiteral("甲乙丙"), {});
+    fillFixtureBoard(board);
+    NewCharacterBox::appendTextbookEntries(board, QStringLiteral("甲乙丙"), {});
     board.remove(TierBoard::BoxIndex, 1); // the box holds 1 and 3
-    SelectNumber(board, 4);
-    QVERIFY(NewCharacterBox::CopyIn(board, 12)); // and 4, copied from the board
+    selectNumber(board, 4);
+    QVERIFY(NewCharacterBox::copyIn(board, 12)); // and 4, copied from the board
 
-    NewCharacterBox::AppendTextbookEntries(board, QStringLiteral("丁"), QStringLiteral("花朵"));
+    NewCharacterBox::appendTextbookEntries(board, QStringLiteral("丁"), QStringLiteral("花朵"));
 
-    QCOMPARE(PairsOf(board.items(TierBoard::BoxIndex)),
-             (Pairs{{"1", "甲"}, {"3", "丙"}, {"4", FixtureCharacter(4)}, {"5", "丁"}, {"6", "花朵"}}));
+    QCOMPARE(pairsOf(board.items(TierBoard::BoxIndex)),
+             (Pairs{{"1", "甲"}, {"3", "丙"}, {"4", fixtureCharacter(4)}, {"5", "丁"}, {"6", "花朵"}}));
 }
 
 void TestNewCharacterBox::textbookEntriesSkipSeparators_data()
@@ -153,17 +153,17 @@ void TestNewCharacterBox::textbookEntriesSkipSeparators()
     QFETCH(QString, words);
     QFETCH(QStringList, entries);
     TierBoard board;
-    NewCharacterBox::AppendTextbookEntries(board, characters, words);
+    NewCharacterBox::appendTextbookEntries(board, characters, words);
 
     QStringList appended;
     for (const BoardItem &item : board.items(TierBoard::BoxIndex))
         appended.append(item.entry);
     QCOMPARE(appended, entries);
     // Whatever was typed, the box reads back as it was.
-    const QString line = NewCharacterBox::FileText(board.items(TierBoard::BoxIndex));
-    QCOMPARE(NewCharacterBox::ItemsFromFileText(line + QStringLiteral("\r\n")),
+    const QString line = NewCharacterBox::fileText(board.items(TierBoard::BoxIndex));
+    QCOMPARE(NewCharacterBox::itemsFromFileText(line + QStringLiteral("\r\n")),
              board.items(TierBoard::BoxIndex));
 }
 
-QTEST_MAIN(TestNewCharacterBox)
+QTEST_GUILESS_MAIN(TestNewCharacterBox)
 #include "tst_newcharacterbox.moc"

@@ -21,7 +21,7 @@ void TestPrintSheet::lineParts_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("pinyin");
-    QTest::addColumn<QString>("chaCi");
+    QTest::addColumn<QString>("hiddenWords");
     QTest::addColumn<QString>("line");
     QTest::newRow("three words") << 6728 << "dà" << "○人&nbsp; 伟○&nbsp; ○小"
                                  << "6728&nbsp; dà&nbsp; ○人&nbsp; 伟○&nbsp; ○小<br>";
@@ -35,18 +35,18 @@ void TestPrintSheet::lineParts()
 {
     QFETCH(int, number);
     QFETCH(QString, pinyin);
-    QFETCH(QString, chaCi);
+    QFETCH(QString, hiddenWords);
     QFETCH(QString, line);
-    QCOMPARE(PrintSheet::Line(number, pinyin, chaCi), line);
+    QCOMPARE(PrintSheet::line(number, pinyin, hiddenWords), line);
 }
 
 void TestPrintSheet::pageNamesItsEncoding()
 {
-    const QString page = PrintSheet::Page({QStringLiteral("1<br>"), QStringLiteral("0<br>")});
+    const QString page = PrintSheet::page({QStringLiteral("1<br>"), QStringLiteral("0<br>")});
     QCOMPARE(page,
              QStringLiteral("<html><head><meta charset=\"gbk\"></head><body><font size=5>"
                             "1<br>0<br></font></body></html>"));
-    QVERIFY(PrintSheet::Page({}).endsWith(QStringLiteral("<font size=5></font></body></html>")));
+    QVERIFY(PrintSheet::page({}).endsWith(QStringLiteral("<font size=5></font></body></html>")));
 }
 
 void TestPrintSheet::rangeIsClippedToTheInventory_data()
@@ -71,35 +71,35 @@ void TestPrintSheet::rangeIsClippedToTheInventory()
     QFETCH(int, first);
     QFETCH(int, last);
     QFETCH(QList<int>, numbers);
-    QCOMPARE(PrintSheet::RangeNumbers(first, last), numbers);
+    QCOMPARE(PrintSheet::rangeNumbers(first, last), numbers);
 }
 
 void TestPrintSheet::testSheetListsTheBlueItemsOfTheTestTier()
 {
     TierBoard board;
-    FillFixtureBoard(board);
+    fillFixtureBoard(board);
     board.setMark(3, 5, MarkBlue);
     board.setMark(3, 2, MarkBlue);
     board.setMark(3, 3, MarkGreen);
     board.setMark(0, 0, MarkBlue); // left from a test on another tier
 
-    const QList<PrintSheet::SheetCharacter> sheet = PrintSheet::TestSheetCharacters(board, 3);
+    const QList<PrintSheet::SheetCharacter> sheet = PrintSheet::testSheetCharacters(board, 3);
 
-    QCOMPARE(sheet, (QList<PrintSheet::SheetCharacter>{{4997, FixtureCharacter(4997)},
-                                                        {4994, FixtureCharacter(4994)}}));
-    QVERIFY(PrintSheet::TestSheetCharacters(board, 5).isEmpty());
+    QCOMPARE(sheet, (QList<PrintSheet::SheetCharacter>{{4997, fixtureCharacter(4997)},
+                                                        {4994, fixtureCharacter(4994)}}));
+    QVERIFY(PrintSheet::testSheetCharacters(board, 5).isEmpty());
 }
 
 void TestPrintSheet::defaultRangePage()
 {
-    const QString top = FixtureCharacter(6729);
-    const QString second = FixtureCharacter(6728);
+    const QString top = fixtureCharacter(6729);
+    const QString second = fixtureCharacter(6728);
     const PinyinDictionary pinyin(top + QStringLiteral(" yi1\r\n") + second + QStringLiteral(" ding1\r\n"));
     const QString words = QStringLiteral("\r\n") + top + QStringLiteral("人\r\n大") + top + QStringLiteral("\r\n");
-    const PrintSheet::Range range = PrintSheet::RangeFromFields(QStringLiteral("20"), QStringLiteral("6729"));
+    const PrintSheet::Range range = PrintSheet::rangeFromFields(QStringLiteral("20"), QStringLiteral("6729"));
 
-    const QString page = PrintSheet::PageFor(
-        PrintSheet::RangeSheetCharacters(FixtureInventory(), range.first, range.last), pinyin, words);
+    const QString page = PrintSheet::pageFor(
+        PrintSheet::rangeSheetCharacters(fixtureInventory(), range.first, range.last), pinyin, words);
 
     const QString opening = QStringLiteral("<html><head><meta charset=\"gbk\"></head><body><font size=5>");
     const QString closing = QStringLiteral("</font></body></html>");
@@ -114,5 +114,5 @@ void TestPrintSheet::defaultRangePage()
     QVERIFY(!page.contains(top)); // the character itself is never written
 }
 
-QTEST_MAIN(TestPrintSheet)
+QTEST_GUILESS_MAIN(TestPrintSheet)
 #include "tst_printsheet.moc"

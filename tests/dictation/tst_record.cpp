@@ -4,7 +4,7 @@
 #include <QtTest>
 
 namespace {
-QString Repeated(QChar digit, int count = CharacterInventory::CharacterCount)
+QString repeated(QChar digit, int count = CharacterInventory::CharacterCount)
 {
     return QString(count, digit);
 }
@@ -42,26 +42,26 @@ void TestRecord::fileTextLosesLineBreaksAndSpaces()
 {
     QFETCH(QString, file);
     QFETCH(QString, record);
-    QCOMPARE(Record::FromFileText(file), record);
+    QCOMPARE(Record::fromFileText(file), record);
 }
 
 void TestRecord::plainRecordSavesUnchanged()
 {
-    const QString record = Record::FromFileText(Repeated(u'1') + QStringLiteral("\r\n"));
+    const QString record = Record::fromFileText(repeated(u'1') + QStringLiteral("\r\n"));
     TierBoard board;
-    FillFixtureBoard(board, record);
+    fillFixtureBoard(board, record);
 
     for (int tier = 0; tier < TierBoard::TierListCount; ++tier) {
         for (const BoardItem &item : board.items(tier))
             QCOMPARE(item.mark, MarkPlain);
     }
-    QCOMPARE(Record::Digits(board, record), Repeated(u'1'));
+    QCOMPARE(Record::digits(board, record), repeated(u'1'));
 }
 
 void TestRecord::digitPositionsBelongToNumbers()
 {
     // Digit 1 is number 6729, digit 731 number 5999 (tier 1's top), the last number 0.
-    QString digits = Repeated(u'0');
+    QString digits = repeated(u'0');
     digits[0] = u'2';
     digits[730] = u'3';
     digits[6729] = u'4';
@@ -69,9 +69,9 @@ void TestRecord::digitPositionsBelongToNumbers()
     file.insert(6000, QStringLiteral(" \r\n "));
     file.insert(731, QStringLiteral("\r\n"));
     file.insert(1, QStringLiteral("  "));
-    const QString record = Record::FromFileText(file);
+    const QString record = Record::fromFileText(file);
     TierBoard board;
-    FillFixtureBoard(board, record);
+    fillFixtureBoard(board, record);
 
     QCOMPARE(board.itemAt(0, 0)->number, QStringLiteral("6729"));
     QCOMPARE(board.itemAt(0, 0)->mark, MarkGreen);
@@ -80,16 +80,16 @@ void TestRecord::digitPositionsBelongToNumbers()
     QCOMPARE(board.itemAt(12, 499)->number, QStringLiteral("0"));
     QCOMPARE(board.itemAt(12, 499)->mark, MarkBlue);
     QCOMPARE(board.itemAt(0, 1)->mark, MarkUnset);
-    QCOMPARE(Record::Digits(board, record), digits);
+    QCOMPARE(Record::digits(board, record), digits);
 }
 
 void TestRecord::unknownDigitsReadUnsetAndSaveAsZero()
 {
     const QString record = QStringLiteral("5x93");
     TierBoard board;
-    FillFixtureBoard(board, record);
+    fillFixtureBoard(board, record);
 
-    const QString saved = Record::Digits(board, record);
+    const QString saved = Record::digits(board, record);
 
     QCOMPARE(saved.left(5), QStringLiteral("00030"));
     QCOMPARE(saved.size(), CharacterInventory::CharacterCount);
@@ -98,13 +98,13 @@ void TestRecord::unknownDigitsReadUnsetAndSaveAsZero()
 void TestRecord::shortFrequencyListKeepsOtherMarksInPlace()
 {
     // Twenty lines missing: tier 0 starts at 6709, numbers 6729..6710 are not listed.
-    QString record = Repeated(u'3', 20) + QStringLiteral("2") + Repeated(u'1', 6709);
+    QString record = repeated(u'3', 20) + QStringLiteral("2") + repeated(u'1', 6709);
     TierBoard board;
-    FillFixtureBoard(board, record, 6710);
+    fillFixtureBoard(board, record, 6710);
     QCOMPARE(board.itemAt(0, 0)->number, QStringLiteral("6709"));
     board.setMark(0, 0, MarkRed);
 
-    const QString saved = Record::Digits(board, record);
+    const QString saved = Record::digits(board, record);
 
     record[20] = u'3';
     QCOMPARE(saved, record);
@@ -129,11 +129,11 @@ void TestRecord::submitMarksTheSelectedItem()
     QFETCH(bool, canWrite);
     QFETCH(int, after);
     TierBoard board;
-    FillFixtureBoard(board);
+    fillFixtureBoard(board);
     board.setMark(list, 7, Mark(before));
     board.select(list, 7);
 
-    QVERIFY(Record::Submit(board, list, canWrite));
+    QVERIFY(Record::submit(board, list, canWrite));
 
     QCOMPARE(int(board.itemAt(list, 7)->mark), after);
     QCOMPARE(board.itemAt(list, 6)->mark, MarkUnset);
@@ -142,28 +142,28 @@ void TestRecord::submitMarksTheSelectedItem()
 void TestRecord::submitWithoutCurrentItemDoesNothing()
 {
     TierBoard board;
-    FillFixtureBoard(board);
-    board.append(TierBoard::BoxIndex, BoardItem::Numbered(QStringLiteral("1"), QStringLiteral("春")));
+    fillFixtureBoard(board);
+    board.append(TierBoard::BoxIndex, BoardItem::numbered(QStringLiteral("1"), QStringLiteral("春")));
     board.select(TierBoard::BoxIndex, 0);
     board.remove(TierBoard::BoxIndex, 0); // the current box item was removed
 
-    QVERIFY(!Record::Submit(board, TierBoard::BoxIndex, true));
-    QVERIFY(!Record::Submit(board, 0, true));
+    QVERIFY(!Record::submit(board, TierBoard::BoxIndex, true));
+    QVERIFY(!Record::submit(board, 0, true));
     QCOMPARE(board.itemAt(0, 0)->mark, MarkUnset);
 }
 
 void TestRecord::clearingRedOrGreenTouchesOnlyTierLists()
 {
     TierBoard board;
-    FillFixtureBoard(board);
+    fillFixtureBoard(board);
     board.setMark(0, 0, MarkRed);
     board.setMark(12, 499, MarkRed);
     board.setMark(4, 3, MarkGreen);
     board.setMark(4, 4, MarkBlue);
-    board.append(TierBoard::BoxIndex, BoardItem::Numbered(QStringLiteral("1"), QStringLiteral("春")));
+    board.append(TierBoard::BoxIndex, BoardItem::numbered(QStringLiteral("1"), QStringLiteral("春")));
     board.setMark(TierBoard::BoxIndex, 0, MarkRed);
 
-    Record::ClearTierMarks(board, MarkRed);
+    Record::clearTierMarks(board, MarkRed);
 
     QCOMPARE(board.itemAt(0, 0)->mark, MarkPlain);
     QCOMPARE(board.itemAt(12, 499)->mark, MarkPlain);
@@ -171,28 +171,28 @@ void TestRecord::clearingRedOrGreenTouchesOnlyTierLists()
     QCOMPARE(board.itemAt(4, 4)->mark, MarkBlue);
     QCOMPARE(board.itemAt(TierBoard::BoxIndex, 0)->mark, MarkRed);
 
-    Record::ClearTierMarks(board, MarkGreen);
+    Record::clearTierMarks(board, MarkGreen);
     QCOMPARE(board.itemAt(4, 3)->mark, MarkPlain);
 }
 
 void TestRecord::clearingBlueTouchesOnlyTheTestTier()
 {
     TierBoard board;
-    FillFixtureBoard(board);
+    fillFixtureBoard(board);
     board.setMark(3, 0, MarkBlue);
     board.setMark(3, 9, MarkBlue);
     board.setMark(5, 1, MarkBlue);
     board.setMark(3, 2, MarkGreen);
 
-    Record::ClearBlue(board, 3);
+    Record::clearBlue(board, 3);
 
     QCOMPARE(board.itemAt(3, 0)->mark, MarkPlain);
     QCOMPARE(board.itemAt(3, 9)->mark, MarkPlain);
     QCOMPARE(board.itemAt(3, 2)->mark, MarkGreen);
     QCOMPARE(board.itemAt(5, 1)->mark, MarkBlue);
-    const QString digits = Record::Digits(board, {});
+    const QString digits = Record::digits(board, {});
     QCOMPARE(digits[CharacterInventory::frequencyRank(board.itemAt(5, 1)->number.toInt()) - 1], u'4');
 }
 
-QTEST_MAIN(TestRecord)
+QTEST_GUILESS_MAIN(TestRecord)
 #include "tst_record.moc"

@@ -10,28 +10,28 @@
 
 #include <QStringList>
 
-inline QString FixtureCharacter(int number)
+inline QString fixtureCharacter(int number)
 {
     return QString(QChar(char16_t(0x4E00 + number)));
 }
 
 // The frequency list with the given number of lines (6730 for a complete one).
-inline CharacterInventory FixtureInventory(int lines = CharacterInventory::CharacterCount)
+inline CharacterInventory fixtureInventory(int lines = CharacterInventory::CharacterCount)
 {
     QStringList text;
     for (int n = 0; n < lines; ++n)
-        text.append(FixtureCharacter(n) + QStringLiteral("|1"));
-    return CharacterInventory::FromText(text.join(QStringLiteral("\r\n")));
+        text.append(fixtureCharacter(n) + QStringLiteral("|1"));
+    return CharacterInventory::fromText(text.join(QStringLiteral("\r\n")));
 }
 
-inline void FillFixtureBoard(TierBoard &board, QStringView record = {},
+inline void fillFixtureBoard(TierBoard &board, QStringView record = {},
                              int inventoryLines = CharacterInventory::CharacterCount)
 {
-    FillTierLists(board, FixtureInventory(inventoryLines), record, PolyphoneTable());
+    fillTierLists(board, fixtureInventory(inventoryLines), record, PolyphoneTable());
 }
 
 // The row of number n in its tier list of a complete board.
-inline int FixtureRow(int number)
+inline int fixtureRow(int number)
 {
     return CharacterInventory::positionInTier(number) - 1;
 }

@@ -1,4 +1,4 @@
-#include "fakeplatform.h"
+#include "fakeservices.h"
 #include "testpick.h"
 #include "tst_recordfixture.h"
 
@@ -6,12 +6,12 @@
 
 namespace {
 // The random number that draws position d of 1..n.
-double DrawOf(int d, int n)
+double drawOf(int d, int n)
 {
     return (d - 0.5) / n;
 }
 
-QList<int> BlueRows(const TierBoard &board, int list)
+QList<int> blueRows(const TierBoard &board, int list)
 {
     QList<int> rows;
     for (int row = 0; row < board.count(list); ++row) {
@@ -21,7 +21,7 @@ QList<int> BlueRows(const TierBoard &board, int list)
     return rows;
 }
 
-int CountMarked(const TierBoard &board, int list, Mark mark)
+int countMarked(const TierBoard &board, int list, Mark mark)
 {
     const QList<BoardItem> &items = board.items(list);
     return int(std::count_if(items.begin(), items.end(), [mark](const BoardItem &i) { return i.mark == mark; }));
@@ -43,108 +43,108 @@ private slots:
 void TestTestPick::fewCandidatesAreAllPicked()
 {
     TierBoard board;
-    FillFixtureBoard(board);
+    fillFixtureBoard(board);
     for (int row = 0; row < 720; ++row)
         board.setMark(0, row, MarkGreen);
     ScriptedRandom random;
 
-    const std::optional<int> onlyLeft = TestPick::Pick(board, 0, 25, false, random);
+    const std::optional<int> onlyLeft = TestPick::pick(board, 0, 25, false, random);
 
     QCOMPARE(onlyLeft, std::optional<int>(10));
-    QCOMPARE(TestPick::OnlyLeftMessage(*onlyLeft), QStringLiteral("只剩下10个字！"));
-    QCOMPARE(BlueRows(board, 0).size(), 10);
-    QCOMPARE(BlueRows(board, 0).first(), 720);
-    QCOMPARE(CountMarked(board, 0, MarkGreen), 720);
+    QCOMPARE(TestPick::onlyLeftMessage(*onlyLeft), QStringLiteral("只剩下10个字！"));
+    QCOMPARE(blueRows(board, 0).size(), 10);
+    QCOMPARE(blueRows(board, 0).first(), 720);
+    QCOMPARE(countMarked(board, 0, MarkGreen), 720);
 }
 
 void TestTestPick::drawsSkipRepeatsAndGreen()
 {
     // Tier 1 with 26 candidates: rows 0..25 unmarked, the other 474 green.
     TierBoard board;
-    FillFixtureBoard(board);
+    fillFixtureBoard(board);
     for (int row = 26; row < 500; ++row)
         board.setMark(1, row, MarkGreen);
     ScriptedRandom random;
-    random.draws.enqueue(DrawOf(1, 500));
-    random.draws.enqueue(DrawOf(1, 500));   // drawn before
-    random.draws.enqueue(DrawOf(300, 500)); // green
-    random.draws.enqueue(DrawOf(300, 500)); // green and drawn before
+    random.draws.enqueue(drawOf(1, 500));
+    random.draws.enqueue(drawOf(1, 500));   // drawn before
+    random.draws.enqueue(drawOf(300, 500)); // green
+    random.draws.enqueue(drawOf(300, 500)); // green and drawn before
     for (int d = 2; d <= 25; ++d)
-        random.draws.enqueue(DrawOf(d, 500));
+        random.draws.enqueue(drawOf(d, 500));
 
-    const std::optional<int> onlyLeft = TestPick::Pick(board, 1, 25, false, random);
+    const std::optional<int> onlyLeft = TestPick::pick(board, 1, 25, false, random);
 
     QCOMPARE(onlyLeft, std::nullopt);
     QList<int> expected;
     for (int row = 0; row < 25; ++row)
         expected.append(row);
-    QCOMPARE(BlueRows(board, 1), expected);
-    QCOMPARE(CountMarked(board, 1, MarkGreen), 474);
+    QCOMPARE(blueRows(board, 1), expected);
+    QCOMPARE(countMarked(board, 1, MarkGreen), 474);
     QVERIFY(random.draws.isEmpty());
 }
 
 void TestTestPick::greenMayBePickedWhenAllowed()
 {
     TierBoard board;
-    FillFixtureBoard(board);
+    fillFixtureBoard(board);
     for (int row = 0; row < 500; ++row)
         board.setMark(2, row, MarkGreen);
     board.setMark(2, 499, MarkRed);
     board.setMark(2, 498, MarkPlain); // two candidates, a count of one
     ScriptedRandom random;
-    random.draws.enqueue(DrawOf(7, 500));
+    random.draws.enqueue(drawOf(7, 500));
 
-    QCOMPARE(TestPick::Pick(board, 2, 1, true, random), std::nullopt);
+    QCOMPARE(TestPick::pick(board, 2, 1, true, random), std::nullopt);
 
-    QCOMPARE(BlueRows(board, 2), QList<int>{6});
+    QCOMPARE(blueRows(board, 2), QList<int>{6});
 }
 
 void TestTestPick::zeroCountPicksNothing()
 {
     // The options window was closed by its close box before any count was confirmed.
     TierBoard board;
-    FillFixtureBoard(board);
+    fillFixtureBoard(board);
     ScriptedRandom random;
-    QCOMPARE(TestPick::Pick(board, 4, 0, false, random), std::nullopt);
-    QVERIFY(BlueRows(board, 4).isEmpty());
+    QCOMPARE(TestPick::pick(board, 4, 0, false, random), std::nullopt);
+    QVERIFY(blueRows(board, 4).isEmpty());
 
     for (int row = 0; row < 500; ++row)
         board.setMark(4, row, MarkGreen);
-    QCOMPARE(TestPick::Pick(board, 4, 0, false, random), std::optional<int>(0));
-    QVERIFY(BlueRows(board, 4).isEmpty());
+    QCOMPARE(TestPick::pick(board, 4, 0, false, random), std::optional<int>(0));
+    QVERIFY(blueRows(board, 4).isEmpty());
 }
 
 void TestTestPick::shortListDrawsAgain()
 {
     // A frequency list of 6100 lines leaves tier 0 with 100 items, drawn over 1..730.
     TierBoard board;
-    FillFixtureBoard(board, {}, 6100);
+    fillFixtureBoard(board, {}, 6100);
     QCOMPARE(board.count(0), 100);
     ScriptedRandom random;
-    random.draws.enqueue(DrawOf(730, 730));
-    random.draws.enqueue(DrawOf(101, 730));
-    random.draws.enqueue(DrawOf(100, 730));
-    random.draws.enqueue(DrawOf(730, 730));
-    random.draws.enqueue(DrawOf(3, 730));
+    random.draws.enqueue(drawOf(730, 730));
+    random.draws.enqueue(drawOf(101, 730));
+    random.draws.enqueue(drawOf(100, 730));
+    random.draws.enqueue(drawOf(730, 730));
+    random.draws.enqueue(drawOf(3, 730));
 
-    QCOMPARE(TestPick::Pick(board, 0, 2, false, random), std::nullopt);
+    QCOMPARE(TestPick::pick(board, 0, 2, false, random), std::nullopt);
 
-    QCOMPARE(BlueRows(board, 0), (QList<int>{2, 99}));
+    QCOMPARE(blueRows(board, 0), (QList<int>{2, 99}));
 }
 
 void TestTestPick::earlierBlueMarksStay()
 {
     TierBoard board;
-    FillFixtureBoard(board);
+    fillFixtureBoard(board);
     board.setMark(6, 10, MarkBlue);
     ScriptedRandom random;
     for (int d = 1; d <= 10; ++d)
-        random.draws.enqueue(DrawOf(d, 500));
+        random.draws.enqueue(drawOf(d, 500));
 
-    QCOMPARE(TestPick::Pick(board, 6, 10, false, random), std::nullopt);
+    QCOMPARE(TestPick::pick(board, 6, 10, false, random), std::nullopt);
 
-    QCOMPARE(BlueRows(board, 6).size(), 11);
+    QCOMPARE(blueRows(board, 6).size(), 11);
 }
 
-QTEST_MAIN(TestTestPick)
+QTEST_GUILESS_MAIN(TestTestPick)
 #include "tst_testpick.moc"

@@ -11,9 +11,9 @@ private slots:
     void keysAreUniqueWithinAList()
     {
         TierBoard board;
-        QVERIFY(board.append(TierBoard::BoxIndex, BoardItem::Numbered("6729", "的")));
-        QVERIFY(!board.append(TierBoard::BoxIndex, BoardItem::Numbered("6729", "一")));
-        QVERIFY(board.append(0, BoardItem::Numbered("6729", "的")));
+        QVERIFY(board.append(TierBoard::BoxIndex, BoardItem::numbered("6729", "的")));
+        QVERIFY(!board.append(TierBoard::BoxIndex, BoardItem::numbered("6729", "一")));
+        QVERIFY(board.append(0, BoardItem::numbered("6729", "的")));
         QCOMPARE(board.count(TierBoard::BoxIndex), 1);
         QCOMPARE(board.itemAt(TierBoard::BoxIndex, 0)->entry, "的");
         QCOMPARE(board.find(TierBoard::BoxIndex, "K6729"), 0);
@@ -24,7 +24,7 @@ private slots:
     {
         TierBoard board;
         for (const char *number : {"1", "2", "3"})
-            board.append(TierBoard::BoxIndex, BoardItem::Numbered(number, "字"));
+            board.append(TierBoard::BoxIndex, BoardItem::numbered(number, "字"));
         board.select(TierBoard::BoxIndex, 2);
         board.remove(TierBoard::BoxIndex, 0);
         QCOMPARE(board.selectedItem(TierBoard::BoxIndex)->number, "3");
@@ -36,11 +36,11 @@ private slots:
     void outOfRangeRequestsChangeNothing()
     {
         TierBoard board;
-        board.append(0, BoardItem::Numbered("1", "字"));
+        board.append(0, BoardItem::numbered("1", "字"));
         board.select(0, 5);
         board.remove(0, 5);
         board.setMark(0, -1, MarkRed);
-        board.setItems(14, {BoardItem::Numbered("1", "字")});
+        board.setItems(14, {BoardItem::numbered("1", "字")});
         QCOMPARE(board.count(0), 1);
         QCOMPARE(board.selectedRow(0), TierBoard::NoRow);
         QCOMPARE(board.itemAt(0, 1), nullptr);
@@ -54,7 +54,7 @@ private slots:
         const Mark marks[] = {MarkGreen, MarkRed, MarkGreen, MarkBlue};
         QList<BoardItem> items;
         for (int i = 0; i < 4; ++i) {
-            items.append(BoardItem::Numbered(QString::number(i), "字"));
+            items.append(BoardItem::numbered(QString::number(i), "字"));
             items.last().mark = marks[i];
         }
         board.setItems(3, items);
@@ -71,7 +71,7 @@ private slots:
     void replacingAListClearsItsSelection()
     {
         TierBoard board;
-        board.setItems(0, {BoardItem::Numbered("1", "字"), BoardItem::Numbered("2", "字")});
+        board.setItems(0, {BoardItem::numbered("1", "字"), BoardItem::numbered("2", "字")});
         board.select(0, 1);
         QSignalSpy selection(&board, &TierBoard::selectionChanged);
         board.clear(0);

@@ -1,4 +1,5 @@
 #include "dictationphrase.h"
+#include "lexicon.h"
 #include "placeholder.h"
 #include "wordpanel.h"
 
@@ -30,47 +31,47 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, text);
         QFETCH(QString, hidden);
-        QCOMPARE(HideEntry(text, entry), hidden);
-        QCOMPARE(FillEntry(hidden, entry), text);
+        QCOMPARE(hideEntry(text, entry), hidden);
+        QCOMPARE(fillEntry(hidden, entry), text);
     }
 
     void fillingCyclesThroughTheEntry()
     {
-        QCOMPARE(FillEntry("○○○", "学习"), "学习学");
-        QCOMPARE(FillEntry("如临○敌", ""), "如临○敌");
+        QCOMPARE(fillEntry("○○○", "学习"), "学习学");
+        QCOMPARE(fillEntry("如临○敌", ""), "如临○敌");
     }
 
     void rowsGiveOneLabelPerOccurrence()
     {
         const QString words = QStringLiteral("\r\n大人\r\n伟大\r\n妈妈\r\n");
-        QCOMPARE(RowTexts(words, "大"), (QStringList{"○人", "伟○"}));
-        QCOMPARE(RowTexts(words, "妈"), (QStringList{"○○", "○○"}));
-        QVERIFY(RowTexts(words, "龘").isEmpty());
-        QVERIFY(RowTexts(words, "").isEmpty());
-        QVERIFY(RowTexts(QString(), "大").isEmpty());
+        QCOMPARE(rowTexts(words, "大"), (QStringList{"○人", "伟○"}));
+        QCOMPARE(rowTexts(words, "妈"), (QStringList{"○○", "○○"}));
+        QVERIFY(rowTexts(words, "龘").isEmpty());
+        QVERIFY(rowTexts(words, "").isEmpty());
+        QVERIFY(rowTexts(QString(), "大").isEmpty());
     }
 
     void revealingOneCharacterFillsRowsAndHints()
     {
-        Rows rows{QStringList{"○人", "伟○"}, QStringList{"如临○敌"}, QStringList{NothingFound}};
+        Rows rows{QStringList{"○人", "伟○"}, QStringList{"如临○敌"}, QStringList{Lexicon::NothingFound}};
         QStringList hints{"如临○敌", "○夫"};
-        QVERIFY(!tihuan(rows, hints, "大"));
+        QVERIFY(!revealEntry(rows, hints, "大"));
         QCOMPARE(rows[Words], (QStringList{"大人", "伟大"}));
         QCOMPARE(rows[Idioms], QStringList{"如临大敌"});
-        QCOMPARE(rows[Poems], QStringList{NothingFound});
+        QCOMPARE(rows[Poems], QStringList{Lexicon::NothingFound});
         QCOMPARE(hints, (QStringList{"如临大敌", "大夫"}));
     }
 
     void revealingAWordLeavesHintsAndShowsItWhenNoWordHoldsIt()
     {
-        Rows found{QStringList{"○○○○"}, QStringList{NothingFound}, QStringList{NothingFound}};
+        Rows found{QStringList{"○○○○"}, QStringList{Lexicon::NothingFound}, QStringList{Lexicon::NothingFound}};
         QStringList hints{"○"};
-        QVERIFY(!tihuan(found, hints, "学习"));
+        QVERIFY(!revealEntry(found, hints, "学习"));
         QCOMPARE(found[Words], QStringList{"学习学习"});
         QCOMPARE(hints, QStringList{"○"});
 
-        Rows missing{QStringList{NothingFound}, QStringList{"○○在望"}, QStringList{}};
-        QVERIFY(tihuan(missing, hints, "胜利"));
+        Rows missing{QStringList{Lexicon::NothingFound}, QStringList{"○○在望"}, QStringList{}};
+        QVERIFY(revealEntry(missing, hints, "胜利"));
         QCOMPARE(missing[Words], QStringList{"胜利"});
         QCOMPARE(missing[Idioms], QStringList{"胜利在望"});
     }
@@ -78,8 +79,8 @@ private slots:
     void chaCiTakesThreeWords()
     {
         const QString words = QStringLiteral("\r\n大人\r\n伟大\r\n大小\r\n大家\r\n");
-        QCOMPARE(ChaCi(words, "大"), "○人&nbsp; 伟○&nbsp; ○小");
-        QCOMPARE(ChaCi(words, "龘"), "");
+        QCOMPARE(hiddenWords(words, "大"), "○人&nbsp; 伟○&nbsp; ○小");
+        QCOMPARE(hiddenWords(words, "龘"), "");
     }
 
     void phrase_data()
@@ -99,7 +100,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, firstWord);
         QFETCH(QString, phrase);
-        QCOMPARE(DictationPhrase(entry, firstWord), phrase);
+        QCOMPARE(dictationPhrase(entry, firstWord), phrase);
     }
 };
 

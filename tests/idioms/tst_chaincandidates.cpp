@@ -21,14 +21,14 @@ struct Step
     ChainStepResult result;
 };
 
-Step RunStep(const QString &text, const QString &idioms)
+Step runStep(const QString &text, const QString &idioms)
 {
     const PinyinDictionary dictionary(Dictionary);
     const HomophoneIndex homophones(Dictionary);
-    const IdiomList list = IdiomList::FromText(idioms);
+    const IdiomList list = IdiomList::fromText(idioms);
     Step step;
     int firstPartCalls = 0;
-    step.result = ChainCandidates(
+    step.result = chainCandidates(
         text, ChainSources{list, dictionary, homophones},
         [&](const QString &reading, const QStringList &firstPart) {
             ++firstPartCalls;
@@ -66,25 +66,25 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QStringList, expected);
-        QCOMPARE(HomophoneIndex(Dictionary).Homophones(key), expected);
+        QCOMPARE(HomophoneIndex(Dictionary).homophones(key), expected);
     }
 
     void indexKnowsTheTextItWasBuiltFrom()
     {
         const HomophoneIndex index(Dictionary);
-        QVERIFY(index.IsBuiltFrom(Dictionary));
-        QVERIFY(!index.IsBuiltFrom(QString(Dictionary.constData(), Dictionary.size())));
-        QVERIFY(HomophoneIndex().IsBuiltFrom(QString()));
+        QVERIFY(index.isBuiltFrom(Dictionary));
+        QVERIFY(!index.isBuiltFrom(QString(Dictionary.constData(), Dictionary.size())));
+        QVERIFY(HomophoneIndex().isBuiltFrom(QString()));
     }
 
     void firstPartThenHomophonesInOrder()
     {
-        const Step step = RunStep(QStringLiteral("心中"),
+        const Step step = runStep(QStringLiteral("心中"),
                                   QStringLiteral("\r\n终身大事\r\n中流砥柱\r\n忠心耿耿\r\n重于泰山\r\n"
                                                  "冲锋陷阵\r\n钟鸣鼎食\r\n中西合璧\r\n种瓜得瓜\r\n"));
         QCOMPARE(step.reading, QStringLiteral("xīn zhōng "));
         QCOMPARE(step.firstPart, (QStringList{"中流砥柱", "中西合璧"}));
-        // Homophones of 中 in dictionary order: 中, 钟, 忠, 终; never 重, 种 or 冲.
+        // homophones of 中 in dictionary order: 中, 钟, 忠, 终; never 重, 种 or 冲.
         QCOMPARE(step.result.candidates,
                  (QStringList{"中流砥柱", "中西合璧", "钟鸣鼎食", "忠心耿耿", "终身大事"}));
         QCOMPARE(step.result.reading, step.reading);
@@ -93,7 +93,7 @@ private slots:
 
     void neutralToneTailMatchesOnlyNeutralToneLines()
     {
-        const Step step = RunStep(QStringLiteral("众矢之的"),
+        const Step step = runStep(QStringLiteral("众矢之的"),
                                   QStringLiteral("\r\n得心应手\r\n地大物博\r\n底气十足\r\n"));
         QCOMPARE(step.result.candidates, (QStringList{"地大物博", "底气十足"}));
     }
@@ -102,7 +102,7 @@ private slots:
     {
         // 天 is its own homophone; the walk finds 天 again and adds none of its
         // idioms a second time, while the list's own duplicate stays in the first part.
-        const Step step = RunStep(QStringLiteral("一手遮天"),
+        const Step step = runStep(QStringLiteral("一手遮天"),
                                   QStringLiteral("\r\n天长地久\r\n添砖加瓦\r\n天长地久\r\n添砖加瓦\r\n天下太平\r\n"));
         QCOMPARE(step.firstPart, (QStringList{"天长地久", "天长地久", "天下太平"}));
         QCOMPARE(step.result.candidates, (QStringList{"天长地久", "天长地久", "天下太平", "添砖加瓦"}));
@@ -110,18 +110,18 @@ private slots:
 
     void twoHomophonesGiveFourProgressSteps()
     {
-        const Step step = RunStep(QStringLiteral("万象更新"), QStringLiteral("\r\n心想事成\r\n新陈代谢\r\n"));
+        const Step step = runStep(QStringLiteral("万象更新"), QStringLiteral("\r\n心想事成\r\n新陈代谢\r\n"));
         QCOMPARE(step.progress, (QList<int>{25, 50, 75, 100}));
         QCOMPARE(step.result.candidates, (QStringList{"新陈代谢", "心想事成"}));
     }
 
     void tailWithoutReadingGivesFirstPartOnly()
     {
-        const Step ascii = RunStep(QStringLiteral("一心一a"), QStringLiteral("\r\na计划\r\n"));
+        const Step ascii = runStep(QStringLiteral("一心一a"), QStringLiteral("\r\na计划\r\n"));
         QCOMPARE(ascii.result.candidates, QStringList{"a计划"});
         QVERIFY(ascii.progress.isEmpty());
 
-        const Step unknown = RunStep(QStringLiteral("画龙"), QStringLiteral("\r\n龙飞凤舞\r\n"));
+        const Step unknown = runStep(QStringLiteral("画龙"), QStringLiteral("\r\n龙飞凤舞\r\n"));
         QCOMPARE(unknown.result.candidates, QStringList{"龙飞凤舞"});
         QCOMPARE(unknown.reading, QStringLiteral("  "));
         QVERIFY(unknown.progress.isEmpty());
@@ -129,7 +129,7 @@ private slots:
 
     void emptyListFindsNothing()
     {
-        const Step step = RunStep(QStringLiteral("一心一意"), QString());
+        const Step step = runStep(QStringLiteral("一心一意"), QString());
         QVERIFY(step.result.candidates.isEmpty());
         QCOMPARE(step.progress, (QList<int>{50, 100}));
     }

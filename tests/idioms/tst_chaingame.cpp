@@ -15,15 +15,15 @@ const QString Dictionary = QStringLiteral("一 yi1\r\n心 xin1\r\n意 yi4\r\n亿
 class RecordingFrontEnd : public ChainFrontEnd
 {
 public:
-    void LookUp(const QString &text) override { log.append(QStringLiteral("lookup ") + text); }
-    void WriteChainPage(const QString &markup) override
+    void lookUp(const QString &text) override { log.append(QStringLiteral("lookup ") + text); }
+    void writeChainPage(const QString &markup) override
     {
         pages.append(markup);
         log.append(QStringLiteral("page"));
     }
-    void ShowStatus(const QString &text) override { log.append(text); }
-    void MarksChanged() override { log.append(QStringLiteral("marks")); }
-    void HandlePendingEvents() override
+    void showStatus(const QString &text) override { log.append(text); }
+    void marksChanged() override { log.append(QStringLiteral("marks")); }
+    void handlePendingEvents() override
     {
         log.append(QStringLiteral("events"));
         if (onEvents) {
@@ -32,16 +32,16 @@ public:
             pending();
         }
     }
-    void Inform(const QString &message) override { log.append(QStringLiteral("inform ") + message); }
+    void inform(const QString &message) override { log.append(QStringLiteral("inform ") + message); }
 
     QStringList log;
     QStringList pages;
     std::function<void()> onEvents;
 };
 
-QString FinalPage(const QString &idiom, const QString &reading, const QStringList &candidates)
+QString finalPage(const QString &idiom, const QString &reading, const QStringList &candidates)
 {
-    return ChainPage::Build(ChainPage::PageFrame::Standard(), idiom, reading, candidates, ChainPage::FinalEnding());
+    return ChainPage::build(ChainPage::PageFrame::standard(), idiom, reading, candidates, ChainPage::finalEnding());
 }
 } // namespace
 
@@ -53,17 +53,17 @@ private slots:
     {
         const PinyinDictionary dictionary(Dictionary);
         RecordingFrontEnd view;
-        ChainGame game(IdiomList::FromText(Idioms), dictionary, view);
-        game.PickIdiom(QStringLiteral("一心一意"));
+        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
+        game.pickIdiom(QStringLiteral("一心一意"));
 
         // 意 yi4: homophones 意 and 亿.
         QCOMPARE(view.log, (QStringList{"lookup 一心一意", "page", "查询进度到25%", "events", "查询进度到50%", "events",
                                         "查询进度到75%", "events", "查询进度到100%", "events", "查询进度到100%", "page"}));
         QCOMPARE(view.pages.first(),
-                 ChainPage::Build(ChainPage::PageFrame::Standard(), QStringLiteral("一心一意"),
+                 ChainPage::build(ChainPage::PageFrame::standard(), QStringLiteral("一心一意"),
                                   QStringLiteral("yī xīn yī yì "), {QStringLiteral("意气风发")},
-                                  ChainPage::WaitingNote()));
-        QCOMPARE(view.pages.last(), FinalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
+                                  ChainPage::waitingNote()));
+        QCOMPARE(view.pages.last(), finalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
                                               {QStringLiteral("意气风发"), QStringLiteral("亿万富翁")}));
     }
 
@@ -71,23 +71,23 @@ private slots:
     {
         const PinyinDictionary dictionary(Dictionary);
         RecordingFrontEnd view;
-        ChainGame game(IdiomList::FromText(Idioms), dictionary, view);
-        game.ChainStep(QStringLiteral("画龙点睛"));
+        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
+        game.chainStep(QStringLiteral("画龙点睛"));
         QCOMPARE(view.log, (QStringList{"page", "查询进度到100%", "page"}));
-        QCOMPARE(view.pages.last(), FinalPage(QStringLiteral("画龙点睛"), QStringLiteral("    "), {}));
+        QCOMPARE(view.pages.last(), finalPage(QStringLiteral("画龙点睛"), QStringLiteral("    "), {}));
     }
 
     void onlyLinksStep()
     {
         const PinyinDictionary dictionary(Dictionary);
         RecordingFrontEnd view;
-        ChainGame game(IdiomList::FromText(Idioms), dictionary, view);
-        game.FollowLink(QStringLiteral("BODY"), QStringLiteral("一心一意"));
+        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
+        game.followLink(QStringLiteral("BODY"), QStringLiteral("一心一意"));
         QVERIFY(view.log.isEmpty());
 
-        game.FollowLink(QStringLiteral("A"), QStringLiteral("意气风发"));
+        game.followLink(QStringLiteral("A"), QStringLiteral("意气风发"));
         QCOMPARE(view.log.mid(0, 3), (QStringList{"lookup 意气风发", "events", "page"}));
-        QCOMPARE(view.pages.last(), FinalPage(QStringLiteral("意气风发"), QStringLiteral("yì   fā "),
+        QCOMPARE(view.pages.last(), finalPage(QStringLiteral("意气风发"), QStringLiteral("yì   fā "),
                                               {QStringLiteral("发奋图强")}));
     }
 
@@ -110,20 +110,20 @@ private slots:
         QFETCH(QStringList, candidates);
         const PinyinDictionary dictionary(Dictionary);
         RecordingFrontEnd view;
-        ChainGame game(IdiomList::FromText(Idioms), dictionary, view);
-        game.Search(term);
+        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
+        game.search(term);
         QCOMPARE(view.log.mid(0, 4), (QStringList{"marks", "lookup " + term, "events", "page"}));
         QCOMPARE(view.log.last(), "inform " + message);
         QCOMPARE(view.log.at(view.log.size() - 2), QStringLiteral("page"));
-        QCOMPARE(view.pages.last(), FinalPage(term, reading, candidates));
+        QCOMPARE(view.pages.last(), finalPage(term, reading, candidates));
     }
 
     void emptySearchDoesNothing()
     {
         const PinyinDictionary dictionary(Dictionary);
         RecordingFrontEnd view;
-        ChainGame game(IdiomList::FromText(Idioms), dictionary, view);
-        game.Search(QString());
+        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
+        game.search(QString());
         QVERIFY(view.log.isEmpty());
     }
 
@@ -131,12 +131,12 @@ private slots:
     {
         const PinyinDictionary dictionary(Dictionary);
         RecordingFrontEnd view;
-        ChainGame game(IdiomList::FromText(Idioms), dictionary, view);
+        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
         view.onEvents = [&] {
             // The learner searches while the first step's walk waits for events.
-            game.Search(QStringLiteral("发"));
+            game.search(QStringLiteral("发"));
         };
-        game.PickIdiom(QStringLiteral("一心一意"));
+        game.pickIdiom(QStringLiteral("一心一意"));
 
         const qsizetype inform = view.log.indexOf(QStringLiteral("inform 搜索到了2个结果。已经用红色字体标注了搜索结果"));
         QVERIFY(inform > 0);
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(view.log.mid(inform + 1),
                  (QStringList{"查询进度到50%", "events", "查询进度到75%", "events", "查询进度到100%", "events",
                               "查询进度到100%", "page"}));
-        QCOMPARE(view.pages.last(), FinalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
+        QCOMPARE(view.pages.last(), finalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
                                               {QStringLiteral("意气风发"), QStringLiteral("亿万富翁")}));
         QCOMPARE(game.idioms().at(1).mark, IdiomList::Mark::Red);
     }
@@ -157,13 +157,13 @@ private slots:
         // the assembly finds homophones.
         PinyinDictionary dictionary;
         RecordingFrontEnd view;
-        ChainGame game(IdiomList::FromText(Idioms), dictionary, view);
-        game.ChainStep(QStringLiteral("一心一意"));
-        QCOMPARE(view.pages.last(), FinalPage(QStringLiteral("一心一意"), QStringLiteral("    "),
+        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
+        game.chainStep(QStringLiteral("一心一意"));
+        QCOMPARE(view.pages.last(), finalPage(QStringLiteral("一心一意"), QStringLiteral("    "),
                                               {QStringLiteral("意气风发")}));
         dictionary = PinyinDictionary(Dictionary);
-        game.ChainStep(QStringLiteral("一心一意"));
-        QCOMPARE(view.pages.last(), FinalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
+        game.chainStep(QStringLiteral("一心一意"));
+        QCOMPARE(view.pages.last(), finalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
                                               {QStringLiteral("意气风发"), QStringLiteral("亿万富翁")}));
     }
 

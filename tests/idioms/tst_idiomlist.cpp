@@ -13,7 +13,7 @@ class TestIdiomList : public QObject
 private slots:
     void entriesKeepTheirLineNumbers()
     {
-        const IdiomList list = IdiomList::FromText(u"\r\n一心一意\r\n\r\n三心二意\r\n意气风发\r\n");
+        const IdiomList list = IdiomList::fromText(u"\r\n一心一意\r\n\r\n三心二意\r\n意气风发\r\n");
         QCOMPARE(list.size(), 3);
         QCOMPARE(list.at(0).key, QStringLiteral("k1"));
         QCOMPARE(list.at(0).text, QStringLiteral("一心一意"));
@@ -25,45 +25,45 @@ private slots:
 
     void firstLineIsSkippedEvenWhenNotEmpty()
     {
-        const IdiomList list = IdiomList::FromText(u"一心一意\r\n三心二意");
+        const IdiomList list = IdiomList::fromText(u"一心一意\r\n三心二意");
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.at(0).text, QStringLiteral("三心二意"));
     }
 
     void indexByFirstCharacterInListOrder()
     {
-        const IdiomList list = IdiomList::FromText(u"\r\n意气风发\r\n一心一意\r\n意在言外\r\n意气风发\r\n");
-        QCOMPARE(list.StartingWith(u'意'), (QList<qsizetype>{0, 2, 3}));
-        QCOMPARE(list.StartingWith(u'一'), (QList<qsizetype>{1}));
-        QVERIFY(list.StartingWith(u'三').isEmpty());
+        const IdiomList list = IdiomList::fromText(u"\r\n意气风发\r\n一心一意\r\n意在言外\r\n意气风发\r\n");
+        QCOMPARE(list.startingWith(u'意'), (QList<qsizetype>{0, 2, 3}));
+        QCOMPARE(list.startingWith(u'一'), (QList<qsizetype>{1}));
+        QVERIFY(list.startingWith(u'三').isEmpty());
     }
 
     void missingFileGivesEmptyList()
     {
         TempAppDir dir;
-        QVERIFY(IdiomList::LoadIdiomList(dir.dir()).isEmpty());
+        QVERIFY(IdiomList::loadIdiomList(dir.dir()).isEmpty());
         dir.write(QStringLiteral("成语.txt"), QStringLiteral("\r\n画蛇添足\r\n"));
-        QCOMPARE(IdiomList::LoadIdiomList(dir.dir()).at(0).text, QStringLiteral("画蛇添足"));
+        QCOMPARE(IdiomList::loadIdiomList(dir.dir()).at(0).text, QStringLiteral("画蛇添足"));
     }
 
     void markMatchesCountsAndResetsEarlierMarks()
     {
-        IdiomList list = IdiomList::FromText(u"\r\n一心一意\r\n三心二意\r\n心花怒放\r\n画蛇添足\r\n意气风发\r\n");
-        QCOMPARE(list.MarkMatches(u"意"), 3);
-        QCOMPARE(list.MarkMatches(u"心"), 3);
+        IdiomList list = IdiomList::fromText(u"\r\n一心一意\r\n三心二意\r\n心花怒放\r\n画蛇添足\r\n意气风发\r\n");
+        QCOMPARE(list.markMatches(u"意"), 3);
+        QCOMPARE(list.markMatches(u"心"), 3);
         const QList<Mark> expected = {Mark::Red, Mark::Red, Mark::Red, Mark::Black, Mark::Black};
         for (qsizetype i = 0; i < list.size(); ++i)
             QCOMPARE(list.at(i).mark, expected[i]);
 
-        QCOMPARE(list.MarkMatches(u"龙"), 0);
+        QCOMPARE(list.markMatches(u"龙"), 0);
         for (const IdiomList::Entry &entry : list.entries())
             QCOMPARE(entry.mark, Mark::Black);
     }
 
     void markMatchesIsCaseSensitive()
     {
-        IdiomList list = IdiomList::FromText(u"\r\nA计划\r\na计划\r\n");
-        QCOMPARE(list.MarkMatches(u"A"), 1);
+        IdiomList list = IdiomList::fromText(u"\r\nA计划\r\na计划\r\n");
+        QCOMPARE(list.markMatches(u"A"), 1);
         QCOMPARE(list.at(1).mark, Mark::Black);
     }
 };

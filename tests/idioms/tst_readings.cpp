@@ -10,7 +10,7 @@ class TestReadings : public QObject
 {
     Q_OBJECT
 private slots:
-    void contextReading_data()
+    void readingInContext_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("k");
@@ -42,15 +42,15 @@ private slots:
         QTest::newRow("少 after 方 before 时") << "方少时" << 2 << "shao4";
     }
 
-    void contextReading()
+    void readingInContext()
     {
         QFETCH(QString, text);
         QFETCH(int, k);
         QFETCH(QString, expected);
-        QCOMPARE(ContextReading(text.at(k - 1), text, k), expected);
+        QCOMPARE(contextReading(text.at(k - 1), text, k), expected);
     }
 
-    void textReading_data()
+    void readingsOfText_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
@@ -64,21 +64,21 @@ private slots:
         QTest::newRow("empty text") << "" << "";
     }
 
-    void textReading()
+    void readingsOfText()
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
         const PinyinDictionary dictionary(QStringLiteral(
             "长 chang2\r\n长 zhang3\r\n大 da4\r\n成 cheng2\r\n人 ren2\r\n行 hang2\r\n行 xing2\r\n"
             "暖 nuan3\r\n和 he2\r\n的 de5\r\n"));
-        QCOMPARE(TextReading(text, dictionary), expected);
+        QCOMPARE(textReading(text, dictionary), expected);
     }
 
     void emptyDictionaryReadsNothing()
     {
-        // Before the dictation window has assembled the dictionary, even the
+        // before the dictation window has assembled the dictionary, even the
         // characters with default readings read empty.
-        QCOMPARE(TextReading(u"行长", PinyinDictionary()), QStringLiteral("  "));
+        QCOMPARE(textReading(u"行长", PinyinDictionary()), QStringLiteral("  "));
     }
 };
 

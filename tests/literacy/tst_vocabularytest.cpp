@@ -1,5 +1,5 @@
 #include "characterinventory.h"
-#include "fakeplatform.h"
+#include "fakeservices.h"
 #include "vocabularytest.h"
 
 #include <QtTest>
@@ -7,13 +7,13 @@
 #include <cmath>
 
 namespace {
-// Line n holds a character of its own, so a drawn character names its number.
+// line n holds a character of its own, so a drawn character names its number.
 CharacterInventory numberedInventory()
 {
     QStringList lines;
     for (int n = 0; n < CharacterInventory::CharacterCount; ++n)
         lines.append(QString(QChar(0x4E00 + n)) + QStringLiteral("|1"));
-    return CharacterInventory::FromText(lines.join(QStringLiteral("\r\n")));
+    return CharacterInventory::fromText(lines.join(QStringLiteral("\r\n")));
 }
 
 int numberOf(const QString &character)
@@ -44,7 +44,7 @@ void TestVocabularyTest::drawsSevenPerTierFromTheMostFrequentDown()
     for (int tier = 0; tier < 13; ++tier)
         random.draws << 0.0 << LargestDraw << 0.5 << 0.0 << 0.0 << 0.0 << 0.0;
     VocabularyTest test;
-    test.Start(numberedInventory(), random);
+    test.start(numberedInventory(), random);
 
     QCOMPARE(test.samples().size(), 91);
     QCOMPARE(test.position(), 1);
@@ -75,16 +75,16 @@ void TestVocabularyTest::estimateAfterAllAnswers()
     QFETCH(QString, caption);
     ScriptedRandom random;
     VocabularyTest test;
-    test.Start(numberedInventory(), random);
+    test.start(numberedInventory(), random);
     std::optional<VocabularyTest::Step> step;
     for (int answer = 1; answer <= 91; ++answer) {
-        step = test.Submit(answer <= knownFirst);
+        step = test.submit(answer <= knownFirst);
         QVERIFY(step);
         QCOMPARE(step->finished, answer == 91);
     }
     QCOMPARE(step->caption, caption);
-    QCOMPARE(test.Caption(), caption);
-    QCOMPARE(test.KnownCount(), knownFirst);
+    QCOMPARE(test.caption(), caption);
+    QCOMPARE(test.knownCount(), knownFirst);
     QVERIFY(step->character.isEmpty());
     QVERIFY(!test.isRunning());
 }
@@ -94,9 +94,9 @@ void TestVocabularyTest::stepsLabelTheNextCharacter()
     ScriptedRandom random;
     random.draws << 0.0 << 0.1 << 0.2;
     VocabularyTest test;
-    test.Start(numberedInventory(), random);
-    test.Submit(true);
-    const auto step = test.Submit(false);
+    test.start(numberedInventory(), random);
+    test.submit(true);
+    const auto step = test.submit(false);
     QVERIFY(step);
     QCOMPARE(step->positionLabel, QStringLiteral("第3个字"));
     QCOMPARE(step->character, test.samples()[2]);
@@ -107,16 +107,16 @@ void TestVocabularyTest::stepsLabelTheNextCharacter()
 void TestVocabularyTest::answersCountOnlyWhileATestRuns()
 {
     VocabularyTest test;
-    QVERIFY(!test.Submit(true));
+    QVERIFY(!test.submit(true));
     QCOMPARE(test.position(), 0);
-    QCOMPARE(test.KnownCount(), 0);
+    QCOMPARE(test.knownCount(), 0);
 
     ScriptedRandom random;
-    test.Start(numberedInventory(), random);
+    test.start(numberedInventory(), random);
     for (int answer = 0; answer < 91; ++answer)
-        test.Submit(true);
-    QVERIFY(!test.Submit(true));
-    QCOMPARE(test.KnownCount(), 91);
+        test.submit(true);
+    QVERIFY(!test.submit(true));
+    QCOMPARE(test.knownCount(), 91);
     QCOMPARE(test.position(), 92);
 }
 
@@ -125,14 +125,14 @@ void TestVocabularyTest::restartDiscardsTheOldTest()
     ScriptedRandom random;
     VocabularyTest test;
     const CharacterInventory inventory = numberedInventory();
-    test.Start(inventory, random);
+    test.start(inventory, random);
     for (int answer = 0; answer < 40; ++answer)
-        test.Submit(true);
+        test.submit(true);
     random.draws << 0.5;
-    test.Start(inventory, random);
+    test.start(inventory, random);
     QCOMPARE(test.position(), 1);
     QCOMPARE(numberOf(test.current()), 6729 - 365);
-    QCOMPARE(test.Submit(false)->caption, QStringLiteral("你认识0个字！"));
+    QCOMPARE(test.submit(false)->caption, QStringLiteral("你认识0个字！"));
 }
 
 QTEST_APPLESS_MAIN(TestVocabularyTest)

@@ -70,7 +70,7 @@ void TestResourceTree::readsListsOfThePage()
 {
     QFETCH(QString, markup);
     QFETCH(QString, tree);
-    QCOMPARE(describe(FillResourceTree(markup)), tree);
+    QCOMPARE(describe(fillResourceTree(markup)), tree);
 }
 
 void TestResourceTree::keysAreUniqueAcrossGroupsAndItems()
@@ -81,7 +81,7 @@ void TestResourceTree::keysAreUniqueAcrossGroupsAndItems()
         markup += QStringLiteral("<ul title=g%1><li><a href=a>a</a></li><li><a href=b>b</a></li></ul>").arg(g);
     QSet<QString> keys;
     int nodes = 0;
-    for (const ResourceGroup &g : FillResourceTree(markup).groups) {
+    for (const ResourceGroup &g : fillResourceTree(markup).groups) {
         keys.insert(g.key);
         ++nodes;
         for (const ResourceItem &i : g.items) {
@@ -95,18 +95,18 @@ void TestResourceTree::keysAreUniqueAcrossGroupsAndItems()
 
 void TestResourceTree::nodeTargetsResolveAgainstTheStoryFolder()
 {
-    const ResourceTree tree = FillResourceTree(
+    const ResourceTree tree = fillResourceTree(
         QStringLiteral("<ul title=\"古诗\"><li><a href=\"qianjiashi/003.html\">春晓</a></li></ul>"));
     const QString site = QStringLiteral("http://127.0.0.1:8080");
-    QCOMPARE(ResourceSite::IndexUrl(site), QStringLiteral("http://127.0.0.1:8080/zhonghuagushi/index.html"));
-    QCOMPARE(ResourceSite::NodeUrl(site, tree.groups[0].items[0].tag),
+    QCOMPARE(ResourceSite::indexUrl(site), QStringLiteral("http://127.0.0.1:8080/zhonghuagushi/index.html"));
+    QCOMPARE(ResourceSite::nodeUrl(site, tree.groups[0].items[0].tag),
              QStringLiteral("http://127.0.0.1:8080/zhonghuagushi/qianjiashi/003.html"));
     // A group has no tag: it opens the folder itself.
-    QCOMPARE(ResourceSite::NodeUrl(site, QString()), QStringLiteral("http://127.0.0.1:8080/zhonghuagushi/"));
+    QCOMPARE(ResourceSite::nodeUrl(site, QString()), QStringLiteral("http://127.0.0.1:8080/zhonghuagushi/"));
     // Local files have no server to answer a folder with its index page.
-    QCOMPARE(ResourceSite::NodeUrl(QStringLiteral("file:///opt/qj/site"), QString()),
+    QCOMPARE(ResourceSite::nodeUrl(QStringLiteral("file:///opt/qj/site"), QString()),
              QStringLiteral("file:///opt/qj/site/zhonghuagushi/index.html"));
-    QCOMPARE(ResourceSite::NodeUrl(QStringLiteral("file:///opt/qj/site"), QStringLiteral("sanzijing/01.html")),
+    QCOMPARE(ResourceSite::nodeUrl(QStringLiteral("file:///opt/qj/site"), QStringLiteral("sanzijing/01.html")),
              QStringLiteral("file:///opt/qj/site/zhonghuagushi/sanzijing/01.html"));
 }
 

@@ -1,6 +1,9 @@
 #include "buttonbar.h"
 #include "fontmap.h"
 #include "twips.h"
+#include "windowframe.h"
+#include "wordrow.h"
+#include "wordrowstrip.h"
 #include "writinggrid.h"
 
 #include <QAccessible>
@@ -11,7 +14,7 @@
 #include <QtTest>
 
 // The smaller shared controls: sizes in twips, the typeface map, the bar of
-// buttons and the character tile.
+// buttons, the character tile, the window frame and the word-row strip.
 class TestControls : public QObject
 {
     Q_OBJECT
@@ -35,57 +38,57 @@ private slots:
         QFETCH(double, twips);
         QFETCH(double, dpi);
         QFETCH(int, pixels);
-        QCOMPARE(Twips::ToPixels(twips, dpi), pixels);
+        QCOMPARE(Twips::toPixels(twips, dpi), pixels);
     }
 
     void pixelsToTwips()
     {
-        QCOMPARE(Twips::FromPixels(17, 96), 255.0);
-        QCOMPARE(Twips::FromPixels(26, 144), 260.0);
-        QCOMPARE(Twips::ToPixels(Twips::FromPixels(985, 120), 120), 985);
+        QCOMPARE(Twips::fromPixels(17, 96), 255.0);
+        QCOMPARE(Twips::fromPixels(26, 144), 260.0);
+        QCOMPARE(Twips::toPixels(Twips::fromPixels(985, 120), 120), 985);
     }
 
     void screenSizesUseTheScreensDpi()
     {
-        const double dpi = Twips::ScreenDpi();
-        QCOMPARE(Twips::Size(14775, 10215), QSize(Twips::ToPixels(14775, dpi), Twips::ToPixels(10215, dpi)));
-        QCOMPARE(Twips::Rect(360, 720, 255, 255).topLeft(), QPoint(Twips::ToPixels(360, dpi), Twips::ToPixels(720, dpi)));
+        const double dpi = Twips::screenDpi();
+        QCOMPARE(Twips::size(14775, 10215), QSize(Twips::toPixels(14775, dpi), Twips::toPixels(10215, dpi)));
+        QCOMPARE(Twips::rect(360, 720, 255, 255).topLeft(), QPoint(Twips::toPixels(360, dpi), Twips::toPixels(720, dpi)));
     }
 
     void everyTypefaceResolvesToAnInstalledChineseFont()
     {
-        FontMap::Install();
-        FontMap::Install(); // twice changes nothing
+        FontMap::install();
+        FontMap::install(); // twice changes nothing
         const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
         const QStringList installed = QFontDatabase::families();
-        QVERIFY(!FontMap::TypefaceNames().isEmpty());
-        for (const QString &name : FontMap::TypefaceNames()) {
-            const QFont font = FontMap::Font(name, 21.75);
+        QVERIFY(!FontMap::typefaceNames().isEmpty());
+        for (const QString &name : FontMap::typefaceNames()) {
+            const QFont font = FontMap::font(name, 21.75);
             QCOMPARE(font.pointSizeF(), 21.75);
             const QString family = QFontInfo(font).family();
             QVERIFY2(chinese.contains(family), qPrintable(name + QStringLiteral(" -> ") + family));
             // The first family of the list that is installed, not whatever
             // fontconfig would pick for an unknown name.
-            const QStringList wanted = FontMap::FamiliesFor(name);
+            const QStringList wanted = FontMap::familiesFor(name);
             const auto best = std::find_if(wanted.cbegin(), wanted.cend(),
                                            [&](const QString &f) { return installed.contains(f); });
             QVERIFY(best != wanted.cend());
             QCOMPARE(family, *best);
             QVERIFY2(QFontMetrics(font).inFontUcs4(U'鬣'), qPrintable(name));
         }
-        QVERIFY(FontMap::FamiliesFor(QStringLiteral("Arial")).isEmpty());
+        QVERIFY(FontMap::familiesFor(QStringLiteral("Arial")).isEmpty());
     }
 
     void typefacesOfAStyleGetThatStyle()
     {
-        FontMap::Install();
-        const auto first = [](const QString &name) { return FontMap::FamiliesFor(name).first(); };
+        FontMap::install();
+        const auto first = [](const QString &name) { return FontMap::familiesFor(name).first(); };
         QCOMPARE(first(QStringLiteral("宋体")), QStringLiteral("Noto Serif CJK SC"));
         QCOMPARE(first(QStringLiteral("宋体-方正超大字符集")), QStringLiteral("Noto Serif CJK SC"));
         QCOMPARE(first(QStringLiteral("黑体")), QStringLiteral("Noto Sans CJK SC"));
         QCOMPARE(first(QStringLiteral("楷体_GB2312")), QStringLiteral("AR PL UKai CN"));
-        for (const QString &name : FontMap::TypefaceNames()) {
-            const QStringList families = FontMap::FamiliesFor(name);
+        for (const QString &name : FontMap::typefaceNames()) {
+            const QStringList families = FontMap::familiesFor(name);
             QVERIFY2(families.contains(QStringLiteral("Droid Sans Fallback")), qPrintable(name));
             QCOMPARE(QSet<QString>(families.cbegin(), families.cend()).size(), families.size());
         }
@@ -96,8 +99,8 @@ private slots:
         ButtonBar bar({{QStringLiteral("笔画分类"), Destination::StrokeBrowser},
                        {QStringLiteral("词频分类"), Destination::FrequencyBrowser, false},
                        {QStringLiteral("听写汉字"), Destination::Dictation}});
-        bar.setButtonWidth(Twips::ToPixels(1695, 96));
-        bar.setButtonFont(FontMap::Font(QStringLiteral("宋体"), 11.25));
+        bar.setButtonWidth(Twips::toPixels(1695, 96));
+        bar.setButtonFont(FontMap::font(QStringLiteral("宋体"), 11.25));
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
         QSignalSpy requested(&bar, &ButtonBar::requested);
@@ -120,8 +123,8 @@ private slots:
 
     void writingGridPicture()
     {
-        const WritingGridColours green = WritingGridColours::Green();
-        const QImage image = WritingGrid::Picture(101, green).toImage();
+        const WritingGridColours green = WritingGridColours::green();
+        const QImage image = WritingGrid::picture(101, green).toImage();
         QCOMPARE(image.size(), QSize(101, 101));
         QCOMPARE(image.pixelColor(0, 50), green.frame);   // frame
         QCOMPARE(image.pixelColor(100, 20), green.frame);
@@ -142,9 +145,9 @@ private slots:
 
     void tileShowsCharacterAndReportsClicks()
     {
-        CharacterTile tile(WritingGridColours::Red());
+        CharacterTile tile(WritingGridColours::red());
         tile.resize(120, 120);
-        tile.setCharacterFont(FontMap::Font(QStringLiteral("楷体_GB2312"), 72));
+        tile.setCharacterFont(FontMap::font(QStringLiteral("楷体_GB2312"), 72));
         tile.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tile));
         QCOMPARE(tile.label()->geometry(), tile.rect());
@@ -156,7 +159,7 @@ private slots:
         tile.setText(QStringLiteral("大"));
         QCOMPARE(tile.text(), QStringLiteral("大"));
         const QImage shown = tile.grab().toImage();
-        QCOMPARE(shown.pixelColor(0, 60), WritingGridColours::Red().frame); // grid behind the label
+        QCOMPARE(shown.pixelColor(0, 60), WritingGridColours::red().frame); // grid behind the label
         QVERIFY(empty != shown);
 
         QSignalSpy clicked(&tile, &CharacterTile::clicked);
@@ -167,6 +170,50 @@ private slots:
         QTest::mouseDClick(tile.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(clicked.count(), 2);
         QCOMPARE(doubleClicked.count(), 1);
+    }
+
+    void windowFrameFixesOrStartsTheSize()
+    {
+        for (const WindowFrame::Sizing sizing : {WindowFrame::Sizing::Fixed, WindowFrame::Sizing::Resizable}) {
+            QWidget window;
+            WindowFrame{QStringLiteral("青简"), 3000, 1500, sizing}.applyTo(window);
+            QCOMPARE(window.windowTitle(), QStringLiteral("青简"));
+            QCOMPARE(window.size(), Twips::size(3000, 1500));
+            QCOMPARE(window.minimumSize() == window.maximumSize(), sizing == WindowFrame::Sizing::Fixed);
+            QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+            QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        }
+    }
+
+    void stripScrollsItsRowBothWaysByTheStepAskedAtThePress()
+    {
+        QWidget parent;
+        int step = 30;
+        const WordRowStrip strip = WordRowStrip::create(
+            QStringLiteral("成语"), QStringLiteral("idioms"),
+            {QRect(40, 0, 300, 20), QRect(0, 0, 30, 20), QRect(350, 0, 30, 20)}, [&step] { return step; }, &parent);
+        QCOMPARE(strip.row->text(0), QStringLiteral("成语"));
+        QCOMPARE(strip.row->accessibleName(), QStringLiteral("成语"));
+        QCOMPARE(parent.findChild<QPushButton *>(QStringLiteral("idiomsRightButton")), strip.rightButton);
+        QCOMPARE(strip.leftButton->accessibleName(), QStringLiteral("成语左移"));
+        const int origin = strip.row->origin();
+        strip.rightButton->click();
+        QCOMPARE(strip.row->origin(), origin + 30);
+        step = 50;
+        strip.leftButton->click();
+        QCOMPARE(strip.row->origin(), origin - 20);
+    }
+
+    void rowShowsEntriesOrOneBlankLabelAtItsOldWidth()
+    {
+        WordRow row;
+        row.setLabel(0, QStringLiteral("词组"), 40);
+        row.showEntries({QStringLiteral("大人"), QStringLiteral("伟大")}, 10);
+        QCOMPARE(row.texts(), (QStringList{QStringLiteral("大人"), QStringLiteral("伟大")}));
+        QCOMPARE(row.labelWidth(1), 20);
+        row.showEntries({}, 10);
+        QCOMPARE(row.texts(), QStringList{QStringLiteral(" ")});
+        QCOMPARE(row.labelWidth(0), 20);
     }
 };
 

@@ -13,7 +13,7 @@ class TestEspeakVoice : public QObject
 private slots:
     void initTestCase()
     {
-        engine = EspeakEngine::Instance(EspeakEngine::Mode::Buffer);
+        engine = EspeakEngine::instance(EspeakEngine::Mode::Buffer);
         QVERIFY(engine);
         QVERIFY2(engine->ready(), "espeak-ng or its cmn-latn-pinyin voice is missing");
     }
@@ -21,7 +21,7 @@ private slots:
     void rendersChineseToAudibleSamples()
     {
         EspeakVoice voice(EspeakEngine::Mode::Buffer);
-        QVERIFY(voice.Speak(QStringLiteral("大。大人的大")));
+        QVERIFY(voice.speak(QStringLiteral("大。大人的大")));
         const QVector<qint16> &samples = engine->lastRendering();
         const double seconds = double(samples.size()) / engine->sampleRate();
         // Four syllables and a pause: clearly more than a blip, far less than a
@@ -34,9 +34,9 @@ private slots:
     void eachTextReplacesTheLastRendering()
     {
         EspeakVoice voice(EspeakEngine::Mode::Buffer);
-        QVERIFY(voice.Speak(QStringLiteral("大人的大大人的大大人的大")));
+        QVERIFY(voice.speak(QStringLiteral("大人的大大人的大大人的大")));
         const auto longer = engine->lastRendering().size();
-        QVERIFY(voice.Speak(QStringLiteral("大")));
+        QVERIFY(voice.speak(QStringLiteral("大")));
         QVERIFY(engine->lastRendering().size() > 0);
         QVERIFY(engine->lastRendering().size() < longer / 2);
     }
@@ -45,7 +45,7 @@ private slots:
     {
         // As SSML "<大" would be a broken tag and render nothing.
         EspeakVoice voice(EspeakEngine::Mode::Buffer);
-        QVERIFY(voice.Speak(QStringLiteral("<大 & 小>")));
+        QVERIFY(voice.speak(QStringLiteral("<大 & 小>")));
         QVERIFY(engine->lastRendering().size() > engine->sampleRate() / 4);
     }
 
@@ -53,9 +53,9 @@ private slots:
     {
         // The library has one output mode per process; a voice of the other
         // mode fails instead of speaking through the wrong one.
-        QCOMPARE(EspeakEngine::Instance(EspeakEngine::Mode::Playback), nullptr);
+        QCOMPARE(EspeakEngine::instance(EspeakEngine::Mode::Playback), nullptr);
         EspeakVoice voice(EspeakEngine::Mode::Playback);
-        QVERIFY(!voice.Speak(QStringLiteral("大")));
+        QVERIFY(!voice.speak(QStringLiteral("大")));
     }
 
 private:

@@ -20,29 +20,29 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, encoded);
-        QCOMPARE(UTF8_URLEncoding(text), encoded);
+        QCOMPARE(percentEncodedUtf8(text), encoded);
     }
 
     void fourForms()
     {
         Settings s;
-        s.SearchHost = QStringLiteral("http://search.test");
-        s.DictionaryHost = QStringLiteral("http://dict.test");
-        s.SearchPartnerTag = QStringLiteral("tag");
+        s.searchHost = QStringLiteral("http://search.test");
+        s.dictionaryHost = QStringLiteral("http://dict.test");
+        s.searchPartnerTag = QStringLiteral("tag");
         const QString term = QStringLiteral("大 人");
-        QCOMPARE(LookupUrls::SearchPane(s, term), QStringLiteral("http://search.test/baidu?word=%E5%A4%A7 %E4%BA%BA"));
-        QCOMPARE(LookupUrls::SearchDesktop(s, term),
+        QCOMPARE(LookupUrls::searchPane(s, term), QStringLiteral("http://search.test/baidu?word=%E5%A4%A7 %E4%BA%BA"));
+        QCOMPARE(LookupUrls::searchDesktop(s, term),
                  QStringLiteral("http://search.test/baidu?word=大 人&select=0&tn=tag"));
-        QCOMPARE(LookupUrls::DictionaryPane(s, term), QStringLiteral("http://dict.test/s?wd=%E5%A4%A7 %E4%BA%BA"));
-        QCOMPARE(LookupUrls::DictionaryDesktop(s, term), QStringLiteral("http://dict.test/s?wd=大 人&select=0&tn=tag"));
+        QCOMPARE(LookupUrls::dictionaryPane(s, term), QStringLiteral("http://dict.test/s?wd=%E5%A4%A7 %E4%BA%BA"));
+        QCOMPARE(LookupUrls::dictionaryDesktop(s, term), QStringLiteral("http://dict.test/s?wd=大 人&select=0&tn=tag"));
     }
 
     void emptyTermAndTag()
     {
         Settings s;
-        s.SearchHost = QStringLiteral("http://search.test");
-        QCOMPARE(LookupUrls::SearchPane(s, QString()), QStringLiteral("http://search.test/baidu?word="));
-        QCOMPARE(LookupUrls::SearchDesktop(s, QString()), QStringLiteral("http://search.test/baidu?word=&select=0&tn="));
+        s.searchHost = QStringLiteral("http://search.test");
+        QCOMPARE(LookupUrls::searchPane(s, QString()), QStringLiteral("http://search.test/baidu?word="));
+        QCOMPARE(LookupUrls::searchDesktop(s, QString()), QStringLiteral("http://search.test/baidu?word=&select=0&tn="));
     }
 };
 

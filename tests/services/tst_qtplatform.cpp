@@ -17,7 +17,7 @@
 namespace {
 
 // Acts on the first modal dialog once it is up, as the learner would.
-void WhenDialogShows(std::function<void(QDialog *)> act)
+void whenDialogShows(std::function<void(QDialog *)> act)
 {
     auto *poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
@@ -32,7 +32,7 @@ void WhenDialogShows(std::function<void(QDialog *)> act)
     poll->start(20);
 }
 
-QStringList ButtonTexts(QDialog *dialog)
+QStringList buttonTexts(QDialog *dialog)
 {
     QStringList texts;
     for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
@@ -41,7 +41,7 @@ QStringList ButtonTexts(QDialog *dialog)
     return texts;
 }
 
-QAbstractButton *ButtonNamed(QDialog *dialog, const QString &text)
+QAbstractButton *buttonNamed(QDialog *dialog, const QString &text)
 {
     for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
         if (button->text() == text)
@@ -72,14 +72,14 @@ private slots:
         MessageBoxPrompter prompter;
         QString seenTitle, seenText;
         QStringList seenButtons;
-        WhenDialogShows([&](QDialog *dialog) {
+        whenDialogShows([&](QDialog *dialog) {
             seenTitle = dialog->windowTitle();
             seenText = static_cast<QMessageBox *>(dialog)->text();
-            seenButtons = ButtonTexts(dialog);
-            ButtonNamed(dialog, QStringLiteral("确定"))->click();
+            seenButtons = buttonTexts(dialog);
+            buttonNamed(dialog, QStringLiteral("确定"))->click();
         });
         const QString text = QStringLiteral("请安装中文语音库");
-        announce ? prompter.Announce(text) : prompter.Inform(text);
+        announce ? prompter.announce(text) : prompter.inform(text);
         QCOMPARE(seenTitle, title);
         QCOMPARE(seenText, text);
         QCOMPARE(seenButtons, QStringList{QStringLiteral("确定")});
@@ -100,12 +100,12 @@ private slots:
         MessageBoxPrompter prompter;
         QString seenTitle;
         QStringList seenButtons;
-        WhenDialogShows([&](QDialog *dialog) {
+        whenDialogShows([&](QDialog *dialog) {
             seenTitle = dialog->windowTitle();
-            seenButtons = ButtonTexts(dialog);
-            ButtonNamed(dialog, press)->click();
+            seenButtons = buttonTexts(dialog);
+            buttonNamed(dialog, press)->click();
         });
-        QCOMPARE(prompter.Ask(QStringLiteral("确实要删除吗？")), answer);
+        QCOMPARE(prompter.ask(QStringLiteral("确实要删除吗？")), answer);
         QCOMPARE(seenTitle, QStringLiteral("提示"));
         QCOMPARE(seenButtons, (QStringList{QStringLiteral("否"), QStringLiteral("是")}));
     }
@@ -126,14 +126,14 @@ private slots:
         MessageBoxPrompter prompter;
         QString seenTitle;
         QLineEdit::EchoMode seenEcho = QLineEdit::NoEcho;
-        WhenDialogShows([&](QDialog *dialog) {
+        whenDialogShows([&](QDialog *dialog) {
             seenTitle = dialog->windowTitle();
             auto *edit = dialog->findChild<QLineEdit *>();
             seenEcho = edit->echoMode();
             edit->setText(QStringLiteral("人教版 一年级"));
-            ButtonNamed(dialog, accept ? QStringLiteral("确定") : QStringLiteral("取消"))->click();
+            buttonNamed(dialog, accept ? QStringLiteral("确定") : QStringLiteral("取消"))->click();
         });
-        const std::optional<QString> typed = prompter.InputBox(QStringLiteral("请输入密码"), QStringLiteral("管理"), secret);
+        const std::optional<QString> typed = prompter.inputBox(QStringLiteral("请输入密码"), QStringLiteral("管理"), secret);
         QCOMPARE(seenTitle, QStringLiteral("管理"));
         QCOMPARE(seenEcho, secret ? QLineEdit::Password : QLineEdit::Normal);
         QCOMPARE(typed.has_value(), accept);
@@ -147,7 +147,7 @@ private slots:
         double lowest = 1, highest = 0;
         QSet<int> tenths;
         for (int i = 0; i < 100000; ++i) {
-            const double r = random.Next();
+            const double r = random.next();
             QVERIFY(r >= 0 && r < 1);
             lowest = std::min(lowest, r);
             highest = std::max(highest, r);
@@ -162,20 +162,20 @@ private slots:
         ClockRandom first;
         QTest::qWait(2);
         ClockRandom second;
-        QVERIFY(first.Next() != second.Next());
+        QVERIFY(first.next() != second.next());
         ClockRandom a(7), b(7);
-        QCOMPARE(a.Next(), b.Next());
+        QCOMPARE(a.next(), b.next());
     }
 
     void platformHandsOutItsServices()
     {
         Settings settings;
-        settings.ResourcesSite = QStringLiteral("http://127.0.0.1:1");
+        settings.resourcesSite = QStringLiteral("http://127.0.0.1:1");
         QtPlatform platform(settings);
-        QCOMPARE(platform.settings().ResourcesSite, settings.ResourcesSite);
-        QVERIFY(platform.CreateVoice());
+        QCOMPARE(platform.settings().resourcesSite, settings.resourcesSite);
+        QVERIFY(platform.createVoice());
         QWidget window;
-        BrowserPane *pane = platform.CreatePane(&window);
+        BrowserPane *pane = platform.createPane(&window);
         QVERIFY(pane && pane->view());
         QCOMPARE(pane->view()->parentWidget(), &window);
         QCOMPARE(pane->parent(), &window);

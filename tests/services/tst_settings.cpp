@@ -18,39 +18,39 @@ private slots:
         ini.write("[General]\nSearchHost=http://search.test/\nResourcesSite=site\n"
                   "StartPage=http://start.test/index.htm\nListServer=http://lists.test\n");
         ini.close();
-        const Settings s = Settings::Load(AppDir(tmp.path()));
-        QCOMPARE(s.SearchHost, QStringLiteral("http://search.test"));
-        QCOMPARE(s.ResourcesSite, QUrl::fromLocalFile(tmp.filePath(QStringLiteral("site"))).toString());
-        QCOMPARE(s.StartPage, QStringLiteral("http://start.test/index.htm"));
-        QCOMPARE(s.ListServer, QStringLiteral("http://lists.test"));
-        QCOMPARE(s.SearchPartnerTag, QString());
+        const Settings s = Settings::load(AppDir(tmp.path()));
+        QCOMPARE(s.searchHost, QStringLiteral("http://search.test"));
+        QCOMPARE(s.resourcesSite, QUrl::fromLocalFile(tmp.filePath(QStringLiteral("site"))).toString());
+        QCOMPARE(s.startPage, QStringLiteral("http://start.test/index.htm"));
+        QCOMPARE(s.listServer, QStringLiteral("http://lists.test"));
+        QCOMPARE(s.searchPartnerTag, QString());
     }
 
     void missingFileGivesEmptySettings()
     {
-        const Settings s = Settings::Load(AppDir(QStringLiteral("/nonexistent")));
-        QVERIFY(s.SearchHost.isEmpty());
-        QVERIFY(s.ResourcesSite.isEmpty());
+        const Settings s = Settings::load(AppDir(QStringLiteral("/nonexistent")));
+        QVERIFY(s.searchHost.isEmpty());
+        QVERIFY(s.resourcesSite.isEmpty());
     }
 
     void passwordIsKeptOnlyAsSaltedHash()
     {
         Settings s;
-        s.AdminPasswordHash = Settings::HashPassword(QStringLiteral("秘密pw"));
-        QVERIFY(!s.AdminPasswordHash.contains(QStringLiteral("秘密pw")));
-        QVERIFY(s.AdminPasswordMatches(QStringLiteral("秘密pw")));
-        QVERIFY(!s.AdminPasswordMatches(QStringLiteral("秘密PW")));
-        QVERIFY(!s.AdminPasswordMatches(QString()));
-        QVERIFY(Settings::HashPassword(QStringLiteral("x")) != Settings::HashPassword(QStringLiteral("x")));
+        s.adminPasswordHash = Settings::hashPassword(QStringLiteral("秘密pw"));
+        QVERIFY(!s.adminPasswordHash.contains(QStringLiteral("秘密pw")));
+        QVERIFY(s.adminPasswordMatches(QStringLiteral("秘密pw")));
+        QVERIFY(!s.adminPasswordMatches(QStringLiteral("秘密PW")));
+        QVERIFY(!s.adminPasswordMatches(QString()));
+        QVERIFY(Settings::hashPassword(QStringLiteral("x")) != Settings::hashPassword(QStringLiteral("x")));
     }
 
     void emptyOrMalformedHashMatchesNothing()
     {
         Settings s;
-        QVERIFY(!s.AdminPasswordMatches(QString()));
-        QVERIFY(!s.AdminPasswordMatches(QStringLiteral("x")));
-        s.AdminPasswordHash = QStringLiteral("plain-password");
-        QVERIFY(!s.AdminPasswordMatches(QStringLiteral("plain-password")));
+        QVERIFY(!s.adminPasswordMatches(QString()));
+        QVERIFY(!s.adminPasswordMatches(QStringLiteral("x")));
+        s.adminPasswordHash = QStringLiteral("plain-password");
+        QVERIFY(!s.adminPasswordMatches(QStringLiteral("plain-password")));
     }
 };
 

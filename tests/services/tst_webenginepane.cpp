@@ -11,11 +11,11 @@
 
 namespace {
 
-QString BodyOf(BrowserPane &pane)
+QString bodyOf(BrowserPane &pane)
 {
     QString body;
     bool done = false;
-    pane.ReadBody([&](const QString &markup) {
+    pane.readBody([&](const QString &markup) {
         body = markup;
         done = true;
     });
@@ -25,7 +25,7 @@ QString BodyOf(BrowserPane &pane)
 }
 
 // Runs a script in the pane's page and waits for its value.
-QVariant Evaluate(BrowserPane &pane, const QString &script)
+QVariant evaluate(BrowserPane &pane, const QString &script)
 {
     auto *view = qobject_cast<QWebEngineView *>(pane.view());
     QVariant value;
@@ -80,21 +80,21 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(QByteArray, wire);
-        QCOMPARE(TargetUrl(target).toEncoded(), wire);
+        QCOMPARE(targetUrl(target).toEncoded(), wire);
     }
 
     void loadsLocalFileAndReadsBody()
     {
         const QString page = writePage(QStringLiteral("<p>大人的大</p>"));
-        QSignalSpy complete(pane, &BrowserPane::DocumentComplete);
-        QSignalSpy progress(pane, &BrowserPane::ProgressChange);
-        pane->Navigate(page);
+        QSignalSpy complete(pane, &BrowserPane::documentComplete);
+        QSignalSpy progress(pane, &BrowserPane::progressChange);
+        pane->navigate(page);
         QVERIFY(complete.wait(20000));
         QCOMPARE(complete.first().first().toUrl(), QUrl::fromLocalFile(page));
-        QCOMPARE(QUrl(pane->LocationUrl()), QUrl::fromLocalFile(page));
+        QCOMPARE(QUrl(pane->locationUrl()), QUrl::fromLocalFile(page));
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last(), (QVariantList{100, 100}));
-        QCOMPARE(BodyOf(*pane).trimmed(), QStringLiteral("<p>大人的大</p>"));
+        QCOMPARE(bodyOf(*pane).trimmed(), QStringLiteral("<p>大人的大</p>"));
     }
 
     void reloadCompletesWithoutNotice()
@@ -102,8 +102,8 @@ private slots:
         loadPage(QStringLiteral("<p>list</p>"));
         auto *view = qobject_cast<QWebEngineView *>(pane->view());
         QSignalSpy finished(view->page(), &QWebEnginePage::loadFinished);
-        QSignalSpy complete(pane, &BrowserPane::DocumentComplete);
-        pane->Refresh();
+        QSignalSpy complete(pane, &BrowserPane::documentComplete);
+        pane->refresh();
         QVERIFY(finished.wait(20000));
         QTest::qWait(100);
         QCOMPARE(complete.count(), 0);
@@ -117,26 +117,26 @@ private slots:
         // Quotes, backslashes, a closing script tag and a line break must not end
         // the script's string early.
         const QString markup = QStringLiteral("<p title=\"a'b\">x\\y &amp; </p><div>\n第二行</div>");
-        pane->WriteBody(markup);
-        QCOMPARE(BodyOf(*pane), markup);
-        pane->WriteBody(QStringLiteral("<p>')</p><script>window.hacked = 1;</script>"));
-        QCOMPARE(Evaluate(*pane, QStringLiteral("typeof window.hacked")).toString(), QStringLiteral("undefined"));
+        pane->writeBody(markup);
+        QCOMPARE(bodyOf(*pane), markup);
+        pane->writeBody(QStringLiteral("<p>')</p><script>window.hacked = 1;</script>"));
+        QCOMPARE(evaluate(*pane, QStringLiteral("typeof window.hacked")).toString(), QStringLiteral("undefined"));
     }
 
     void clickOnLinkReportsFocusedElement()
     {
         loadPage(QStringLiteral("<p>x</p>"));
-        pane->WriteBody(QStringLiteral("<a href=\"#\" id=\"go\" style=\"font-size:40px\">画蛇添足</a>"));
-        QCOMPARE(Evaluate(*pane, QStringLiteral("document.getElementById('go').innerText")).toString(),
+        pane->writeBody(QStringLiteral("<a href=\"#\" id=\"go\" style=\"font-size:40px\">画蛇添足</a>"));
+        QCOMPARE(evaluate(*pane, QStringLiteral("document.getElementById('go').innerText")).toString(),
                  QStringLiteral("画蛇添足"));
-        const QVariantList box = Evaluate(*pane, QStringLiteral("(function(){var r=document.getElementById('go')"
+        const QVariantList box = evaluate(*pane, QStringLiteral("(function(){var r=document.getElementById('go')"
                                                                ".getBoundingClientRect();return [r.left+r.width/2,"
                                                                "r.top+r.height/2];})()"))
                                      .toList();
         QCOMPARE(box.size(), 2);
         const QPoint centre(box[0].toInt(), box[1].toInt());
 
-        QSignalSpy mouseUp(pane, &BrowserPane::MouseUp);
+        QSignalSpy mouseUp(pane, &BrowserPane::mouseUp);
         QWidget *target = pane->view()->focusProxy() ? pane->view()->focusProxy() : pane->view();
         QTest::mouseClick(target, Qt::LeftButton, {}, centre);
         QVERIFY(mouseUp.wait(10000));
@@ -150,11 +150,11 @@ private slots:
 
     void silentPaneShowsNoDialogs()
     {
-        pane->SetSilent(true);
+        pane->setSilent(true);
         // A dialog shown here would block the test until it timed out.
         loadPage(QStringLiteral("<script>alert('x'); document.title = String(confirm('y')) + "
                                 "String(prompt('z'));</script>"));
-        QCOMPARE(Evaluate(*pane, QStringLiteral("document.title")).toString(), QStringLiteral("falsenull"));
+        QCOMPARE(evaluate(*pane, QStringLiteral("document.title")).toString(), QStringLiteral("falsenull"));
         for (QWidget *top : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<QMessageBox *>(top) || !top->isVisible());
     }
@@ -163,7 +163,7 @@ private slots:
     {
         loadPage(QStringLiteral("<p>x</p>"));
         bool answered = false;
-        pane->ReadBody([&](const QString &) { answered = true; });
+        pane->readBody([&](const QString &) { answered = true; });
         window.reset();
         QTest::qWait(300);
         QVERIFY(!answered);
@@ -184,8 +184,8 @@ private:
 
     void loadPage(const QString &body)
     {
-        QSignalSpy complete(pane, &BrowserPane::DocumentComplete);
-        pane->Navigate(writePage(body));
+        QSignalSpy complete(pane, &BrowserPane::documentComplete);
+        pane->navigate(writePage(body));
         QVERIFY(complete.wait(20000));
     }
 

@@ -18,7 +18,7 @@ void TempAppDir::write(const QString &name, const QString &text) const
 {
     QFile file(m_appDir.filePath(name));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(EncodeGbk(text));
+        file.write(encodeGbk(text));
 }
 
 void TempAppDir::copyShipped(const QString &name) const
@@ -28,5 +28,5 @@ void TempAppDir::copyShipped(const QString &name) const
 
 QString TempAppDir::read(const QString &name) const
 {
-    return m_appDir.ReadTextFile(name);
+    return m_appDir.readTextFile(name);
 }

@@ -8,20 +8,20 @@
 // A page of all sets in the shape the shared-list server writes: a heading row with
 // "出版社", then one table row per set, its id in a "#ff88ff" cell and its five fields
 // in "#ff99ff" cells.
-inline QString ListPageMarkup(const QList<TextbookList> &sets)
+inline QString listPageMarkup(const QList<TextbookList> &sets)
 {
     QString page = QStringLiteral("<table><tr><td>ID</td><td>出版社</td><td>年级</td><td>课文</td>"
                                   "<td>字</td><td>词</td></tr>");
     for (const TextbookList &s : sets) {
         page += QStringLiteral("<tr><td><font color=\"#FF88FF\">%1</font></td>").arg(s.id.toHtmlEscaped());
-        for (const QString &field : {s.chubanshe, s.nianji, s.mingzi, s.zi, s.ci})
+        for (const QString &field : {s.edition, s.grade, s.lesson, s.characters, s.words})
             page += QStringLiteral("<td><font color=\"#FF99FF\">%1</font></td>").arg(field.toHtmlEscaped());
         page += QStringLiteral("</tr>");
     }
     return page + QStringLiteral("</table>");
 }
 
-inline const QList<TextbookList> &SharedSets()
+inline const QList<TextbookList> &sharedSets()
 {
     static const QList<TextbookList> sets = {
         {QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋天"),

@@ -1,6 +1,6 @@
 // The textbook dialog against a shared-list server of the test's own on 127.0.0.1,
 // through real WebEngine panes.
-#include "dialog.h"
+#include "textbookdialog.h"
 #include "fakeplatform.h"
 #include "listpagefixture.h"
 #include "localstore.h"
@@ -82,7 +82,7 @@ private:
         QByteArray status = "200 OK";
         QString body;
         if (path == QStringLiteral("/qjdictall1.asp"))
-            body = ListPageMarkup(SharedSets());
+            body = listPageMarkup(sharedSets());
         else if (path == QStringLiteral("/qjdict.asp") || path == QStringLiteral("/qjdictdel.asp"))
             body = QStringLiteral("<p>good</p>");
         else
@@ -104,8 +104,8 @@ class RealPanesPlatform : public Platform
 {
 public:
     explicit RealPanesPlatform(Settings settings) : m_real(std::move(settings)) {}
-    std::unique_ptr<SpeechVoice> CreateVoice() override { return std::make_unique<FakeVoice>(m_speech); }
-    BrowserPane *CreatePane(QWidget *parent) override { return m_real.CreatePane(parent); }
+    std::unique_ptr<SpeechVoice> createVoice() override { return std::make_unique<FakeVoice>(m_speech); }
+    BrowserPane *createPane(QWidget *parent) override { return m_real.createPane(parent); }
     Desktop &desktop() override { return m_desktop; }
     Prompter &prompter() override { return prompterFake; }
     RandomSource &random() override { return m_real.random(); }
@@ -143,36 +143,36 @@ private slots:
         SharedListServer server;
         QVERIFY(server.listen());
         Settings settings;
-        settings.ListServer = server.origin();
-        settings.AdminPasswordHash = Settings::HashPassword(Password);
+        settings.listServer = server.origin();
+        settings.adminPasswordHash = Settings::hashPassword(Password);
         RealPanesPlatform platform(settings);
         TempAppDir app;
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n\r\n"));
-        Dialog dialog(platform, app.dir());
+        TextbookDialog dialog(platform, app.dir());
         dialog.show();
 
         // Both panes load the page of all sets; the first is read into the view.
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.ListView1->topLevelItemCount(), 3, LoadTimeout);
-        QCOMPARE(ids(dialog.ListView1), QStringList({"31", "7", "12"}));
-        QCOMPARE(dialog.ListView1->topLevelItem(1)->text(3), QStringLiteral("春、夏"));
-        QVERIFY(!dialog.ProgressBar1->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.allSharedView->topLevelItemCount(), 3, LoadTimeout);
+        QCOMPARE(ids(dialog.allSharedView), QStringList({"31", "7", "12"}));
+        QCOMPARE(dialog.allSharedView->topLevelItem(1)->text(3), QStringLiteral("春、夏"));
+        QVERIFY(!dialog.sharedProgress->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictall1.asp"), 2, LoadTimeout);
 
         // Saving a shared set unchanged keeps it locally and sends nothing.
-        clickRow(dialog.ListView1, 0);
-        QCOMPARE(dialog.Text1->toPlainText(), QStringLiteral("秋天"));
-        dialog.Command1->click();
+        clickRow(dialog.allSharedView, 0);
+        QCOMPARE(dialog.charactersEdit->toPlainText(), QStringLiteral("秋天"));
+        dialog.saveButton->click();
         QCOMPARE(platform.prompterFake.informed, QStringList{QStringLiteral("已经存在的内容！不保存到网上数据库！")});
-        QCOMPARE(dialog.ListView2->topLevelItemCount(), 2);
+        QCOMPARE(dialog.localView->topLevelItemCount(), 2);
         QTest::qWait(1500);
         QCOMPARE(server.count("/qjdict.asp"), 0);
 
-        // After an edit the set goes to the server, each value whole under its key.
+        // after an edit the set goes to the server, each value whole under its key.
         QInputMethodEvent typed;
         typed.setCommitString(QStringLiteral("叶"));
-        QCoreApplication::sendEvent(dialog.Text1, &typed);
-        dialog.Text2->setText(QStringLiteral("秋 & 冬=#1"));
-        dialog.Command1->click();
+        QCoreApplication::sendEvent(dialog.charactersEdit, &typed);
+        dialog.lessonEdit->setText(QStringLiteral("秋 & 冬=#1"));
+        dialog.saveButton->click();
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdict.asp"), 1, LoadTimeout);
         const QUrlQuery upload = server.lastQuery("/qjdict.asp");
         QCOMPARE(upload.queryItems(QUrl::FullyDecoded),
@@ -181,24 +181,24 @@ private slots:
                                                  {"mingzi", QStringLiteral("秋 & 冬=#1")},
                                                  {"zi", QStringLiteral("叶秋天")},
                                                  {"ci", QStringLiteral("秋天 大人")}}));
-        QCOMPARE(dialog.ListView1->topLevelItemCount(), 4);
+        QCOMPARE(dialog.allSharedView->topLevelItemCount(), 4);
 
         // The "good" reply reloads the list page, which is not read again.
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictall1.asp"), 3, LoadTimeout);
         QTest::qWait(1000);
-        QCOMPARE(dialog.ListView1->topLevelItemCount(), 4);
+        QCOMPARE(dialog.allSharedView->topLevelItemCount(), 4);
 
         // A delete needs the administrator password and sends the id alone.
-        clickRow(dialog.ListView1, 1);
+        clickRow(dialog.allSharedView, 1);
         platform.prompterFake.inputs.enqueue(QStringLiteral("猜的"));
-        QTest::mouseDClick(dialog.Label5, Qt::LeftButton);
+        QTest::mouseDClick(dialog.sharedHeading, Qt::LeftButton);
         QTest::qWait(1000);
         QCOMPARE(server.count("/qjdictdel.asp"), 0);
-        QCOMPARE(dialog.ListView1->topLevelItemCount(), 4);
+        QCOMPARE(dialog.allSharedView->topLevelItemCount(), 4);
 
         platform.prompterFake.inputs.enqueue(Password);
-        QTest::mouseDClick(dialog.Label5, Qt::LeftButton);
-        QCOMPARE(ids(dialog.ListView1), QStringList({"31", "12", QString()}));
+        QTest::mouseDClick(dialog.sharedHeading, Qt::LeftButton);
+        QCOMPARE(ids(dialog.allSharedView), QStringList({"31", "12", QString()}));
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictdel.asp"), 1, LoadTimeout);
         QCOMPARE(server.targets.last(), QStringLiteral("/qjdictdel.asp?id=7"));
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictall1.asp"), 4, LoadTimeout);
@@ -216,21 +216,21 @@ private slots:
             closedPort = probe.serverPort();
         }
         Settings settings;
-        settings.ListServer = QStringLiteral("http://127.0.0.1:%1").arg(closedPort);
+        settings.listServer = QStringLiteral("http://127.0.0.1:%1").arg(closedPort);
         RealPanesPlatform platform(settings);
         TempAppDir app;
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"));
-        Dialog dialog(platform, app.dir());
+        TextbookDialog dialog(platform, app.dir());
         dialog.show();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.WebBrowser2->LocationUrl().isEmpty(), LoadTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.listPane->locationUrl().isEmpty(), LoadTimeout);
         QTest::qWait(2000);
-        QCOMPARE(dialog.ListView1->topLevelItemCount(), 0);
+        QCOMPARE(dialog.allSharedView->topLevelItemCount(), 0);
         QVERIFY(platform.prompterFake.informed.isEmpty());
 
-        clickRow(dialog.ListView2, 0);
-        QCOMPARE(dialog.Text1->toPlainText(), QStringLiteral("天地"));
-        dialog.Command2->click(); // removes the row the click selected
-        QCOMPARE(dialog.ListView2->topLevelItemCount(), 0);
+        clickRow(dialog.localView, 0);
+        QCOMPARE(dialog.charactersEdit->toPlainText(), QStringLiteral("天地"));
+        dialog.deleteLocalButton->click(); // removes the row the click selected
+        QCOMPARE(dialog.localView->topLevelItemCount(), 0);
         QCOMPARE(app.read(LocalStore::FileName), QStringLiteral("\r\n"));
     }
 };

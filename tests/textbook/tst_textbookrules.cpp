@@ -40,12 +40,12 @@ class TestTextbookRules : public QObject
 private slots:
     void choicesAreTheEditionsAndGradesInOrder()
     {
-        const QStringList &editions = TextbookChoices::Editions();
+        const QStringList &editions = TextbookChoices::editions();
         QCOMPARE(editions.size(), 17);
         QCOMPARE(editions.first(), QStringLiteral("人教版"));
         QCOMPARE(editions[4], QStringLiteral("北师大版"));
         QCOMPARE(editions.last(), QStringLiteral("语文出版社S版"));
-        const QStringList &grades = TextbookChoices::Grades();
+        const QStringList &grades = TextbookChoices::grades();
         QCOMPARE(grades.size(), 24);
         QCOMPARE(grades.mid(0, 3), QStringList({QStringLiteral("小学1年级上"), QStringLiteral("小学1年级下"),
                                                QStringLiteral("小学2年级上")}));
@@ -70,7 +70,7 @@ private slots:
                   {QStringLiteral("北京版"), QStringLiteral("初中1年级上"), QStringLiteral("A &amp; B"),
                    QStringLiteral("x&lt;y"), QStringLiteral("一&nbsp;二")})
             + QStringLiteral("</table>");
-        const QList<TextbookList> sets = ListPage::Parse(page);
+        const QList<TextbookList> sets = ListPage::parse(page);
         QCOMPARE(sets.size(), 3);
         QCOMPARE(sets[0], set(QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋天"),
                               QStringLiteral("天、人"), QStringLiteral("秋天 大人"), QStringLiteral("31")));
@@ -86,9 +86,9 @@ private slots:
         const QString page = run(QStringLiteral("#ff88ff"), QStringLiteral("#ff99ff"), QStringLiteral("1"),
                                  {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                                   QStringLiteral("d"), QStringLiteral("e")});
-        QVERIFY(!ListPage::IsListPage(page));
-        QVERIFY(ListPage::Parse(page).isEmpty());
-        QVERIFY(ListPage::Parse(QString()).isEmpty());
+        QVERIFY(!ListPage::isListPage(page));
+        QVERIFY(ListPage::parse(page).isEmpty());
+        QVERIFY(ListPage::parse(QString()).isEmpty());
     }
 
     void listPageRunCutShortEndsTheList()
@@ -99,14 +99,14 @@ private slots:
                    QStringLiteral("e")})
             + run(QStringLiteral("#ff88ff"), QStringLiteral("#ff99ff"), QStringLiteral("2"),
                   {QStringLiteral("f"), QStringLiteral("g")});
-        const QList<TextbookList> sets = ListPage::Parse(page);
+        const QList<TextbookList> sets = ListPage::parse(page);
         QCOMPARE(sets.size(), 1);
         QCOMPARE(sets[0].id, QStringLiteral("1"));
         // Markup before a cell's text leaves that cell empty instead of reading a tag.
         const QString nested = Heading + QStringLiteral("<font color=#ff88ff><b>9</b></font>")
             + QStringLiteral("<i color=ff99ff>e</i><i color=ff99ff>g</i><i color=ff99ff>l</i>")
             + QStringLiteral("<i color=ff99ff>z</i><i color=ff99ff>c</i>");
-        QCOMPARE(ListPage::Parse(nested).value(0),
+        QCOMPARE(ListPage::parse(nested).value(0),
                  set(QStringLiteral("e"), QStringLiteral("g"), QStringLiteral("l"), QStringLiteral("z"),
                      QStringLiteral("c"), QString()));
     }
@@ -118,31 +118,31 @@ private slots:
         TempAppDir app;
         app.write(LocalStore::FileName,
                   QStringLiteral("人教版|小学1年级上|秋天\r\n\r\n苏教版|小学2年级下|春雨|春、夏|春天 夏天|多余\r\n"));
-        const QList<TextbookList> sets = LocalStore::Read(app.dir());
+        const QList<TextbookList> sets = LocalStore::read(app.dir());
         QCOMPARE(sets.size(), 2);
         QCOMPARE(sets[0], set(QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋天"),
                               QString(), QString()));
         QCOMPARE(sets[1], set(QStringLiteral("苏教版"), QStringLiteral("小学2年级下"), QStringLiteral("春雨"),
                               QStringLiteral("春、夏"), QStringLiteral("春天 夏天")));
 
-        QVERIFY(LocalStore::Write(app.dir(), sets));
+        QVERIFY(LocalStore::write(app.dir(), sets));
         QCOMPARE(app.read(LocalStore::FileName),
                  QStringLiteral("人教版|小学1年级上|秋天||\r\n苏教版|小学2年级下|春雨|春、夏|春天 夏天\r\n\r\n"));
-        QCOMPARE(LocalStore::Read(app.dir()), sets);
+        QCOMPARE(LocalStore::read(app.dir()), sets);
     }
 
     void removingTheOnlySetLeavesALineBreakThatReadsEmpty()
     {
         TempAppDir app;
-        QVERIFY(LocalStore::Write(app.dir(), {}));
+        QVERIFY(LocalStore::write(app.dir(), {}));
         QCOMPARE(app.read(LocalStore::FileName), QStringLiteral("\r\n"));
-        QVERIFY(LocalStore::Read(app.dir()).isEmpty());
-        QVERIFY(LocalStore::Read(AppDir(QStringLiteral("/nonexistent"))).isEmpty());
+        QVERIFY(LocalStore::read(app.dir()).isEmpty());
+        QVERIFY(LocalStore::read(AppDir(QStringLiteral("/nonexistent"))).isEmpty());
     }
 
     void unwritableFolderReportsFailure()
     {
-        QVERIFY(!LocalStore::Write(AppDir(QStringLiteral("/nonexistent/folder")), {set("a", "b", "c", "d", "e")}));
+        QVERIFY(!LocalStore::write(AppDir(QStringLiteral("/nonexistent/folder")), {set("a", "b", "c", "d", "e")}));
     }
 
     // --- the editor ---
@@ -166,25 +166,25 @@ private slots:
     {
         QFETCH(EditorContent, content);
         QFETCH(QString, message);
-        QCOMPARE(Editor::SaveCheckFailure(content).value_or(QString()), message);
+        QCOMPARE(Editor::saveCheckFailure(content).value_or(QString()), message);
     }
 
     void loadingARowDropsEnumerationCommas()
     {
         const EditorContent content =
-            Editor::FromRow(set("人教版", "小学1年级上", "春、夏", "春、夏", "春天、夏天 秋天", "4"));
+            Editor::fromRow(set("人教版", "小学1年级上", "春、夏", "春、夏", "春天、夏天 秋天", "4"));
         QCOMPARE(content, (EditorContent{"人教版", "小学1年级上", "春、夏", "春夏", "春天夏天 秋天"}));
     }
 
     void savedSetCannotBreakTheLineFormat()
     {
-        const TextbookList s = Editor::SetToSave({"人教|版", "小学1年级上", "第一课\n", "春夏\r\n秋冬", "春天\n\n夏天|秋天"});
+        const TextbookList s = Editor::setToSave({"人教|版", "小学1年级上", "第一课\n", "春夏\r\n秋冬", "春天\n\n夏天|秋天"});
         QCOMPARE(s, set(QStringLiteral("人教｜版"), QStringLiteral("小学1年级上"), QStringLiteral("第一课 "),
                         QStringLiteral("春夏 秋冬"), QStringLiteral("春天 夏天｜秋天")));
         TempAppDir app;
-        QVERIFY(LocalStore::Write(app.dir(), {s}));
-        QCOMPARE(LocalStore::Read(app.dir()), QList<TextbookList>{s});
-        QCOMPARE(Editor::BoxEntries(QStringLiteral("春夏\n秋")), QStringLiteral("春夏 秋"));
+        QVERIFY(LocalStore::write(app.dir(), {s}));
+        QCOMPARE(LocalStore::read(app.dir()), QList<TextbookList>{s});
+        QCOMPARE(Editor::boxEntries(QStringLiteral("春夏\n秋")), QStringLiteral("春夏 秋"));
     }
 
     // --- filters and sorting ---
@@ -194,7 +194,7 @@ private slots:
         const QList<TextbookList> all = {
             set("人教版", "小学1年级上", "a", "", "", "1"), set("苏教版", "小学1年级上", "b", "", "", "2"),
             set("人教版", "小学2年级上", "c", "", "", "3"), set("人教版", "小学1年级上", "d", "", "", "4")};
-        const QList<TextbookList> edition = ListFilters::ByEdition(all, QStringLiteral("人教版"));
+        const QList<TextbookList> edition = ListFilters::byEdition(all, QStringLiteral("人教版"));
         QCOMPARE(edition, (QList<TextbookList>{set("人教版", "小学1年级上", "a", "", ""),
                                                set("人教版", "小学2年级上", "c", "", ""),
                                                set("人教版", "小学1年级上", "d", "", "")}));
@@ -202,7 +202,7 @@ private slots:
         // the grade view shows them under the edition chosen.
         QList<TextbookList> shown = edition;
         shown.append(set("苏教版", "小学1年级上", "e", "", ""));
-        QCOMPARE(ListFilters::ByGrade(shown, QStringLiteral("人教版"), QStringLiteral("小学1年级上")),
+        QCOMPARE(ListFilters::byGrade(shown, QStringLiteral("人教版"), QStringLiteral("小学1年级上")),
                  (QList<TextbookList>{set("人教版", "小学1年级上", "a", "", ""),
                                       set("人教版", "小学1年级上", "d", "", ""),
                                       set("人教版", "小学1年级上", "e", "", "")}));
@@ -212,10 +212,10 @@ private slots:
     {
         SortToggle toggle;
         QVERIFY(!toggle.sorted());
-        QCOMPARE(toggle.Flip(), Qt::DescendingOrder);
+        QCOMPARE(toggle.flip(), Qt::DescendingOrder);
         QVERIFY(toggle.sorted());
-        QCOMPARE(toggle.Flip(), Qt::AscendingOrder);
-        QCOMPARE(toggle.Flip(), Qt::DescendingOrder);
+        QCOMPARE(toggle.flip(), Qt::AscendingOrder);
+        QCOMPARE(toggle.flip(), Qt::DescendingOrder);
     }
 
     // --- requests to the server ---
@@ -223,14 +223,14 @@ private slots:
     void uploadValuesArriveWholeUnderTheirKeys()
     {
         const TextbookList s = set("人教版", "小学1年级上", "A & B=C #1", "春+夏", "春天 夏天&mingzi=x");
-        const QString url = ListServerUrls::Upload(QStringLiteral("http://lists.test"), s);
+        const QString url = ListServerUrls::upload(QStringLiteral("http://lists.test"), s);
         QVERIFY(url.startsWith(QStringLiteral("http://lists.test/qjdict.asp?chubanshe=")));
         QVERIFY(!url.contains(u' '));
         QVERIFY(url.contains(QStringLiteral("mingzi=A%20%26%20B%3DC%20%231")));
         const QUrlQuery query(QUrl(url, QUrl::StrictMode));
         QCOMPARE(query.queryItems().size(), 5);
         const QStringList keys = {"chubanshe", "nianji", "mingzi", "zi", "ci"};
-        const QStringList values = {s.chubanshe, s.nianji, s.mingzi, s.zi, s.ci};
+        const QStringList values = {s.edition, s.grade, s.lesson, s.characters, s.words};
         for (int i = 0; i < keys.size(); ++i) {
             QCOMPARE(query.queryItems(QUrl::FullyDecoded)[i].first, keys[i]);
             QCOMPARE(query.queryItems(QUrl::FullyDecoded)[i].second, values[i]);
@@ -241,15 +241,15 @@ private slots:
 
     void requestsNeedAServerAndDeleteCarriesTheIdAlone()
     {
-        QCOMPARE(ListServerUrls::ListAll(QStringLiteral("http://lists.test")),
+        QCOMPARE(ListServerUrls::listAll(QStringLiteral("http://lists.test")),
                  QStringLiteral("http://lists.test/qjdictall1.asp"));
-        QCOMPARE(ListServerUrls::Delete(QStringLiteral("http://lists.test"), QStringLiteral("12&x=1")),
+        QCOMPARE(ListServerUrls::remove(QStringLiteral("http://lists.test"), QStringLiteral("12&x=1")),
                  QStringLiteral("http://lists.test/qjdictdel.asp?id=12%26x%3D1"));
-        QCOMPARE(ListServerUrls::Delete(QStringLiteral("http://lists.test"), QString()),
+        QCOMPARE(ListServerUrls::remove(QStringLiteral("http://lists.test"), QString()),
                  QStringLiteral("http://lists.test/qjdictdel.asp?id="));
-        QVERIFY(ListServerUrls::ListAll(QString()).isEmpty());
-        QVERIFY(ListServerUrls::Upload(QString(), set("a", "b", "c", "d", "e")).isEmpty());
-        QVERIFY(ListServerUrls::Delete(QString(), QStringLiteral("1")).isEmpty());
+        QVERIFY(ListServerUrls::listAll(QString()).isEmpty());
+        QVERIFY(ListServerUrls::upload(QString(), set("a", "b", "c", "d", "e")).isEmpty());
+        QVERIFY(ListServerUrls::remove(QString(), QStringLiteral("1")).isEmpty());
     }
 
     // --- the administrator's tool ---
@@ -272,11 +272,11 @@ private slots:
                            ini, QStringLiteral("管理pw")});
         QVERIFY(run.waitForFinished(60000));
         QCOMPARE(run.exitCode(), 0);
-        const Settings settings = Settings::Load(app.dir());
-        QCOMPARE(settings.ListServer, QStringLiteral("http://lists.test"));
-        QVERIFY(settings.AdminPasswordHash.startsWith(QStringLiteral("pbkdf2-sha256$100000$")));
-        QVERIFY(settings.AdminPasswordMatches(QStringLiteral("管理pw")));
-        QVERIFY(!settings.AdminPasswordMatches(QStringLiteral("管理PW")));
+        const Settings settings = Settings::load(app.dir());
+        QCOMPARE(settings.listServer, QStringLiteral("http://lists.test"));
+        QVERIFY(settings.adminPasswordHash.startsWith(QStringLiteral("pbkdf2-sha256$100000$")));
+        QVERIFY(settings.adminPasswordMatches(QStringLiteral("管理pw")));
+        QVERIFY(!settings.adminPasswordMatches(QStringLiteral("管理PW")));
     }
 };
 

@@ -19,13 +19,13 @@ QString storable(const QString &field)
 
 namespace Editor {
 
-EditorContent FromRow(const TextbookList &row)
+EditorContent fromRow(const TextbookList &row)
 {
-    return {row.chubanshe, row.nianji, row.mingzi, QString(row.zi).remove(u'、'),
-            QString(row.ci).remove(u'、')};
+    return {row.edition, row.grade, row.lesson, QString(row.characters).remove(u'、'),
+            QString(row.words).remove(u'、')};
 }
 
-std::optional<QString> SaveCheckFailure(const EditorContent &content)
+std::optional<QString> saveCheckFailure(const EditorContent &content)
 {
     if (content.edition == TextbookChoices::EditionPrompt)
         return QStringLiteral("请选择教材");
@@ -38,13 +38,13 @@ std::optional<QString> SaveCheckFailure(const EditorContent &content)
     return std::nullopt;
 }
 
-TextbookList SetToSave(const EditorContent &content)
+TextbookList setToSave(const EditorContent &content)
 {
     return {storable(content.edition), storable(content.grade), storable(content.lesson),
             storable(content.characters), storable(content.words), QString()};
 }
 
-QString BoxEntries(const QString &typed)
+QString boxEntries(const QString &typed)
 {
     return withoutLineBreaks(typed);
 }

@@ -2,11 +2,11 @@
 
 namespace ListFilters {
 
-QList<TextbookList> ByEdition(const QList<TextbookList> &all, const QString &edition)
+QList<TextbookList> byEdition(const QList<TextbookList> &all, const QString &edition)
 {
     QList<TextbookList> kept;
     for (TextbookList s : all) {
-        if (s.chubanshe != edition)
+        if (s.edition != edition)
             continue;
         s.id.clear();
         kept.append(s);
@@ -14,14 +14,14 @@ QList<TextbookList> ByEdition(const QList<TextbookList> &all, const QString &edi
     return kept;
 }
 
-QList<TextbookList> ByGrade(const QList<TextbookList> &ofEdition, const QString &edition,
+QList<TextbookList> byGrade(const QList<TextbookList> &ofEdition, const QString &edition,
                             const QString &grade)
 {
     QList<TextbookList> kept;
     for (TextbookList s : ofEdition) {
-        if (s.nianji != grade)
+        if (s.grade != grade)
             continue;
-        s.chubanshe = edition;
+        s.edition = edition;
         s.id.clear();
         kept.append(s);
     }

@@ -8,8 +8,8 @@
 // the all-sets view is used to delete from the server.
 namespace ListFilters {
 // The sets of that edition, in the given order.
-QList<TextbookList> ByEdition(const QList<TextbookList> &all, const QString &edition);
+QList<TextbookList> byEdition(const QList<TextbookList> &all, const QString &edition);
 // The sets of that grade among the edition's sets, shown under the edition chosen.
-QList<TextbookList> ByGrade(const QList<TextbookList> &ofEdition, const QString &edition,
+QList<TextbookList> byGrade(const QList<TextbookList> &ofEdition, const QString &edition,
                             const QString &grade);
 } // namespace ListFilters

@@ -33,15 +33,15 @@ qsizetype markAfter(const QString &markup, const QString &mark, qsizetype from)
 
 namespace ListPage {
 
-bool IsListPage(const QString &markup)
+bool isListPage(const QString &markup)
 {
     return markup.contains(QStringLiteral("出版社"));
 }
 
-QList<TextbookList> Parse(const QString &markup)
+QList<TextbookList> parse(const QString &markup)
 {
     QList<TextbookList> sets;
-    if (!IsListPage(markup))
+    if (!isListPage(markup))
         return sets;
     for (qsizetype p = markAfter(markup, IdMark, 0); p >= 0; p = markAfter(markup, IdMark, p + 1)) {
         QString fields[5];

@@ -12,7 +12,7 @@
 // Colours match in either letter case; a cell's text runs from the end of its start
 // tag to the next "<".
 namespace ListPage {
-bool IsListPage(const QString &markup);
+bool isListPage(const QString &markup);
 // The sets in page order. A run lacking one of its five fields ends the list.
-QList<TextbookList> Parse(const QString &markup);
+QList<TextbookList> parse(const QString &markup);
 } // namespace ListPage

@@ -11,24 +11,24 @@ QString encoded(const QString &value)
 
 namespace ListServerUrls {
 
-QString ListAll(const QString &server)
+QString listAll(const QString &server)
 {
     if (server.isEmpty())
         return {};
     return server + QStringLiteral("/qjdictall1.asp");
 }
 
-QString Upload(const QString &server, const TextbookList &set)
+QString upload(const QString &server, const TextbookList &set)
 {
     if (server.isEmpty())
         return {};
-    return server + QStringLiteral("/qjdict.asp?chubanshe=") + encoded(set.chubanshe)
-        + QStringLiteral("&nianji=") + encoded(set.nianji) + QStringLiteral("&mingzi=")
-        + encoded(set.mingzi) + QStringLiteral("&zi=") + encoded(set.zi) + QStringLiteral("&ci=")
-        + encoded(set.ci);
+    return server + QStringLiteral("/qjdict.asp?chubanshe=") + encoded(set.edition)
+        + QStringLiteral("&nianji=") + encoded(set.grade) + QStringLiteral("&mingzi=")
+        + encoded(set.lesson) + QStringLiteral("&zi=") + encoded(set.characters) + QStringLiteral("&ci=")
+        + encoded(set.words);
 }
 
-QString Delete(const QString &server, const QString &id)
+QString remove(const QString &server, const QString &id)
 {
     if (server.isEmpty())
         return {};

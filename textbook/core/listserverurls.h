@@ -9,9 +9,9 @@
 // nothing is sent. Values are percent-encoded as UTF-8 so that each arrives whole
 // under its own key, whatever "&", "=", "#", "+" or spaces it holds.
 namespace ListServerUrls {
-QString ListAll(const QString &server);
-QString Upload(const QString &server, const TextbookList &set);
+QString listAll(const QString &server);
+QString upload(const QString &server, const TextbookList &set);
 // Carries the set's id alone: the administrator password is checked here, in the
 // program, and never leaves it.
-QString Delete(const QString &server, const QString &id);
+QString remove(const QString &server, const QString &id);
 } // namespace ListServerUrls

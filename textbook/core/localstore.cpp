@@ -9,7 +9,7 @@ const QChar Separator = u'|';
 
 namespace LocalStore {
 
-QList<TextbookList> Parse(const QString &text)
+QList<TextbookList> parse(const QString &text)
 {
     QList<TextbookList> lists;
     for (const QString &line : text.split(LineBreak, Qt::SkipEmptyParts)) {
@@ -20,24 +20,24 @@ QList<TextbookList> Parse(const QString &text)
     return lists;
 }
 
-QString Format(const QList<TextbookList> &lists)
+QString format(const QList<TextbookList> &lists)
 {
     QString text;
     for (const TextbookList &s : lists) {
-        text += QStringList{s.chubanshe, s.nianji, s.mingzi, s.zi, s.ci}.join(Separator);
+        text += QStringList{s.edition, s.grade, s.lesson, s.characters, s.words}.join(Separator);
         text += LineBreak;
     }
     return text;
 }
 
-QList<TextbookList> Read(const AppDir &dir)
+QList<TextbookList> read(const AppDir &dir)
 {
-    return Parse(dir.ReadTextFile(FileName));
+    return parse(dir.readTextFile(FileName));
 }
 
-bool Write(const AppDir &dir, const QList<TextbookList> &lists)
+bool write(const AppDir &dir, const QList<TextbookList> &lists)
 {
-    return dir.WriteTextFile(FileName, Format(lists));
+    return dir.writeTextFile(FileName, format(lists));
 }
 
 } // namespace LocalStore

@@ -8,7 +8,7 @@
 class SortToggle
 {
 public:
-    Qt::SortOrder Flip()
+    Qt::SortOrder flip()
     {
         m_order = m_order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
         m_sorted = true;

@@ -2,7 +2,7 @@
 
 namespace TextbookChoices {
 
-const QStringList &Editions()
+const QStringList &editions()
 {
     static const QStringList editions = {
         QStringLiteral("人教版"),   QStringLiteral("人教版新课标"), QStringLiteral("苏教版"),
@@ -15,7 +15,7 @@ const QStringList &Editions()
     return editions;
 }
 
-const QStringList &Grades()
+const QStringList &grades()
 {
     static const QStringList grades = [] {
         const QStringList stages = {QStringLiteral("小学"), QStringLiteral("初中"), QStringLiteral("高中")};

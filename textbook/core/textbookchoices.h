@@ -10,7 +10,7 @@ inline const QString EditionPrompt = QStringLiteral("请选择教材");
 inline const QString GradePrompt = QStringLiteral("请选择年级");
 
 // The 17 editions, in the order offered.
-const QStringList &Editions();
+const QStringList &editions();
 // The 24 grades and terms, from the first primary year to the last senior year.
-const QStringList &Grades();
+const QStringList &grades();
 } // namespace TextbookChoices

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "destination.h"
+#include "wordrowstrip.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class AppDir;
+class BrowserPane;
+class ButtonBar;
+class CharacterList;
+class CharacterTile;
+class Platform;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class SpeechVoice;
+class WordRow;
+struct DictationState;
+
+// The frequency browser: the 13 tiers as lists of characters. A clicked character
+// shows large over three writing grids with its pinyin, the words, idioms and poem
+// lines that hold it, and its dictionary page in the pane, and is spoken.
+class FrequencyBrowser : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int ListCount = 13;
+    static constexpr int RowCount = 3;
+
+    FrequencyBrowser(Platform &platform, const AppDir &appDir, const DictationState &dictation,
+          QWidget *parent = nullptr);
+    ~FrequencyBrowser() override;
+
+signals:
+    // A button of the bar asks for another window.
+    void navigate(Destination destination);
+
+private:
+    enum Row { Words, Idioms, Poems };
+
+    void buildControls();
+    WordRowStrip buildRow(Row row, const QString &caption, const QString &name);
+    void selectCharacter(int list);
+    void lookUpLabel(Row row, int label);
+    void speak(const QString &text);
+
+    Platform &m_platform;
+    const DictationState &m_dictation;
+    std::unique_ptr<SpeechVoice> m_voice;
+    QString m_wordsText;
+    QString m_idiomsText;
+    QString m_poemsText;
+
+    ButtonBar *buttonBar = nullptr;
+    QLabel *usageHint = nullptr;
+    QGroupBox *frequencyFrame = nullptr;
+    // The word, idiom and poem rows.
+    WordRowStrip wordsStrip;
+    WordRowStrip idiomsStrip;
+    WordRowStrip poemsStrip;
+    std::array<WordRow *, RowCount> m_rows{};
+    QLabel *pinyinLabel = nullptr;
+    std::array<CharacterTile *, 3> tiles{};
+    std::array<QLabel *, ListCount> tierCaptions{};
+    std::array<CharacterList *, ListCount> tierLists{};
+    BrowserPane *dictionaryPane = nullptr;
+};

@@ -1,0 +1,162 @@
+#include "strokebrowser.h"
+
+#include "appdir.h"
+#include "buttonbar.h"
+#include "characterlist.h"
+#include "desktop.h"
+#include "dictationstate.h"
+#include "fontmap.h"
+#include "lexicon.h"
+#include "lookupurls.h"
+#include "rowentries.h"
+#include "platform.h"
+#include "speakorreport.h"
+#include "speechvoice.h"
+#include "strokeboard.h"
+#include "strokelists.h"
+#include "twips.h"
+#include "windowframe.h"
+#include "wordrow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+// Geometry in twips. The window is wide enough for 13 lists side by side.
+constexpr int WindowWidth = 14775;
+constexpr int WindowHeight = 9900;
+constexpr int BarHeight = 450;
+constexpr int BarButtonWidth = 1695;
+constexpr int FrameLeft = 60;
+constexpr int FrameTop = BarHeight + 60;
+constexpr int Margin = 120;
+constexpr int CharacterTop = 300;
+constexpr int CharacterWidth = 1350;
+constexpr int CharacterHeight = 1500;
+constexpr int RowTop = CharacterTop + CharacterHeight + 90;
+constexpr int RowHeight = 300;
+constexpr int BoardTop = RowTop + RowHeight + 180;
+constexpr int ListPitch = 1110;
+constexpr int ListWidth = 1050;
+constexpr int CaptionHeight = 270;
+constexpr int ListHeight = 3000;
+constexpr int BoardRowPitch = CaptionHeight + ListHeight + 150;
+
+const std::array<QString, StrokeBrowser::TypefaceCount> Typefaces = {
+    QStringLiteral("宋体"), QStringLiteral("隶书"), QStringLiteral("楷体_GB2312"),
+    QStringLiteral("黑体"), QStringLiteral("幼圆"), QStringLiteral("仿宋_GB2312"),
+};
+} // namespace
+
+StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const DictationState &dictation, QWidget *parent)
+    : QWidget(parent)
+    , m_platform(platform)
+    , m_dictation(dictation)
+{
+    WindowFrame{QStringLiteral("青简V10.0"), WindowWidth, WindowHeight, WindowFrame::Sizing::Fixed,
+                FontMap::font(QStringLiteral("宋体"), 10.5)}
+        .applyTo(*this);
+    buildControls();
+
+    m_voice = m_platform.createVoice();
+    const QStringList lists = StrokeLists::builtIn();
+    for (int k = 0; k < ListCount; ++k) {
+        QStringList characters;
+        for (const char32_t c : lists.value(k).toUcs4())
+            characters.append(QString::fromUcs4(&c, 1));
+        strokeLists[k]->setCharacters(characters);
+    }
+    m_wordsText = appDir.readTextFile(Lexicon::WordsFile);
+}
+
+StrokeBrowser::~StrokeBrowser() = default;
+
+void StrokeBrowser::buildControls()
+{
+    buttonBar = new ButtonBar({
+        {QStringLiteral("笔画分类"), Destination::StrokeBrowser, false},
+        {QStringLiteral("词频分类"), Destination::FrequencyBrowser},
+        {QStringLiteral("听写汉字"), Destination::Dictation},
+        {QStringLiteral("关于"), Destination::About},
+    }, this);
+    buttonBar->setButtonWidth(Twips::toPixels(BarButtonWidth));
+    buttonBar->setButtonHeight(Twips::toPixels(BarHeight));
+    buttonBar->setButtonFont(FontMap::font(QStringLiteral("宋体"), 11.25));
+    buttonBar->setGeometry(Twips::rect(0, 0, WindowWidth, BarHeight));
+    connect(buttonBar, &ButtonBar::requested, this, &StrokeBrowser::navigate);
+
+    strokeFrame = new QGroupBox(QStringLiteral("笔画分类"), this);
+    strokeFrame->setGeometry(Twips::rect(FrameLeft, FrameTop, WindowWidth - 2 * FrameLeft,
+                                    WindowHeight - FrameTop - FrameLeft));
+
+    for (int i = 0; i < TypefaceCount; ++i) {
+        typefaceLabels[i] = new QLabel(strokeFrame);
+        typefaceLabels[i]->setObjectName(QStringLiteral("typefaceLabels(%1)").arg(i));
+        typefaceLabels[i]->setFont(FontMap::font(Typefaces[i], 54.75));
+        typefaceLabels[i]->setAlignment(Qt::AlignCenter);
+        typefaceLabels[i]->setGeometry(Twips::rect(Margin + i * CharacterWidth, CharacterTop, CharacterWidth, CharacterHeight));
+        typefaceLabels[i]->setAccessibleName(Typefaces[i]);
+        typefaceLabels[i]->setAccessibleDescription(QStringLiteral("汉字"));
+    }
+
+    pinyinLabel = new QLabel(strokeFrame);
+    pinyinLabel->setObjectName(QStringLiteral("pinyinLabel"));
+    pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), 72));
+    pinyinLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int pinyinLeft = Margin + TypefaceCount * CharacterWidth + 240;
+    pinyinLabel->setGeometry(Twips::rect(pinyinLeft, CharacterTop - 150, WindowWidth - 2 * FrameLeft - pinyinLeft - Margin,
+                                    CharacterHeight + 150));
+    pinyinLabel->setAccessibleDescription(QStringLiteral("拼音"));
+
+    wordsRow = new WordRow(strokeFrame);
+    wordsRow->setObjectName(QStringLiteral("wordsRow"));
+    wordsRow->setFont(FontMap::font(QStringLiteral("宋体"), 12));
+    wordsRow->setLabelBackground(palette().color(QPalette::Window));
+    wordsRow->setGeometry(Twips::rect(Margin, RowTop, WindowWidth - 2 * FrameLeft - 2 * Margin, RowHeight));
+    wordsRow->setLabel(0, QStringLiteral("得"), WordRow::cellWidth());
+    wordsRow->setAccessibleDescription(QStringLiteral("词组"));
+    connect(wordsRow, &WordRow::labelClicked, this, [this](int i) { speak(wordsRow->text(i)); });
+    connect(wordsRow, &WordRow::labelDoubleClicked, this, [this](int i) { search(wordsRow->text(i)); });
+
+    for (int k = 0; k < ListCount; ++k) {
+        const StrokeBoard::Cell cell = StrokeBoard::cellOf(k);
+        const int left = Margin + cell.column * ListPitch;
+        const int top = BoardTop + cell.row * BoardRowPitch;
+        strokeCaptions[k] = new QLabel(StrokeLists::caption(k), strokeFrame);
+        strokeCaptions[k]->setFont(FontMap::font(QStringLiteral("宋体"), 12));
+        strokeCaptions[k]->setGeometry(Twips::rect(left, top, ListWidth, CaptionHeight));
+
+        strokeLists[k] = new CharacterList(strokeFrame);
+        strokeLists[k]->setObjectName(QStringLiteral("strokeLists(%1)").arg(k));
+        strokeLists[k]->setFont(FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75));
+        strokeLists[k]->setGeometry(Twips::rect(left, top + CaptionHeight, ListWidth, ListHeight));
+        strokeLists[k]->setAccessibleName(StrokeLists::caption(k));
+        strokeCaptions[k]->setBuddy(strokeLists[k]);
+        connect(strokeLists[k], &CharacterList::picked, this, [this, k](int row) {
+            showCharacter(strokeLists[k]->item(row)->text());
+        });
+        connect(strokeLists[k], &CharacterList::pickedTwice, this, [this, k](int row) {
+            search(strokeLists[k]->item(row)->text());
+        });
+    }
+}
+
+void StrokeBrowser::showCharacter(const QString &character)
+{
+    pinyinLabel->setText(m_dictation.pinyin.pinyinOf(character));
+    for (QLabel *label : typefaceLabels)
+        label->setText(character);
+    wordsRow->showEntries(RowEntries::of(m_wordsText, character), WordRow::cellWidth());
+    speak(character);
+}
+
+void StrokeBrowser::speak(const QString &text)
+{
+    speakOrReport(*m_voice, m_platform.prompter(), text);
+}
+
+void StrokeBrowser::search(const QString &term)
+{
+    m_platform.desktop().openExternal(LookupUrls::searchDesktop(m_platform.settings(), term));
+}

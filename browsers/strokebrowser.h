@@ -1,0 +1,57 @@
+#pragma once
+
+#include "destination.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class AppDir;
+class ButtonBar;
+class CharacterList;
+class Platform;
+class QGroupBox;
+class QLabel;
+class SpeechVoice;
+class WordRow;
+struct DictationState;
+
+// The stroke-count browser: all inventory characters in 26 lists by stroke count.
+// A selected character shows large in six typefaces with its pinyin and the words
+// that hold it, and is spoken.
+class StrokeBrowser : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int ListCount = 26;
+    static constexpr int TypefaceCount = 6;
+
+    StrokeBrowser(Platform &platform, const AppDir &appDir, const DictationState &dictation,
+          QWidget *parent = nullptr);
+    ~StrokeBrowser() override;
+
+signals:
+    // A button of the bar asks for another window.
+    void navigate(Destination destination);
+
+private:
+    void buildControls();
+    void showCharacter(const QString &character);
+    void speak(const QString &text);
+    void search(const QString &term);
+
+    Platform &m_platform;
+    const DictationState &m_dictation;
+    std::unique_ptr<SpeechVoice> m_voice;
+    QString m_wordsText;
+
+    ButtonBar *buttonBar = nullptr;
+    QGroupBox *strokeFrame = nullptr;
+    std::array<CharacterList *, ListCount> strokeLists{};
+    std::array<QLabel *, ListCount> strokeCaptions{};
+    std::array<QLabel *, TypefaceCount> typefaceLabels{};
+    QLabel *pinyinLabel = nullptr;
+    WordRow *wordsRow = nullptr;
+};

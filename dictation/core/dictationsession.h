@@ -1,0 +1,89 @@
+#pragma once
+
+#include "dictationfrontend.h"
+#include "dictationtables.h"
+#include "tierboard.h"
+
+#include <QString>
+#include <QStringList>
+
+class AppDir;
+struct DictationState;
+
+// The dictation back end: loading the board, dictating an item, revealing it,
+// recording right or wrong, the reveal delay and the modes, and saving when the
+// window goes. It talks to a DictationFrontEnd and keeps no widget.
+class DictationSession
+{
+public:
+    // How the item is revealed: after a delay, or only by a gesture.
+    enum class RevealDelay { ThreeSeconds, FiveSeconds, SevenSeconds, GestureOnly };
+    enum class Mode { Manual, Test, Auto };
+
+    static inline const QString FirstTip = QStringLiteral(
+        "数字代表一个汉字，用鼠标单击数字开始听写，然后按向下键切换到其他汉字，鼠标双击或者向左键显示汉字");
+    static inline const QString AutoModeMessage = QStringLiteral(
+        "在下面的列表框里先点击一个汉字，然后软件会按照设定的时间自动听写下一个汉字。");
+    // Milliseconds from the load to the pinyin dictionary and to the first tip.
+    static constexpr int PinyinDelayMs = 300;
+    static constexpr int FirstTipDelayMs = 500;
+
+    DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables);
+
+    // Start-up: the lexicon files, the new-character box, the inventory and the
+    // record fill the board; the pinyin dictionary follows after PinyinDelayMs and
+    // the first tip is spoken after FirstTipDelayMs.
+    void load(const AppDir &dir);
+
+    TierBoard &board() { return m_board; }
+    const TierBoard &board() const { return m_board; }
+    const QString &wordsText() const { return m_wordsText; }
+    const QString &idiomsText() const { return m_idiomsText; }
+    const QString &poemsText() const { return m_poemsText; }
+    const QStringList &inventoryLines() const { return m_inventoryLines; }
+    const QString &currentEntry() const;
+
+    // The learner picked row of list: it is dictated.
+    void dictate(int list, int row);
+    // The reveal timer: the tiles show the item.
+    void revealTiles();
+    // A gesture (double click, Left key): the tiles and the rows show the item.
+    void reveal();
+    // "提交记录": the current item is marked right or wrong, then revealed.
+    void submit(bool canWrite);
+
+    void setRevealDelay(RevealDelay delay) { m_revealDelay = delay; }
+    void setMode(Mode mode);
+    Mode mode() const { return m_mode; }
+    // The seconds typed for auto mode.
+    void setAutoInterval(const QString &secondsText);
+
+    // Saving as the window goes. False when a file could not be written and the
+    // learner keeps the window open to try again.
+    bool save(const AppDir &dir);
+
+private:
+    void applyAutoTimer();
+    int revealDelayMs() const;
+
+    DictationFrontEnd &m_frontEnd;
+    DictationState &m_state;
+    DictationTables m_tables;
+    TierBoard m_board;
+
+    QString m_wordsText;
+    QString m_idiomsText;
+    QString m_poemsText;
+    QStringList m_inventoryLines;
+    // The record as read at load; it keeps the digits of numbers the board lacks.
+    QString m_record;
+
+    // What the display shows of the current item.
+    int m_tiles = 1;
+    WordPanel::Rows m_rows;
+    QStringList m_hints;
+
+    RevealDelay m_revealDelay = RevealDelay::GestureOnly;
+    Mode m_mode = Mode::Manual;
+    int m_autoIntervalMs = 0;
+};

@@ -1,0 +1,145 @@
+#include "idiomchainwindow.h"
+
+#include "browserpane.h"
+#include "idiomlistmodel.h"
+#include "idiomlistview.h"
+#include "lookupurls.h"
+#include "platform.h"
+#include "prompter.h"
+#include "twips.h"
+#include "windowframe.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int ChainDocumentDelayMs = 500;
+const QString HelpPage = QStringLiteral("help.htm");
+} // namespace
+
+IdiomChainWindow::IdiomChainWindow(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_platform(platform)
+    , m_appDir(appDir)
+    , m_game(IdiomList::loadIdiomList(appDir), pinyin, *this)
+{
+    buildControls();
+
+    chainPane->setSilent(true);
+    chainPane->navigate(m_appDir.filePath(HelpPage));
+    dictionaryPane->setSilent(true);
+    dictionaryPane->navigate(m_platform.settings().startPage);
+    chainDocumentTimer->start();
+}
+
+IdiomChainWindow::~IdiomChainWindow() = default;
+
+void IdiomChainWindow::buildControls()
+{
+    setWindowTitle(QStringLiteral("青简10.0版-成语接龙"));
+    resize(Twips::size(14730, 10260));
+    centreOnScreen(*this);
+
+    searchEdit = new QLineEdit(this);
+    searchEdit->setAccessibleName(QStringLiteral("查找的字词"));
+    searchEdit->setAccessibleDescription(QStringLiteral("写一个字、词或成语，再点查找成语"));
+    searchButton = new QPushButton(QStringLiteral("查找成语"), this);
+
+    idiomList = new IdiomListView(this);
+    idiomList->setAccessibleName(QStringLiteral("成语列表"));
+    m_model = new IdiomListModel(m_game.idioms(), this);
+    idiomList->setModel(m_model);
+    idiomList->setFixedWidth(Twips::toPixels(3600));
+
+    chainPane = m_platform.createPane(this);
+    chainPane->view()->setAccessibleName(QStringLiteral("成语接龙"));
+    dictionaryPane = m_platform.createPane(this);
+    dictionaryPane->view()->setAccessibleName(QStringLiteral("成语解释"));
+
+    statusBar = new QStatusBar(this);
+    statusBar->setSizeGripEnabled(false);
+    m_statusPanel = new QLabel(statusBar);
+    m_statusPanel->setAccessibleName(QStringLiteral("查询进度"));
+    m_statusPanel->setAccessibleDescription(QStringLiteral("同音字开头的成语的查询进度"));
+    statusBar->addWidget(m_statusPanel, 1);
+
+    chainDocumentTimer = new QTimer(this);
+    chainDocumentTimer->setSingleShot(true);
+    chainDocumentTimer->setInterval(ChainDocumentDelayMs);
+
+    auto *search = new QHBoxLayout;
+    search->addWidget(searchEdit, 1);
+    search->addWidget(searchButton);
+    auto *left = new QVBoxLayout;
+    left->addLayout(search);
+    left->addWidget(idiomList, 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(chainPane->view(), 2);
+    right->addWidget(dictionaryPane->view(), 3);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(4, 4, 4, 0);
+    window->addLayout(columns, 1);
+    window->addWidget(statusBar);
+
+    connect(searchButton, &QPushButton::clicked, this, [this] { m_game.search(searchEdit->text()); });
+    connect(searchEdit, &QLineEdit::returnPressed, searchButton, &QPushButton::click);
+    connect(idiomList, &IdiomListView::itemClicked, this, &IdiomChainWindow::onIdiomClicked);
+    connect(chainDocumentTimer, &QTimer::timeout, this, &IdiomChainWindow::takeChainDocument);
+    connect(chainPane, &BrowserPane::mouseUp, this, [this](const QString &tag, const QString &text) {
+        if (m_chainDocumentTaken)
+            m_game.followLink(tag, text);
+    });
+}
+
+void IdiomChainWindow::takeChainDocument()
+{
+    m_chainDocumentTaken = true;
+}
+
+void IdiomChainWindow::onIdiomClicked(const QModelIndex &index)
+{
+    m_game.pickIdiom(index.data(Qt::DisplayRole).toString());
+}
+
+void IdiomChainWindow::lookUp(const QString &text)
+{
+    dictionaryPane->setSilent(true);
+    dictionaryPane->navigate(LookupUrls::dictionaryPane(m_platform.settings(), text));
+}
+
+void IdiomChainWindow::writeChainPage(const QString &markup)
+{
+    if (m_chainDocumentTaken)
+        chainPane->writeBody(markup);
+}
+
+void IdiomChainWindow::showStatus(const QString &text)
+{
+    m_statusPanel->setText(text);
+}
+
+void IdiomChainWindow::marksChanged()
+{
+    m_model->marksChanged();
+}
+
+void IdiomChainWindow::handlePendingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void IdiomChainWindow::inform(const QString &message)
+{
+    m_platform.prompter().inform(message);
+}

@@ -1,0 +1,92 @@
+#include "resourceswindow.h"
+
+#include "browserpane.h"
+#include "buttonbar.h"
+#include "platform.h"
+#include "resourcetree.h"
+#include "storyicons.h"
+#include "twips.h"
+#include "windowframe.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+constexpr double WidthTwips = 14775;
+constexpr double HeightTwips = 10155;
+constexpr double BarHeightTwips = 495;
+constexpr double TreeWidthTwips = 3135;
+} // namespace
+
+ResourcesWindow::ResourcesWindow(Platform &platform, QWidget *parent)
+    : QWidget(parent)
+    , m_site(platform.settings().resourcesSite)
+{
+    WindowFrame{QStringLiteral("青简10.0版--资源"), WidthTwips, HeightTwips, WindowFrame::Sizing::Resizable}.applyTo(*this);
+
+    buttonBar = new ButtonBar({{QStringLiteral("笔画分类"), Destination::StrokeBrowser},
+                         {QStringLiteral("词频分类"), Destination::FrequencyBrowser},
+                         {QStringLiteral("听写汉字"), Destination::Dictation},
+                         {QStringLiteral("成语接龙"), Destination::IdiomChain},
+                         {QStringLiteral("识字量测试"), Destination::VocabularyTest},
+                         {QStringLiteral("资源"), Destination::Resources, false}},
+                        this);
+    buttonBar->setGeometry(Twips::rect(0, 0, WidthTwips, BarHeightTwips));
+    buttonBar->setButtonHeight(Twips::toPixels(BarHeightTwips));
+    connect(buttonBar, &ButtonBar::requested, this, &ResourcesWindow::navigate);
+
+    const double bodyHeight = HeightTwips - BarHeightTwips;
+    storyTree = new QTreeWidget(this);
+    storyTree->setObjectName(QStringLiteral("storyTree"));
+    storyTree->setHeaderHidden(true);
+    storyTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    storyTree->setAccessibleName(QStringLiteral("故事目录"));
+    storyTree->setGeometry(Twips::rect(0, BarHeightTwips, TreeWidthTwips, bodyHeight));
+    connect(storyTree, &QTreeWidget::itemClicked, this, &ResourcesWindow::onNodeClicked);
+    // Enter on a node opens it as a click does.
+    connect(storyTree, &QTreeWidget::itemActivated, this, &ResourcesWindow::onNodeClicked);
+
+    storyPane = platform.createPane(this);
+    storyPane->view()->setGeometry(
+        Twips::rect(TreeWidthTwips, BarHeightTwips, WidthTwips - TreeWidthTwips, bodyHeight));
+    storyPane->view()->show();
+    connect(storyPane, &BrowserPane::documentComplete, this, &ResourcesWindow::onIndexLoaded);
+    storyPane->navigate(ResourceSite::indexUrl(m_site));
+}
+
+void ResourcesWindow::onIndexLoaded()
+{
+    const QPointer<ResourcesWindow> self(this);
+    storyPane->readBody([self](const QString &body) {
+        // The tree is filled once per opening, from the first page that holds lists
+        // (the index, or whatever page the pane shows when the site is out of
+        // reach). Lists of later pages, such as a story opened from the tree, are
+        // ignored: their group keys would repeat those already in the tree.
+        if (self && self->storyTree->topLevelItemCount() == 0)
+            self->showTree(fillResourceTree(body));
+    });
+}
+
+void ResourcesWindow::showTree(const ResourceTree &tree)
+{
+    const QIcon groupIcon = StoryIcons::group();
+    const QIcon itemIcon = StoryIcons::item();
+    for (const ResourceGroup &group : tree.groups) {
+        auto *groupNode = new QTreeWidgetItem(storyTree, {group.title});
+        groupNode->setData(0, KeyRole, group.key);
+        groupNode->setIcon(0, groupIcon);
+        for (const ResourceItem &item : group.items) {
+            auto *itemNode = new QTreeWidgetItem(groupNode, {item.text});
+            itemNode->setData(0, KeyRole, item.key);
+            itemNode->setData(0, TagRole, item.tag);
+            itemNode->setIcon(0, itemIcon);
+        }
+        groupNode->setExpanded(group.key == tree.expandedKey);
+    }
+}
+
+void ResourcesWindow::onNodeClicked(QTreeWidgetItem *node)
+{
+    storyPane->navigate(ResourceSite::nodeUrl(m_site, node->data(0, TagRole).toString()));
+}

@@ -1,0 +1,199 @@
+#include "characterlist.h"
+#include "dictationstate.h"
+#include "fakeplatform.h"
+#include "frequencybrowser.h"
+#include "mouseactions.h"
+#include "tempappdir.h"
+#include "wordrow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+Settings testSettings()
+{
+    Settings settings;
+    settings.searchHost = QStringLiteral("https://search.test");
+    settings.dictionaryHost = QStringLiteral("https://dict.test");
+    settings.searchPartnerTag = QStringLiteral("tag");
+    settings.startPage = QStringLiteral("file:///start.htm");
+    return settings;
+}
+
+// 6730 lines; the most frequent are 大, 人 and 我, in that order.
+QString inventoryText()
+{
+    QStringList lines;
+    for (int n = 0; n < 6727; ++n)
+        lines.append(QString(QChar(0x4E00 + n)) + QStringLiteral("|1"));
+    lines << QStringLiteral("我|5") << QStringLiteral("人|8") << QStringLiteral("大|9");
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+const QString SearchPaneUrl = QStringLiteral("https://search.test/baidu?word=");
+const QString DaDictionaryPane = QStringLiteral("https://dict.test/s?wd=%E5%A4%A7");
+} // namespace
+
+class TestFrequencyBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void loadFillsTheTierListsAndOpensTheStartPage();
+    void clickShowsEverythingThenSpeaks();
+    void doubleClickOnAListDeliversTheClickFirst();
+    void characterInNoEntryLeavesOneSpace();
+    void rowLabelsLookUpInThePaneAndTheDesktop();
+    void rowsScrollByThreeListWidthsAndStayScrolled();
+
+private:
+    CharacterList *list(int t) const { return m_form->findChild<CharacterList *>(QStringLiteral("tierLists(%1)").arg(t)); }
+    QLabel *label(const QString &name) const { return m_form->findChild<QLabel *>(name); }
+    WordRow *row(const QString &name) const { return m_form->findChild<WordRow *>(name); }
+    FakePane *pane() const { return m_platform->panes.first(); }
+    QString tiles() const
+    {
+        return label(QStringLiteral("tileLabels(0)"))->text() + label(QStringLiteral("tileLabels(1)"))->text()
+            + label(QStringLiteral("tileLabels(2)"))->text();
+    }
+
+    std::unique_ptr<TempAppDir> m_dir;
+    std::unique_ptr<FakePlatform> m_platform;
+    DictationState m_state;
+    std::unique_ptr<FrequencyBrowser> m_form;
+};
+
+void TestFrequencyBrowser::init()
+{
+    m_dir = std::make_unique<TempAppDir>();
+    m_dir->write(QStringLiteral("pxcp.txt"), inventoryText());
+    m_dir->write(QStringLiteral("2.txt"), QStringLiteral("\r\n大人\r\n人口\r\n大大方方\r\n"));
+    m_dir->write(QStringLiteral("成语.txt"), QStringLiteral("\r\n人山人海\r\n"));
+    m_dir->write(QStringLiteral("古诗.txt"), QStringLiteral("\r\n大漠孤烟直\r\n"));
+    m_platform = std::make_unique<FakePlatform>(testSettings());
+    m_state.pinyin = PinyinDictionary(QStringLiteral("大 da4\r\n人 ren2\r\n"));
+    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_state);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestFrequencyBrowser::cleanup()
+{
+    m_form.reset();
+    m_platform.reset();
+    m_dir.reset();
+}
+
+void TestFrequencyBrowser::loadFillsTheTierListsAndOpensTheStartPage()
+{
+    QCOMPARE(list(0)->count(), 730);
+    QCOMPARE(list(0)->item(0)->text(), QStringLiteral("大"));
+    QCOMPARE(list(0)->item(2)->text(), QStringLiteral("我"));
+    QCOMPARE(list(12)->count(), 500);
+    QCOMPARE(list(12)->item(499)->text(), QStringLiteral("一"));
+    QCOMPARE(m_platform->voicesCreated, 1);
+    QVERIFY(pane()->silent_);
+    QCOMPARE(pane()->navigations, QStringList{QStringLiteral("file:///start.htm")});
+    QCOMPARE(row(QStringLiteral("wordsRow"))->texts(), QStringList{QStringLiteral("词组")});
+    QCOMPARE(row(QStringLiteral("idiomsRow"))->texts(), QStringList{QStringLiteral("成语")});
+    QCOMPARE(row(QStringLiteral("poemsRow"))->texts(), QStringList{QStringLiteral("诗词")});
+}
+
+void TestFrequencyBrowser::clickShowsEverythingThenSpeaks()
+{
+    // Speech comes last: when it fails, everything else is already on screen.
+    m_platform->speech.speechWorks = false;
+    QStringList seenWhenReported;
+    m_platform->prompterFake.onInform = [&](const QString &) {
+        seenWhenReported << tiles() << label(QStringLiteral("pinyinLabel"))->text()
+                         << row(QStringLiteral("wordsRow"))->texts().join(u'/')
+                         << row(QStringLiteral("idiomsRow"))->texts().join(u'/')
+                         << row(QStringLiteral("poemsRow"))->texts().join(u'/')
+                         << pane()->locationUrl();
+    };
+    MouseActions::clickRow(list(0), 0);
+    QCOMPARE(m_platform->prompterFake.informed, QStringList{QStringLiteral("请安装中文语音库")});
+    QCOMPARE(seenWhenReported, (QStringList{QStringLiteral("大大大"), QStringLiteral("dà"),
+                                            QStringLiteral("大人/大大方方/大大方方"), QStringLiteral(" "),
+                                            QStringLiteral("大漠孤烟直"), DaDictionaryPane}));
+
+    m_platform->speech.speechWorks = true;
+    MouseActions::clickRow(list(0), 1);
+    QCOMPARE(m_platform->speech.spoken, QStringList{QStringLiteral("人")});
+    QCOMPARE(row(QStringLiteral("wordsRow"))->texts(), (QStringList{QStringLiteral("大人"), QStringLiteral("人口")}));
+    QCOMPARE(row(QStringLiteral("idiomsRow"))->texts(), (QStringList{QStringLiteral("人山人海"), QStringLiteral("人山人海")}));
+}
+
+void TestFrequencyBrowser::doubleClickOnAListDeliversTheClickFirst()
+{
+    m_platform->speech.speechWorks = false;
+    QStringList openedWhenReported;
+    m_platform->prompterFake.onInform = [&](const QString &) { openedWhenReported = m_platform->desktopFake.opened; };
+    MouseActions::doubleClickRow(list(0), 0);
+    QVERIFY(openedWhenReported.isEmpty());
+    QCOMPARE(pane()->locationUrl(), DaDictionaryPane);
+    QCOMPARE(m_platform->desktopFake.opened, QStringList{QStringLiteral("https://search.test/baidu?word=大&select=0&tn=tag")});
+}
+
+void TestFrequencyBrowser::characterInNoEntryLeavesOneSpace()
+{
+    MouseActions::clickRow(list(0), 0);
+    WordRow *idioms = row(QStringLiteral("idiomsRow"));
+    const int headingWidth = idioms->labelWidth(0);
+    QCOMPARE(idioms->texts(), QStringList{QStringLiteral(" ")});
+    QCOMPARE(idioms->labelWidth(0), headingWidth);
+
+    // The space can be clicked like any word: it is looked up and not spoken.
+    MouseActions::click(idioms, idioms->labelRect(0).center());
+    QCOMPARE(pane()->locationUrl(), SearchPaneUrl + QStringLiteral(" "));
+    QCOMPARE(m_platform->speech.spoken, QStringList{QStringLiteral("大")});
+}
+
+void TestFrequencyBrowser::rowLabelsLookUpInThePaneAndTheDesktop()
+{
+    MouseActions::clickRow(list(0), 1);
+    WordRow *words = row(QStringLiteral("wordsRow"));
+    MouseActions::click(words, words->labelRect(1).center());
+    QCOMPARE(pane()->locationUrl(), SearchPaneUrl + QStringLiteral("%E4%BA%BA%E5%8F%A3"));
+    QCOMPARE(m_platform->speech.spoken.last(), QStringLiteral("人口"));
+
+    WordRow *poems = row(QStringLiteral("poemsRow"));
+    MouseActions::clickRow(list(0), 0);
+    const int spoken = m_platform->speech.spoken.size();
+    MouseActions::doubleClick(poems, poems->labelRect(0).center());
+    QCOMPARE(m_platform->speech.spoken.size(), spoken);
+    QCOMPARE(pane()->locationUrl(), SearchPaneUrl + QStringLiteral("%E5%A4%A7%E6%BC%A0%E5%AD%A4%E7%83%9F%E7%9B%B4"));
+    QCOMPARE(m_platform->desktopFake.opened.last(),
+             QStringLiteral("https://search.test/baidu?word=大漠孤烟直&select=0&tn=tag"));
+}
+
+void TestFrequencyBrowser::rowsScrollByThreeListWidthsAndStayScrolled()
+{
+    WordRow *words = row(QStringLiteral("wordsRow"));
+    const int start = words->origin();
+    const int step = 3 * list(12)->width();
+    auto press = [this](const char *name) {
+        QTest::mouseClick(m_form->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+    };
+    press("wordsRightButton");
+    press("wordsRightButton");
+    QCOMPARE(words->origin(), start + 2 * step);
+    for (int i = 0; i < 5; ++i)
+        press("wordsLeftButton");
+    QCOMPARE(words->origin(), start - 3 * step);
+
+    MouseActions::clickRow(list(0), 0);
+    QCOMPARE(words->origin(), start - 3 * step);
+    QCOMPARE(words->labelRect(1).left(), words->labelRect(0).right() + 1);
+
+    press("idiomsRightButton");
+    QCOMPARE(row(QStringLiteral("idiomsRow"))->origin(), start + step);
+    press("poemsLeftButton");
+    QCOMPARE(row(QStringLiteral("poemsRow"))->origin(), start - step);
+}
+
+QTEST_MAIN(TestFrequencyBrowser)
+#include "tst_frequencybrowser.moc"

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "characterinventory.h"
+#include "dictationstate.h"
+#include "dictationtables.h"
+#include "fakeplatform.h"
+#include "dictationwindow.h"
+#include "lexicon.h"
+#include "tempappdir.h"
+#include "tierlistview.h"
+#include "twips.h"
+#include "wordrow.h"
+#include "writinggrid.h"
+
+#include <QtTest>
+
+#include <memory>
+
+// A dictation window over small data files: numbers 6729 的, 6728 大, 6727 我,
+// 6726 妈, 6725 学, 6724 习, 6723 生, 6722 小, 6721 床; every other number 一. The word,
+// idiom and poem files hold a few lines; the pinyin and polyphone tables are small.
+struct DictationWindowFixture
+{
+    TempAppDir app;
+    FakePlatform platform;
+    DictationState state;
+    std::unique_ptr<DictationWindow> form;
+
+    static QString inventoryText()
+    {
+        QStringList lines(CharacterInventory::CharacterCount, QStringLiteral("一"));
+        const QString top = QStringLiteral("床小生习学妈我大的");
+        for (int i = 0; i < top.size(); ++i)
+            lines[6721 + i] = top[i] + QStringLiteral("|99");
+        return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    }
+
+    static DictationTables tables()
+    {
+        return {PolyphoneTable(QStringLiteral("[大](dà dài){如临大敌 大夫}\r\n"
+                                              "[的](de dí dì){美丽的 的确 众矢之的}\r\n")),
+                [] {
+                    return PinyinDictionary(QStringLiteral(
+                        "的 de5\r\n大 da4\r\n我 wo3\r\n妈 ma1\r\n学 xue2\r\n习 xi2\r\n生 sheng1\r\n"
+                        "小 xiao3\r\n床 chuang2\r\n"));
+                }};
+    }
+
+    DictationWindowFixture(bool withFiles = true)
+    {
+        platform.mutableSettings().resourcesSite = QStringLiteral("http://127.0.0.1:9");
+        platform.mutableSettings().searchHost = QStringLiteral("http://search.test");
+        if (withFiles) {
+            app.write(CharacterInventory::FileName, inventoryText());
+            app.write(Lexicon::WordsFile, QStringLiteral("\r\n我们\r\n大人\r\n伟大\r\n妈妈\r\n学习\r\n小学生们\r\n"));
+            app.write(Lexicon::IdiomsFile, QStringLiteral("\r\n如临大敌\r\n"));
+            app.write(Lexicon::PoemsFile, QStringLiteral("\r\n床前明月光\r\n"));
+        }
+    }
+
+    DictationWindow &open(bool show = true)
+    {
+        form = std::make_unique<DictationWindow>(platform, app.dir(), state, tables());
+        if (show) {
+            form->show();
+            QApplication::setActiveWindow(form.get());
+            QTest::qWaitForWindowExposed(form.get());
+        }
+        return *form;
+    }
+
+    // The row of number n in its tier list.
+    static int rowOf(int number) { return CharacterInventory::positionInTier(number) - 1; }
+
+    void click(int list, int row)
+    {
+        TierListView *view = form->tierLists[list];
+        const QModelIndex index = view->model()->index(row, 0);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    }
+
+    void clickNumber(int number) { click(CharacterInventory::tierOf(number), rowOf(number)); }
+
+    void revealByLeftKey(int list)
+    {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->tierLists[list], &release);
+    }
+};

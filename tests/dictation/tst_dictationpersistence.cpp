@@ -1,0 +1,322 @@
+#include "dictationwindowfixture.h"
+
+#include "testoptionsdialog.h"
+#include "printrangedialog.h"
+#include "gbk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+const QString RecordFile = QStringLiteral("记录.txt");
+const QString BoxFile = QStringLiteral("生字.txt");
+
+QString digits(QChar digit)
+{
+    return QString(CharacterInventory::CharacterCount, digit);
+}
+
+Mark markOf(DictationWindow &form, int number)
+{
+    return form.board().itemAt(CharacterInventory::tierOf(number), DictationWindowFixture::rowOf(number))->mark;
+}
+
+QStringList boxOf(DictationWindow &form)
+{
+    QStringList items;
+    for (const BoardItem &item : form.board().items(TierBoard::BoxIndex))
+        items.append(item.number + u'=' + item.entry);
+    return items;
+}
+
+QByteArray rawFile(const TempAppDir &app, const QString &name)
+{
+    QFile file(app.dir().filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Runs `act` on the modal dialog of type D once it is open.
+template<typename D>
+void whenOpen(std::function<void(D &)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(*dialog);
+    });
+}
+} // namespace
+
+// The dictation window's record, new-character box, test pick, worksheets and
+// lookup, and what survives closing and loading the window again.
+class TestDictationPersistence : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        f = std::make_unique<DictationWindowFixture>();
+    }
+    void cleanup() { f.reset(); }
+
+    void restartKeepsMarksAndBox()
+    {
+        f->state.testTier = 3;
+        DictationWindow &form = f->open();
+        f->clickNumber(6729); // 的
+        form.submitButton->click();
+        QCOMPARE(form.tiles[0]->text(), "的"); // revealed as by a double click
+        f->clickNumber(6728); // 大
+        form.markOptions[1]->click();
+        form.submitButton->click();
+        form.moveToBoxButton->click();
+        form.appendTextbookEntries(QStringLiteral("春 天"), QStringLiteral("花朵  小鸟"));
+        form.board().setMark(3, 0, MarkBlue); // the test tier's pick is not kept
+        form.board().setMark(5, 0, MarkBlue); // a pick of an earlier test tier is
+        const QStringList box = {"6728=大", "2=春", "3=天", "4=花朵", "5=小鸟"};
+        QCOMPARE(boxOf(form), box);
+
+        form.close();
+
+        const QString saved = f->app.read(RecordFile);
+        QCOMPARE(saved.size(), CharacterInventory::CharacterCount + 2);
+        QVERIFY(saved.startsWith("23000"));
+        QVERIFY(saved.endsWith("\r\n"));
+        QCOMPARE(f->app.read(BoxFile), "6728=大|2=春|3=天|4=花朵|5=小鸟|\r\n");
+
+        f->form.reset();
+        DictationWindow &again = f->open();
+        QCOMPARE(markOf(again, 6729), MarkGreen);
+        QCOMPARE(markOf(again, 6728), MarkRed);
+        QCOMPARE(markOf(again, 4999), MarkPlain);
+        QCOMPARE(markOf(again, 3999), MarkBlue);
+        QCOMPARE(markOf(again, 6727), MarkUnset);
+        QCOMPARE(boxOf(again), box);
+    }
+
+    void emptyBoxSavesALineBreak()
+    {
+        f->app.write(BoxFile, QStringLiteral("1=春|\r\n"));
+        DictationWindow &form = f->open();
+        QCOMPARE(boxOf(form), QStringList{"1=春"});
+        form.clearBoxButton->click();
+        form.close();
+        QCOMPARE(rawFile(f->app, BoxFile), QByteArray("\r\n"));
+    }
+
+    void boxCommands()
+    {
+        DictationWindow &form = f->open();
+        form.moveToBoxButton->click(); // nothing picked yet
+        QCOMPARE(f->platform.prompterFake.informed, QStringList{"这个字已经在生字框里了！"});
+        f->clickNumber(6729);
+        form.moveToBoxButton->click();
+        form.moveToBoxButton->click();
+        QCOMPARE(f->platform.prompterFake.informed.size(), 2);
+        f->clickNumber(6727);
+        form.moveToBoxButton->click();
+        QCOMPARE(boxOf(form), (QStringList{"6729=的", "6727=我"}));
+
+        form.removeFromBoxButton->click(); // no box item selected
+        QCOMPARE(boxOf(form).size(), 2);
+        f->click(TierBoard::BoxIndex, 0);
+        form.removeFromBoxButton->click();
+        QCOMPARE(boxOf(form), QStringList{"6727=我"});
+        form.clearBoxButton->click();
+        QVERIFY(boxOf(form).isEmpty());
+    }
+
+    void submitWithoutCurrentItemDoesNothing()
+    {
+        DictationWindow &form = f->open();
+        form.submitButton->click();
+        f->clickNumber(6729);
+        form.moveToBoxButton->click();
+        f->click(TierBoard::BoxIndex, 0);
+        form.clearBoxButton->click(); // the current box item is gone
+        form.submitButton->click();
+        QCOMPARE(markOf(form, 6729), MarkUnset);
+    }
+
+    void clearingAsksFirst_data()
+    {
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("删红, No") << true << false;
+        QTest::newRow("删红, Yes") << true << true;
+        QTest::newRow("删绿, No") << false << false;
+        QTest::newRow("删绿, Yes") << false << true;
+    }
+
+    void clearingAsksFirst()
+    {
+        QFETCH(bool, red);
+        QFETCH(bool, yes);
+        // 6729 red, 6728 green, 0 red, every other number blue.
+        f->app.write(RecordFile, QStringLiteral("32") + digits(u'4').left(6727) + QStringLiteral("3"));
+        DictationWindow &form = f->open();
+        f->platform.prompterFake.answers.enqueue(yes);
+
+        (red ? form.clearRedButton : form.clearGreenButton)->click();
+
+        QCOMPARE(f->platform.prompterFake.asked,
+                 QStringList{red ? "红色表示这些字你不会写！你确定要删除所有红色标记吗？"
+                                 : "绿色表示这些字你会写！你确定要删除所有绿色标记吗？"});
+        QCOMPARE(markOf(form, 6729), yes && red ? MarkPlain : MarkRed);
+        QCOMPARE(markOf(form, 0), yes && red ? MarkPlain : MarkRed);
+        QCOMPARE(markOf(form, 6728), yes && !red ? MarkPlain : MarkGreen);
+        QCOMPARE(markOf(form, 6727), MarkBlue);
+    }
+
+    void blueIsClearedInTheTestTierOnly()
+    {
+        f->state.testTier = 3;
+        f->app.write(RecordFile, digits(u'4'));
+        DictationWindow &form = f->open();
+        form.modeOptions[1]->click();
+        form.clearBlueButton->click();
+        QCOMPARE(markOf(form, 4999), MarkPlain);
+        QCOMPARE(markOf(form, 4500), MarkPlain);
+        QCOMPARE(markOf(form, 4499), MarkBlue);
+        QCOMPARE(markOf(form, 5000), MarkBlue);
+    }
+
+    void closingTheOptionsPicksWithTheCountSoFar()
+    {
+        DictationWindow &form = f->open();
+        form.modeOptions[1]->click();
+        whenOpen<TestOptionsDialog>([](TestOptionsDialog &options) { options.close(); });
+        form.startTestButton->click();
+        QCOMPARE(f->state.testCount, 0);
+        QVERIFY(f->platform.prompterFake.informed.isEmpty());
+        for (int row = 0; row < form.board().count(0); ++row)
+            QVERIFY(form.board().itemAt(0, row)->mark != MarkBlue);
+
+        for (int d = 1; d <= 10; ++d)
+            f->platform.randomFake.draws.enqueue((d - 0.5) / 730);
+        whenOpen<TestOptionsDialog>([](TestOptionsDialog &options) {
+            options.countEdit->setText(QStringLiteral("10"));
+            options.okButton->click();
+        });
+        form.startTestButton->click();
+        QCOMPARE(f->state.testCount, 10);
+        for (int row = 0; row < 11; ++row)
+            QCOMPARE(form.board().itemAt(0, row)->mark, row < 10 ? MarkBlue : MarkUnset);
+    }
+
+    void pickWithFewCandidatesReportsThem()
+    {
+        f->app.write(RecordFile, digits(u'2').left(720));
+        DictationWindow &form = f->open();
+        form.modeOptions[1]->click();
+        whenOpen<TestOptionsDialog>([](TestOptionsDialog &options) { options.okButton->click(); }); // 25
+        form.startTestButton->click();
+        QCOMPARE(f->platform.prompterFake.informed, QStringList{"只剩下10个字！"});
+        for (int row = 720; row < 730; ++row)
+            QCOMPARE(form.board().itemAt(0, row)->mark, MarkBlue);
+    }
+
+    void lookupMakesTheItemBold()
+    {
+        DictationWindow &form = f->open();
+        form.lookupEdit->setText(QStringLiteral("的一"));
+        form.lookupButton->click();
+        QCOMPARE(f->platform.prompterFake.informed, QStringList{"字号是6729"});
+        QVERIFY(form.board().itemAt(0, 0)->bold);
+        form.lookupEdit->setText(QStringLiteral("龍"));
+        form.lookupButton->click();
+        QCOMPARE(f->platform.prompterFake.informed.size(), 1);
+    }
+
+    void rangeSheetIsWrittenAndOpened()
+    {
+        DictationWindow &form = f->open();
+        QTRY_VERIFY(!f->state.pinyin.isEmpty());
+        whenOpen<PrintRangeDialog>([](PrintRangeDialog &range) { range.okButton->click(); });
+        form.printRangeButton->click();
+
+        QCOMPARE(f->platform.desktopFake.opened, QStringList{f->app.dir().filePath("print.htm")});
+        const QString page = decodeGbk(rawFile(f->app, "print.htm"));
+        QVERIFY(page.startsWith("<html><head><meta charset=\"gbk\"></head><body><font size=5>6729&nbsp; de&nbsp; "
+                                "<br>6728&nbsp; dà&nbsp; ○人&nbsp; 伟○<br>6727&nbsp; wǒ&nbsp; ○们<br>"));
+        QVERIFY(page.endsWith("6710&nbsp; &nbsp; <br></font></body></html>\r\n"));
+        QCOMPARE(page.count("<br>"), 20);
+        QCOMPARE(f->state.printFrom, 6729);
+        QCOMPARE(f->state.printTo, 6710);
+
+        // Closed by its close box, the range window keeps the range chosen before.
+        whenOpen<PrintRangeDialog>([](PrintRangeDialog &range) {
+            range.countEdit->setText(QStringLiteral("1"));
+            range.close();
+        });
+        form.printRangeButton->click();
+        QCOMPARE(decodeGbk(rawFile(f->app, "print.htm")).count("<br>"), 20);
+    }
+
+    void testSheetListsTheTestTiersBlueItems()
+    {
+        f->state.testTier = 0;
+        f->app.write(RecordFile, QStringLiteral("0404") + QString(730, u'0') + QStringLiteral("4"));
+        DictationWindow &form = f->open();
+        form.modeOptions[1]->click();
+        form.printTestButton->click();
+        const QString page = decodeGbk(rawFile(f->app, "print.htm"));
+        QCOMPARE(page.count("<br>"), 2);
+        QVERIFY(page.contains("<font size=5>6728&nbsp; "));
+        QVERIFY(page.contains("<br>6726&nbsp; "));
+        QCOMPARE(f->platform.desktopFake.opened.size(), 1);
+    }
+
+    void failedBoxWriteStillSavesTheRecord()
+    {
+        QVERIFY(QDir(f->app.dir().path()).mkdir(BoxFile)); // the box file cannot be replaced
+        DictationWindow &form = f->open();
+        f->clickNumber(6729);
+        form.submitButton->click();
+        form.moveToBoxButton->click();
+        form.close();
+        QVERIFY(f->app.read(RecordFile).startsWith("2000"));
+    }
+
+    void killedWhileSavingLeavesThePreviousRecord()
+    {
+        const QString previous = digits(u'1');
+        f->app.write(RecordFile, previous + QStringLiteral("\r\n"));
+        DictationWindow &form = f->open();
+        f->clickNumber(6729);
+        form.submitButton->click();
+
+        // The child process is killed (SIGXFSZ) when its record write passes 2000 bytes.
+        const pid_t child = fork();
+        if (child == 0) {
+            const rlimit limit{2000, 2000};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            form.close();
+            _exit(0);
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGXFSZ);
+
+        QCOMPARE(rawFile(f->app, RecordFile), previous.toLatin1() + "\r\n");
+        f->form.reset();
+        DictationWindow &again = f->open();
+        QCOMPARE(markOf(again, 6729), MarkPlain);
+    }
+
+private:
+    std::unique_ptr<DictationWindowFixture> f;
+};
+
+QTEST_MAIN(TestDictationPersistence)
+#include "tst_dictationpersistence.moc"

@@ -1,0 +1,270 @@
+#include "appdir.h"
+#include "characterinventory.h"
+#include "dictationsession.h"
+#include "dictationstate.h"
+#include "lexicon.h"
+#include "newcharacterbox.h"
+#include "record.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Writes down every request of the session in order, and holds its delayed steps
+// until the test runs them.
+class RecordingFrontEnd : public DictationFrontEnd
+{
+public:
+    QStringList calls;
+    QList<std::pair<int, std::function<void()>>> pending;
+    QStringList spoken;
+    QStringList tiles;
+    WordPanel::Rows rows;
+    QStringList hints;
+    int revealTimerMs = 0;
+    int autoTimerMs = 0;
+    QStringList failedSaves;
+    bool keepOpen = false;
+
+    void runPending()
+    {
+        const auto steps = std::exchange(pending, {});
+        for (const auto &[ms, step] : steps)
+            step();
+    }
+
+    void after(int ms, std::function<void()> step) override
+    {
+        calls << QStringLiteral("after %1").arg(ms);
+        pending.append({ms, std::move(step)});
+    }
+    void showDictation(const DictationPlan &plan, bool polyphone, const WordPanel::Rows &shown) override
+    {
+        calls << QStringLiteral("showDictation %1%2").arg(plan.count()).arg(polyphone ? " polyphone" : "");
+        rows = shown;
+        tiles.clear();
+    }
+    void showTiles(const QStringList &texts) override
+    {
+        calls << QStringLiteral("showTiles");
+        tiles = texts;
+    }
+    void showRevealedRows(const WordPanel::Rows &shown, const QStringList &shownHints, bool) override
+    {
+        calls << QStringLiteral("showRevealedRows");
+        rows = shown;
+        hints = shownHints;
+    }
+    void hideTips() override { calls << QStringLiteral("hideTips"); }
+    void speak(const QString &text) override
+    {
+        calls << QStringLiteral("speak");
+        spoken << text;
+    }
+    void inform(const QString &message) override { calls << QStringLiteral("inform ") + message; }
+    void setRevealTimer(int ms) override { revealTimerMs = ms; }
+    void setAutoTimer(int ms) override { autoTimerMs = ms; }
+    void skipToNext() override { calls << QStringLiteral("skipToNext"); }
+    bool keepOpenAfterFailedSave(const QString &fileName) override
+    {
+        failedSaves << fileName;
+        return keepOpen;
+    }
+};
+
+DictationTables smallTables()
+{
+    return {PolyphoneTable(QStringLiteral("[大](dà dài){如临大敌 大夫}\r\n")),
+            [] { return PinyinDictionary(QStringLiteral("的 de5\r\n大 da4\r\n我 wo3\r\n")); }};
+}
+
+// Numbers 6729 的, 6728 大, 6727 我 head tier 0; the rest are 一.
+struct Fixture
+{
+    QTemporaryDir folder;
+    AppDir dir{folder.path()};
+    DictationState state;
+    RecordingFrontEnd frontEnd;
+    DictationSession session{frontEnd, state, smallTables()};
+
+    Fixture()
+    {
+        QStringList lines(CharacterInventory::CharacterCount, QStringLiteral("一"));
+        lines[6727] = QStringLiteral("我|99");
+        lines[6728] = QStringLiteral("大|99");
+        lines[6729] = QStringLiteral("的|99");
+        dir.writeTextFile(CharacterInventory::FileName, lines.join(QStringLiteral("\r\n")));
+        dir.writeTextFile(Lexicon::WordsFile, QStringLiteral("\r\n我们\r\n大人\r\n伟大"));
+        dir.writeTextFile(Lexicon::IdiomsFile, QStringLiteral("\r\n如临大敌"));
+        dir.writeTextFile(Lexicon::PoemsFile, QStringLiteral("\r\n床前明月光"));
+    }
+
+    void loadAndSettle()
+    {
+        session.load(dir);
+        frontEnd.runPending();
+        frontEnd.calls.clear();
+        frontEnd.spoken.clear();
+    }
+
+    // Picks row of list as a click on the list does: selection first.
+    void pick(int list, int row)
+    {
+        session.board().select(list, row);
+        session.dictate(list, row);
+    }
+};
+
+} // namespace
+
+// The order of a dictation, its reveal, the modes and saving, seen from the front end.
+class TestDictationSession : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadFillsTheBoardThenSchedulesPinyinAndTheFirstTip()
+    {
+        Fixture f;
+        f.session.load(f.dir);
+        QCOMPARE(f.session.board().itemAt(0, 1)->entry, QStringLiteral("大"));
+        QCOMPARE(f.frontEnd.calls, (QStringList{"after 300", "after 500"}));
+        QVERIFY(f.state.pinyin.isEmpty());
+        QVERIFY(f.frontEnd.spoken.isEmpty());
+        f.frontEnd.runPending();
+        QCOMPARE(f.state.pinyin.pinyinOf(QStringLiteral("我")), QStringLiteral("wǒ"));
+        QCOMPARE(f.frontEnd.spoken, QStringList{DictationSession::FirstTip});
+    }
+
+    void dictatingHidesTipsShowsThePlanAndSpeaksLast()
+    {
+        Fixture f;
+        f.loadAndSettle();
+        f.pick(0, 2); // 我
+        QCOMPARE(f.frontEnd.calls, (QStringList{"hideTips", "showDictation 1", "speak"}));
+        QCOMPARE(f.state.currentEntry, QStringLiteral("我"));
+        QCOMPARE(f.state.currentList, 0);
+        QCOMPARE(f.frontEnd.rows[WordPanel::Words], QStringList{QStringLiteral("○们")});
+        QCOMPARE(f.frontEnd.rows[WordPanel::Idioms], QStringList{Lexicon::NothingFound});
+        QCOMPARE(f.frontEnd.spoken, QStringList{QStringLiteral("我。我们的我")});
+    }
+
+    void aPolyphoneShowsOneLabelPerReading()
+    {
+        Fixture f;
+        f.loadAndSettle();
+        f.pick(0, 1); // 大, red on the board
+        QCOMPARE(f.frontEnd.calls.value(1), QStringLiteral("showDictation 2 polyphone"));
+    }
+
+    void revealFillsTilesThenRowsAndTheTimerFillsOnlyTiles()
+    {
+        Fixture f;
+        f.loadAndSettle();
+        f.pick(0, 2);
+        f.frontEnd.calls.clear();
+        f.session.revealTiles();
+        QCOMPARE(f.frontEnd.calls, QStringList{"showTiles"});
+        QCOMPARE(f.frontEnd.tiles, QStringList{QStringLiteral("我")});
+        f.frontEnd.calls.clear();
+        f.session.reveal();
+        QCOMPARE(f.frontEnd.calls, (QStringList{"showTiles", "showRevealedRows"}));
+        QCOMPARE(f.frontEnd.rows[WordPanel::Words], QStringList{QStringLiteral("我们")});
+    }
+
+    void revealDelayStartsTheTimerAndAnyRevealStopsIt_data()
+    {
+        QTest::addColumn<DictationSession::RevealDelay>("delay");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("3 s") << DictationSession::RevealDelay::ThreeSeconds << 3000;
+        QTest::newRow("5 s") << DictationSession::RevealDelay::FiveSeconds << 5000;
+        QTest::newRow("7 s") << DictationSession::RevealDelay::SevenSeconds << 7000;
+        QTest::newRow("gesture") << DictationSession::RevealDelay::GestureOnly << 0;
+    }
+
+    void revealDelayStartsTheTimerAndAnyRevealStopsIt()
+    {
+        QFETCH(DictationSession::RevealDelay, delay);
+        QFETCH(int, ms);
+        Fixture f;
+        f.loadAndSettle();
+        f.session.setRevealDelay(delay);
+        f.pick(0, 0);
+        QCOMPARE(f.frontEnd.revealTimerMs, ms);
+        f.session.reveal();
+        QCOMPARE(f.frontEnd.revealTimerMs, 0);
+    }
+
+    void submitMarksThenReveals()
+    {
+        Fixture f;
+        f.loadAndSettle();
+        f.pick(0, 2);
+        f.frontEnd.calls.clear();
+        f.session.submit(false);
+        QCOMPARE(f.session.board().itemAt(0, 2)->mark, MarkRed);
+        QCOMPARE(f.frontEnd.calls, (QStringList{"showTiles", "showRevealedRows"}));
+    }
+
+    void submitWithNothingSelectedDoesNothing()
+    {
+        Fixture f;
+        f.loadAndSettle();
+        f.session.submit(true);
+        QVERIFY(f.frontEnd.calls.isEmpty());
+    }
+
+    void autoModeTicksOnlyWhileChosenAndSkipsWhatIsKnown()
+    {
+        Fixture f;
+        f.loadAndSettle();
+        f.session.setAutoInterval(QStringLiteral("4"));
+        QCOMPARE(f.frontEnd.autoTimerMs, 0);
+        f.session.setMode(DictationSession::Mode::Auto);
+        QCOMPARE(f.frontEnd.autoTimerMs, 4000);
+        QCOMPARE(f.frontEnd.calls, QStringList{"inform " + DictationSession::AutoModeMessage});
+        f.frontEnd.calls.clear();
+        f.session.board().setMark(0, 2, MarkGreen);
+        f.pick(0, 2);
+        QCOMPARE(f.frontEnd.calls.value(0), QStringLiteral("skipToNext"));
+        f.session.setAutoInterval(QStringLiteral("0"));
+        QCOMPARE(f.frontEnd.autoTimerMs, 0);
+        f.session.setAutoInterval(QStringLiteral("2"));
+        f.session.setMode(DictationSession::Mode::Manual);
+        QCOMPARE(f.frontEnd.autoTimerMs, 0);
+    }
+
+    void saveWritesTheBoxAndTheRecordWithoutTheTestPick()
+    {
+        Fixture f;
+        f.loadAndSettle();
+        f.state.testTier = 0;
+        f.session.board().setMark(0, 0, MarkBlue);
+        f.session.board().setMark(0, 1, MarkGreen);
+        f.session.board().append(TierBoard::BoxIndex, BoardItem::numbered("1", QStringLiteral("大人")));
+        QVERIFY(f.session.save(f.dir));
+        QVERIFY(f.frontEnd.failedSaves.isEmpty());
+        const QString record = Record::fromFileText(f.dir.readTextFile(Record::FileName));
+        QCOMPARE(record.left(3), QStringLiteral("120")); // the pick is cleared to plain
+        QVERIFY(f.dir.readTextFile(NewCharacterBox::FileName).contains(QStringLiteral("大人")));
+    }
+
+    void aFailedSaveAsksAndTheLearnerMayStay()
+    {
+        for (const bool stay : {true, false}) {
+            Fixture f;
+            f.loadAndSettle();
+            f.session.board().setMark(0, 1, MarkGreen);
+            QVERIFY(QDir(f.dir.path()).mkdir(Record::FileName)); // a folder where the record goes
+            f.frontEnd.keepOpen = stay;
+            QCOMPARE(f.session.save(f.dir), !stay);
+            QCOMPARE(f.frontEnd.failedSaves, QStringList{Record::FileName});
+            // The box was written all the same.
+            QVERIFY(QFile::exists(f.dir.filePath(NewCharacterBox::FileName)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDictationSession)
+#include "tst_dictationsession.moc"

@@ -1,0 +1,260 @@
+// The idiom chain window with real WebEngine panes: the help page first, a step from
+// the list, a step from a link in the chain page, and searches.
+#include "fakeplatform.h"
+#include "idiomchainwindow.h"
+#include "idiomlistview.h"
+#include "pinyindictionary.h"
+#include "tempappdir.h"
+#include "testmain.h"
+#include "webenginepane.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <memory>
+
+namespace {
+const QString Idioms = QStringLiteral("\r\n一心一意\r\n意气风发\r\n亿万富翁\r\n发奋图强\r\n");
+const QString Dictionary = QStringLiteral("一 yi1\r\n心 xin1\r\n意 yi4\r\n亿 yi4\r\n发 fa1\r\n强 qiang2\r\n");
+
+// The fakes of the test platform, with real WebEngine panes.
+class WebPanePlatform : public FakePlatform
+{
+public:
+    using FakePlatform::FakePlatform;
+    BrowserPane *createPane(QWidget *parent) override { return new WebEnginePane(parent); }
+};
+
+QVariant evaluate(BrowserPane *pane, const QString &script)
+{
+    auto *view = qobject_cast<QWebEngineView *>(pane->view());
+    QVariant value;
+    bool done = false;
+    view->page()->runJavaScript(script, [&](const QVariant &v) {
+        value = v;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return QStringLiteral("<no answer>");
+    return value;
+}
+
+// The texts of the chain page's links, or the page's title line when it has none.
+QStringList linkTexts(BrowserPane *pane)
+{
+    return evaluate(pane, QStringLiteral("Array.from(document.querySelectorAll('a')).map(a => a.innerText)"))
+        .toStringList();
+}
+
+QString fontText(BrowserPane *pane)
+{
+    return evaluate(pane, QStringLiteral("(function(){var f=document.querySelectorAll('font');"
+                                         "return f.length > 1 ? f[1].innerText : '';})()"))
+        .toString();
+}
+} // namespace
+
+class TestIdiomChainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        dir = std::make_unique<TempAppDir>();
+        dir->write(QStringLiteral("成语.txt"), Idioms);
+        for (const char *name : {"help.htm", "kesu01.gif", "kesu02.gif"})
+            dir->copyShipped(QString::fromLatin1(name));
+        dir->write(QStringLiteral("start.htm"), QStringLiteral("<html><body>start</body></html>"));
+        Settings settings;
+        // Nothing listens there: the dictionary pane fails at once, off the network.
+        settings.dictionaryHost = QStringLiteral("http://127.0.0.1:9");
+        settings.startPage = dir->dir().filePath(QStringLiteral("start.htm"));
+        platform = std::make_unique<WebPanePlatform>(settings);
+        dictionary = PinyinDictionary(Dictionary);
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        platform.reset();
+        dir.reset();
+    }
+
+    void opensOnHelpPageAndListsIdioms()
+    {
+        open();
+        QCOMPARE(form->windowTitle(), QStringLiteral("青简10.0版-成语接龙"));
+        QCOMPARE(form->searchButton->text(), QStringLiteral("查找成语"));
+        QCOMPARE(form->idiomList->model()->rowCount(), 4);
+        QCOMPARE(form->idiomList->model()->index(0, 0).data().toString(), QStringLiteral("一心一意"));
+        QTRY_VERIFY_WITH_TIMEOUT(form->chainPane->locationUrl().endsWith(QStringLiteral("help.htm")), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->dictionaryPane->locationUrl(),
+                                  QUrl::fromLocalFile(dir->dir().filePath("start.htm")).toString(), 20000);
+    }
+
+    void pageWritesBeforeTheTimerAreDropped()
+    {
+        form = std::make_unique<IdiomChainWindow>(*platform, dir->dir(), dictionary);
+        // Held back so the help page can load before the timer would take it.
+        form->chainDocumentTimer->stop();
+        form->show();
+        waitForHelpPage();
+        const QString help = evaluate(form->chainPane, QStringLiteral("document.body.innerHTML")).toString();
+
+        clickListRow(0);
+        QCOMPARE(statusText(), QStringLiteral("查询进度到100%"));
+        QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=一心一意"));
+        QCOMPARE(evaluate(form->chainPane, QStringLiteral("document.body.innerHTML")).toString(), help);
+        // Nor does a click on a link of the help page step yet.
+        emit form->chainPane->mouseUp(QStringLiteral("A"), QStringLiteral("意气风发"));
+        QTest::qWait(200);
+        QCOMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=一心一意"));
+
+        form->chainDocumentTimer->start();
+        QTRY_VERIFY(form->chainDocumentTaken());
+        clickListRow(0);
+        QTRY_COMPARE_WITH_TIMEOUT(linkTexts(form->chainPane), (QStringList{"意气风发", "亿万富翁"}), 10000);
+    }
+
+    void linkInChainPageTakesTheNextStep()
+    {
+        waitForChainDocument();
+        clickListRow(0);
+        QTRY_COMPARE_WITH_TIMEOUT(linkTexts(form->chainPane), (QStringList{"意气风发", "亿万富翁"}), 10000);
+        QCOMPARE(fontText(form->chainPane), QStringLiteral("\nyī xīn yī yì\n一心一意"));
+
+        clickLink(QStringLiteral("意气风发"));
+        QTRY_COMPARE_WITH_TIMEOUT(linkTexts(form->chainPane), QStringList{"发奋图强"}, 10000);
+        QCOMPARE(fontText(form->chainPane), QStringLiteral("\nyì fā\n意气风发"));
+        QCOMPARE(statusText(), QStringLiteral("查询进度到100%"));
+        QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=意气风发"));
+    }
+
+    void arrowKeyStepsOnTheNextEntry()
+    {
+        waitForChainDocument();
+        clickListRow(0);
+        QTest::keyClick(form->idiomList, Qt::Key_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(linkTexts(form->chainPane), QStringList{"发奋图强"}, 10000);
+        QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=意气风发"));
+    }
+
+    void returnInSearchBoxSearches()
+    {
+        waitForChainDocument();
+        form->searchEdit->setText(QStringLiteral("亿万"));
+        QTest::keyClick(form->searchEdit, Qt::Key_Return);
+        QCOMPARE(platform->prompterFake.informed, QStringList{"搜索到了1个结果。已经用红色字体标注了搜索结果"});
+        QCOMPARE(redRows(), QList<int>{2});
+    }
+
+    void searchFoundNowhereWritesPageThenReports()
+    {
+        waitForChainDocument();
+        form->searchEdit->setText(QStringLiteral("发"));
+        form->searchButton->click();
+        QCOMPARE(platform->prompterFake.informed.last(), QStringLiteral("搜索到了2个结果。已经用红色字体标注了搜索结果"));
+        QCOMPARE(redRows(), (QList<int>{1, 3}));
+
+        QStringList linksWhenInformed;
+        platform->prompterFake.onInform = [&](const QString &) { linksWhenInformed = linkTexts(form->chainPane); };
+        form->searchEdit->setText(QStringLiteral("龙"));
+        form->searchButton->click();
+        QCOMPARE(platform->prompterFake.informed.last(), QStringLiteral("没有搜索到任何结果"));
+        QVERIFY(redRows().isEmpty());
+        // The page for 龙 was already there when the message came.
+        QCOMPARE(fontText(form->chainPane), QStringLiteral("\n\n龙"));
+        QVERIFY(linksWhenInformed.isEmpty());
+        QCOMPARE(statusText(), QStringLiteral("查询进度到100%"));
+    }
+
+    void typedMarkupShowsAsTextAndRunsNothing()
+    {
+        waitForChainDocument();
+        const QString typed = QStringLiteral("<img src=x onerror=\"document.title='run'\">");
+        form->searchEdit->setText(typed);
+        form->searchButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(fontText(form->chainPane).endsWith(QStringLiteral("\n") + typed), 10000);
+        QVERIFY(evaluate(form->chainPane, QStringLiteral("document.images.length")).toInt() == 0);
+        QVERIFY(evaluate(form->chainPane, QStringLiteral("document.title")).toString() != QStringLiteral("run"));
+    }
+
+private:
+    void waitForHelpPage()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(form->chainPane, QStringLiteral("document.readyState === 'complete' && "
+                                                                              "location.href.endsWith('help.htm')"))
+                                     .toBool(),
+                                 20000);
+    }
+
+    void open()
+    {
+        form = std::make_unique<IdiomChainWindow>(*platform, dir->dir(), dictionary);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void waitForChainDocument()
+    {
+        open();
+        waitForHelpPage();
+        QTRY_VERIFY(form->chainDocumentTaken());
+    }
+
+    void clickListRow(int row)
+    {
+        IdiomListView *list = form->idiomList;
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    void clickLink(const QString &text)
+    {
+        const QVariantList centre =
+            evaluate(form->chainPane,
+                     QStringLiteral("(function(t){var a=Array.from(document.querySelectorAll('a'))"
+                                    ".find(a => a.innerText === t); a.scrollIntoView();"
+                                    "var r=a.getBoundingClientRect(); return [r.left+r.width/2, r.top+r.height/2];})(%1)")
+                         .arg(QStringLiteral("'") + text + QStringLiteral("'")))
+                .toList();
+        QCOMPARE(centre.size(), 2);
+        QWidget *view = form->chainPane->view();
+        QWidget *target = view->focusProxy() ? view->focusProxy() : view;
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(centre[0].toInt(), centre[1].toInt()));
+    }
+
+    // The address last asked of the dictionary pane; a failed load never shows as
+    // the pane's location.
+    QString lookedUp() const
+    {
+        const auto *view = qobject_cast<QWebEngineView *>(form->dictionaryPane->view());
+        return QUrl::fromPercentEncoding(view->page()->requestedUrl().toEncoded());
+    }
+
+    QString statusText() const { return form->statusBar->findChild<QLabel *>()->text(); }
+
+    QList<int> redRows() const
+    {
+        QList<int> rows;
+        const QAbstractItemModel *model = form->idiomList->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red))
+                rows.append(row);
+        }
+        return rows;
+    }
+
+    std::unique_ptr<TempAppDir> dir;
+    std::unique_ptr<WebPanePlatform> platform;
+    PinyinDictionary dictionary;
+    std::unique_ptr<IdiomChainWindow> form;
+};
+
+QJ_WEBENGINE_TEST_MAIN(TestIdiomChainWindow)
+#include "tst_idiomchainwindow.moc"

@@ -1,0 +1,158 @@
+#include "buttonbar.h"
+#include "fakeplatform.h"
+#include "resourceswindow.h"
+#include "twips.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+const QString Site = QStringLiteral("http://127.0.0.1:8080");
+const QString TwoLists = QStringLiteral(
+    "<ul title=\"寓言\"><li><a href=\"yuyan/01.html\">守株待兔</a></li><li><a href=\"yuyan/02.html\">刻舟求剑</a></li></ul>"
+    "<ul title=\"神话\"><li><a href=\"Shenhua/01.HTML\">女娲补天</a></li></ul>");
+
+Settings siteSettings()
+{
+    Settings settings;
+    settings.resourcesSite = Site;
+    return settings;
+}
+
+QStringList titles(const QTreeWidget *tree)
+{
+    QStringList out;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        out << tree->topLevelItem(i)->text(0);
+    return out;
+}
+} // namespace
+
+class TestResourcesWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensTheStoryIndex();
+    void indexFillsTheTreeWithTheLastGroupOpen();
+    void clickingANodeOpensItsTarget();
+    void laterPagesWithListsLeaveTheTreeAlone();
+    void aPageWithoutListsLeavesRoomForALaterOne();
+    void nodesCannotBeEdited();
+    void barAsksForTheOtherWindows();
+};
+
+void TestResourcesWindow::opensTheStoryIndex()
+{
+    FakePlatform platform(siteSettings());
+    ResourcesWindow form(platform);
+    QCOMPARE(form.windowTitle(), QStringLiteral("青简10.0版--资源"));
+    QCOMPARE(platform.panes.size(), 1);
+    QCOMPARE(platform.panes[0]->navigations, QStringList{Site + "/zhonghuagushi/index.html"});
+    QCOMPARE(form.storyTree->width(), Twips::toPixels(3135));
+    QCOMPARE(form.size(), Twips::size(14775, 10155));
+}
+
+void TestResourcesWindow::indexFillsTheTreeWithTheLastGroupOpen()
+{
+    FakePlatform platform(siteSettings());
+    ResourcesWindow form(platform);
+    platform.panes[0]->complete(TwoLists);
+
+    QCOMPARE(titles(form.storyTree), (QStringList{"寓言", "神话"}));
+    QTreeWidgetItem *fables = form.storyTree->topLevelItem(0);
+    QTreeWidgetItem *myths = form.storyTree->topLevelItem(1);
+    QCOMPARE(fables->data(0, ResourcesWindow::KeyRole).toString(), QStringLiteral("K1"));
+    QCOMPARE(myths->data(0, ResourcesWindow::KeyRole).toString(), QStringLiteral("K2"));
+    QCOMPARE(fables->childCount(), 2);
+    QCOMPARE(fables->child(1)->text(0), QStringLiteral("刻舟求剑"));
+    QVERIFY(!fables->isExpanded());
+    QVERIFY(myths->isExpanded());
+    QVERIFY(!fables->icon(0).isNull());
+    QVERIFY(!myths->child(0)->icon(0).isNull());
+}
+
+void TestResourcesWindow::clickingANodeOpensItsTarget()
+{
+    FakePlatform platform(siteSettings());
+    ResourcesWindow form(platform);
+    form.show();
+    FakePane &pane = *platform.panes[0];
+    pane.complete(TwoLists);
+
+    QTreeWidgetItem *story = form.storyTree->topLevelItem(1)->child(0);
+    QTest::mouseClick(form.storyTree->viewport(), Qt::LeftButton, {},
+                      form.storyTree->visualItemRect(story).center());
+    QCOMPARE(pane.navigations.last(), Site + "/zhonghuagushi/shenhua/01.html");
+
+    QTreeWidgetItem *group = form.storyTree->topLevelItem(0);
+    QTest::mouseClick(form.storyTree->viewport(), Qt::LeftButton, {},
+                      form.storyTree->visualItemRect(group).center());
+    QCOMPARE(pane.navigations.last(), Site + "/zhonghuagushi/");
+}
+
+void TestResourcesWindow::laterPagesWithListsLeaveTheTreeAlone()
+{
+    FakePlatform platform(siteSettings());
+    ResourcesWindow form(platform);
+    FakePane &pane = *platform.panes[0];
+    pane.complete(TwoLists);
+    pane.complete(QStringLiteral("<ul title=\"别的\"><li><a href=x.html>x</a></li></ul>"));
+    pane.complete(TwoLists);
+
+    QCOMPARE(titles(form.storyTree), (QStringList{"寓言", "神话"}));
+    QCOMPARE(form.storyTree->topLevelItem(1)->childCount(), 1);
+}
+
+void TestResourcesWindow::aPageWithoutListsLeavesRoomForALaterOne()
+{
+    FakePlatform platform(siteSettings());
+    ResourcesWindow form(platform);
+    FakePane &pane = *platform.panes[0];
+    pane.complete(QStringLiteral("<h1>无法访问此网站</h1>"));
+    QCOMPARE(form.storyTree->topLevelItemCount(), 0);
+    pane.complete(TwoLists);
+    QCOMPARE(titles(form.storyTree), (QStringList{"寓言", "神话"}));
+}
+
+void TestResourcesWindow::nodesCannotBeEdited()
+{
+    FakePlatform platform(siteSettings());
+    ResourcesWindow form(platform);
+    form.show();
+    platform.panes[0]->complete(TwoLists);
+    QTreeWidgetItem *story = form.storyTree->topLevelItem(0)->child(0);
+    story->setFlags(story->flags() | Qt::ItemIsEditable);
+    form.storyTree->setCurrentItem(story);
+    QTest::keyClick(form.storyTree, Qt::Key_F2);
+    QTest::mouseDClick(form.storyTree->viewport(), Qt::LeftButton, {},
+                       form.storyTree->visualItemRect(story).center());
+    QVERIFY(!form.storyTree->isPersistentEditorOpen(story));
+    QVERIFY(!form.storyTree->findChild<QLineEdit *>());
+}
+
+void TestResourcesWindow::barAsksForTheOtherWindows()
+{
+    FakePlatform platform(siteSettings());
+    ResourcesWindow form(platform);
+    QSignalSpy asked(&form, &ResourcesWindow::navigate);
+
+    QCOMPARE(form.buttonBar->buttonFor(Destination::Resources)->text(), QStringLiteral("资源"));
+    QVERIFY(!form.buttonBar->buttonFor(Destination::Resources)->isEnabled());
+    const std::pair<QPushButton *, Destination> buttons[] = {
+        {form.buttonBar->buttonFor(Destination::StrokeBrowser), Destination::StrokeBrowser}, {form.buttonBar->buttonFor(Destination::FrequencyBrowser), Destination::FrequencyBrowser},
+        {form.buttonBar->buttonFor(Destination::Dictation), Destination::Dictation},     {form.buttonBar->buttonFor(Destination::IdiomChain), Destination::IdiomChain},
+        {form.buttonBar->buttonFor(Destination::VocabularyTest), Destination::VocabularyTest},
+    };
+    for (const auto &[button, destination] : buttons) {
+        QVERIFY(button->isEnabled());
+        button->click();
+        QCOMPARE(asked.takeFirst().at(0).value<Destination>(), destination);
+    }
+    QCOMPARE(form.buttonBar->buttonFor(Destination::IdiomChain)->text(), QStringLiteral("成语接龙"));
+}
+
+QTEST_MAIN(TestResourcesWindow)
+#include "tst_resourceswindow.moc"

@@ -1,0 +1,349 @@
+#include "textbookdialog.h"
+#include "fakeplatform.h"
+#include "listpagefixture.h"
+#include "localstore.h"
+#include "reportview.h"
+#include "tempappdir.h"
+#include "textbookchoices.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+const QString Server = QStringLiteral("http://lists.test");
+const QString Password = QStringLiteral("管理pw");
+const QString listAll = Server + QStringLiteral("/qjdictall1.asp");
+
+Settings serverSettings()
+{
+    Settings s;
+    s.listServer = Server;
+    // Hashing is slow by design: once for all cases.
+    static const QString hash = Settings::hashPassword(Password);
+    s.adminPasswordHash = hash;
+    return s;
+}
+
+// A dialog over fake panes with two local sets; the list page is served on demand.
+struct Fixture
+{
+    explicit Fixture(Settings settings = serverSettings())
+        : platform(std::move(settings))
+    {
+        app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"
+                                                       "北京版|小学3年级下|第二课||春天\r\n\r\n"));
+        dialog = std::make_unique<TextbookDialog>(platform, app.dir());
+    }
+    FakePane &listPane() { return *platform.panes.at(0); }
+    FakePane &requestPane() { return *platform.panes.at(1); }
+    void serveListPage() { listPane().complete(listPageMarkup(sharedSets())); }
+    void choose(QComboBox *combo, const QString &text)
+    {
+        combo->setCurrentIndex(combo->findText(text));
+        emit combo->activated(combo->currentIndex());
+    }
+    void click(ReportView *view, int row)
+    {
+        view->setCurrentItem(view->topLevelItem(row));
+        emit view->itemClicked(view->topLevelItem(row), 0);
+    }
+    QStringList column(ReportView *view, int column) const
+    {
+        QStringList texts;
+        for (int i = 0; i < view->topLevelItemCount(); ++i)
+            texts.append(view->topLevelItem(i)->text(column));
+        return texts;
+    }
+
+    TempAppDir app;
+    FakePlatform platform;
+    std::unique_ptr<TextbookDialog> dialog;
+};
+} // namespace
+
+class TestTextbookDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensWithChoicesLocalSetsAndTheListRequested()
+    {
+        Fixture f;
+        TextbookDialog &d = *f.dialog;
+        QCOMPARE(d.windowTitle(), QStringLiteral("输入课本上听写的汉字"));
+        QCOMPARE(d.editionCombo->count(), 17);
+        QCOMPARE(d.gradeCombo->count(), 24);
+        QCOMPARE(d.editionCombo->currentText(), TextbookChoices::EditionPrompt);
+        QCOMPARE(d.gradeCombo->currentText(), TextbookChoices::GradePrompt);
+        QCOMPARE(f.column(d.localView, 2), QStringList({QStringLiteral("我的课"), QStringLiteral("第二课")}));
+        QCOMPARE(d.localView->headerItem()->text(5), QStringLiteral("ID"));
+        QVERIFY(!d.localView->topLevelItem(0)->icon(0).isNull());
+        QCOMPARE(f.listPane().navigations, QStringList{listAll});
+        QCOMPARE(f.requestPane().navigations, QStringList{listAll});
+        QVERIFY(!f.listPane().view()->isVisibleTo(&d));
+        QCOMPARE(d.sharedViews->currentWidget(), d.allSharedView);
+        QVERIFY(!d.contentEdited());
+    }
+
+    void listPageIsReadOnceAndEndsTheProgress()
+    {
+        Fixture f;
+        TextbookDialog &d = *f.dialog;
+        d.show();
+        emit f.listPane().progressChange(0, 100);
+        emit f.listPane().progressChange(30, -1);
+        QCOMPARE(d.sharedProgress->value(), -1);
+        emit f.listPane().progressChange(51, 100);
+        QCOMPARE(d.sharedProgress->maximum(), 100);
+        QCOMPARE(d.sharedProgress->value(), 25);
+
+        // A load cut short or an error page lists nothing and keeps the bar.
+        f.listPane().complete(QString());
+        f.listPane().complete(QStringLiteral("<p>服务器忙</p>"));
+        QVERIFY(d.sharedProgress->isVisible());
+        QCOMPARE(d.allSharedView->topLevelItemCount(), 0);
+
+        f.serveListPage();
+        QCOMPARE(f.column(d.allSharedView, 5), QStringList({"31", "7", "12"}));
+        QVERIFY(!d.sharedProgress->isVisible());
+        emit f.listPane().progressChange(80, 100);
+        QVERIFY(!d.sharedProgress->isVisible());
+        // Reloads after an upload or a delete do not list the sets a second time.
+        f.serveListPage();
+        QCOMPARE(d.allSharedView->topLevelItemCount(), 3);
+    }
+
+    void withoutServerNothingIsRequestedAndLocalWorkGoesOn()
+    {
+        Fixture f{Settings{}};
+        TextbookDialog &d = *f.dialog;
+        QVERIFY(f.listPane().navigations.isEmpty());
+        QVERIFY(f.requestPane().navigations.isEmpty());
+        QVERIFY(d.sharedProgress->isHidden());
+        f.choose(d.editionCombo, QStringLiteral("人教版"));
+        f.choose(d.gradeCombo, QStringLiteral("小学1年级上"));
+        d.lessonEdit->setText(QStringLiteral("新课"));
+        d.charactersEdit->setPlainText(QStringLiteral("山"));
+        d.saveButton->click();
+        QCOMPARE(d.localView->topLevelItemCount(), 3);
+        QVERIFY(f.requestPane().navigations.isEmpty());
+        QVERIFY(f.platform.prompterFake.informed.isEmpty());
+    }
+
+    void filtersNarrowTheSharedSets()
+    {
+        Fixture f;
+        TextbookDialog &d = *f.dialog;
+        f.serveListPage();
+        f.choose(d.gradeCombo, QStringLiteral("小学1年级上"));
+        QCOMPARE(d.sharedViews->currentWidget(), d.gradeSharedView);
+        f.choose(d.editionCombo, QStringLiteral("人教版"));
+        QCOMPARE(d.sharedViews->currentWidget(), d.editionSharedView);
+        QCOMPARE(f.column(d.editionSharedView, 2), QStringList({QStringLiteral("秋天"), QStringLiteral("小小的船")}));
+        QCOMPARE(f.column(d.editionSharedView, 5), QStringList({QString(), QString()}));
+        QCOMPARE(d.gradeCombo->currentText(), TextbookChoices::GradePrompt);
+        f.choose(d.gradeCombo, QStringLiteral("小学2年级上"));
+        QCOMPARE(d.sharedViews->currentWidget(), d.gradeSharedView);
+        QCOMPARE(f.column(d.gradeSharedView, 2), QStringList{QStringLiteral("小小的船")});
+        QCOMPARE(d.allSharedView->topLevelItemCount(), 3);
+    }
+
+    void clickedRowFillsTheEditorWithoutCountingAsAnEdit()
+    {
+        Fixture f;
+        TextbookDialog &d = *f.dialog;
+        f.serveListPage();
+        f.choose(d.editionCombo, QStringLiteral("苏教版"));
+        d.charactersEdit->setPlainText(QStringLiteral("旧"));
+        QVERIFY(d.contentEdited());
+        f.click(d.allSharedView, 1);
+        QCOMPARE(d.charactersEdit->toPlainText(), QStringLiteral("春夏"));
+        QCOMPARE(d.wordsEdit->toPlainText(), QStringLiteral("春雨"));
+        QCOMPARE(d.editionCombo->currentText(), QStringLiteral("苏教版"));
+        QCOMPARE(d.gradeCombo->currentText(), QStringLiteral("小学1年级上"));
+        QCOMPARE(d.lessonEdit->text(), QStringLiteral("春雨"));
+        QVERIFY(!d.contentEdited());
+        // Setting the combos from the row does not filter.
+        QCOMPARE(d.sharedViews->currentWidget(), d.editionSharedView);
+        QCOMPARE(d.gradeSharedView->topLevelItemCount(), 0);
+        // The arrow keys choose rows as clicks do.
+        QTest::keyClick(d.allSharedView, Qt::Key_Down);
+        QCOMPARE(d.charactersEdit->toPlainText(), QStringLiteral("船"));
+        QCOMPARE(d.lessonEdit->text(), QStringLiteral("小小的船"));
+    }
+
+    void unchangedSaveKeepsLocallyAndUploadsNothing()
+    {
+        Fixture f;
+        TextbookDialog &d = *f.dialog;
+        f.serveListPage();
+        f.click(d.allSharedView, 0);
+        d.saveButton->click();
+        QCOMPARE(f.platform.prompterFake.informed, QStringList{QStringLiteral("已经存在的内容！不保存到网上数据库！")});
+        QCOMPARE(f.requestPane().navigations, QStringList{listAll});
+        QCOMPARE(d.allSharedView->topLevelItemCount(), 3);
+        for (ReportView *view : {d.localView, d.editionSharedView, d.gradeSharedView})
+            QCOMPARE(f.column(view, 2).last(), QStringLiteral("秋天"));
+        QCOMPARE(f.app.read(LocalStore::FileName),
+                 QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n北京版|小学3年级下|第二课||春天\r\n"
+                                "人教版|小学1年级上|秋天|秋天|秋天 大人\r\n\r\n"));
+    }
+
+    void editedSaveUploadsEveryTime()
+    {
+        Fixture f;
+        TextbookDialog &d = *f.dialog;
+        f.serveListPage();
+        f.click(d.allSharedView, 0);
+        QInputMethodEvent typed;
+        typed.setCommitString(QStringLiteral("叶"));
+        QCoreApplication::sendEvent(d.charactersEdit, &typed);
+        d.lessonEdit->setText(QStringLiteral("秋 & 冬"));
+        d.saveButton->click();
+        d.saveButton->click();
+        QVERIFY(f.platform.prompterFake.informed.isEmpty());
+        const QString upload = Server + QStringLiteral("/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88"
+                                                       "&nianji=%E5%B0%8F%E5%AD%A61%E5%B9%B4%E7%BA%A7%E4%B8%8A"
+                                                       "&mingzi=%E7%A7%8B%20%26%20%E5%86%AC"
+                                                       "&zi=%E5%8F%B6%E7%A7%8B%E5%A4%A9"
+                                                       "&ci=%E7%A7%8B%E5%A4%A9%20%E5%A4%A7%E4%BA%BA");
+        QCOMPARE(f.requestPane().navigations, QStringList({listAll, upload, upload}));
+        QCOMPARE(d.allSharedView->topLevelItemCount(), 5);
+        QCOMPARE(d.allSharedView->topLevelItem(4)->text(5), QString());
+        QCOMPARE(d.localView->topLevelItemCount(), 4);
+    }
+
+    void saveChecksShowTheFirstMessageAndChangeNothing()
+    {
+        Fixture f;
+        TextbookDialog &d = *f.dialog;
+        d.charactersEdit->setPlainText(QStringLiteral("天"));
+        d.saveButton->click();
+        f.choose(d.editionCombo, QStringLiteral("人教版"));
+        f.choose(d.gradeCombo, QStringLiteral("小学1年级上"));
+        d.saveButton->click();
+        QCOMPARE(f.platform.prompterFake.informed,
+                 QStringList({QStringLiteral("请选择教材"), QStringLiteral("请输入课文名字")}));
+        QCOMPARE(d.localView->topLevelItemCount(), 2);
+        QCOMPARE(f.requestPane().navigations.size(), 1);
+    }
+
+    void deletingTheSelectedLocalSetRewritesTheFile()
+    {
+        Fixture f;
+        TextbookDialog &d = *f.dialog;
+        d.deleteLocalButton->click();
+        QCOMPARE(d.localView->topLevelItemCount(), 2);
+        d.localView->topLevelItem(0)->setSelected(true);
+        d.deleteLocalButton->click();
+        QCOMPARE(f.app.read(LocalStore::FileName), QStringLiteral("北京版|小学3年级下|第二课||春天\r\n\r\n"));
+        d.localView->topLevelItem(0)->setSelected(true);
+        d.deleteLocalButton->click();
+        QCOMPARE(f.app.read(LocalStore::FileName), QStringLiteral("\r\n"));
+        QCOMPARE(d.localView->topLevelItemCount(), 0);
+        // Rows that move up after a removal are not loaded into the editor.
+        QVERIFY(d.lessonEdit->text().isEmpty());
+    }
+
+    void headerClicksSortEachViewAlternately()
+    {
+        Fixture f;
+        TextbookDialog &d = *f.dialog;
+        f.serveListPage();
+        emit d.localView->header()->sectionClicked(2);
+        QCOMPARE(f.column(d.localView, 2), QStringList({QStringLiteral("第二课"), QStringLiteral("我的课")}));
+        // The other views keep their own order and their own alternation.
+        emit d.allSharedView->header()->sectionClicked(5);
+        QCOMPARE(f.column(d.allSharedView, 5), QStringList({"7", "31", "12"}));
+        emit d.localView->header()->sectionClicked(0);
+        QCOMPARE(f.column(d.localView, 0), QStringList({QStringLiteral("人教版"), QStringLiteral("北京版")}));
+        emit d.localView->header()->sectionClicked(0);
+        QCOMPARE(f.column(d.localView, 0), QStringList({QStringLiteral("北京版"), QStringLiteral("人教版")}));
+        // A sorted view stays sorted, and the file follows the view.
+        f.click(d.allSharedView, 0);
+        d.saveButton->click();
+        QCOMPARE(f.column(d.localView, 0),
+                 QStringList({QStringLiteral("苏教版"), QStringLiteral("北京版"), QStringLiteral("人教版")}));
+        QVERIFY(f.app.read(LocalStore::FileName).startsWith(QStringLiteral("苏教版|小学1年级上|春雨|春夏|")));
+    }
+
+    void replyWithGoodReloadsTheList()
+    {
+        Fixture f;
+        f.serveListPage();
+        f.requestPane().complete(QStringLiteral("<p>ok</p>"));
+        QCOMPARE(f.listPane().refreshes, 0);
+        f.requestPane().complete(QStringLiteral("<p>good</p>"));
+        QCOMPARE(f.listPane().refreshes, 1);
+        QCOMPARE(f.dialog->allSharedView->topLevelItemCount(), 3);
+    }
+
+    void administratorDeleteNeedsTheRightPassword_data()
+    {
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<bool>("deletes");
+        QTest::newRow("cancelled") << std::optional<QString>() << false;
+        QTest::newRow("empty") << std::optional<QString>(QString()) << false;
+        QTest::newRow("wrong") << std::optional<QString>(QStringLiteral("管理PW")) << false;
+        QTest::newRow("right") << std::optional<QString>(Password) << true;
+    }
+    void administratorDeleteNeedsTheRightPassword()
+    {
+        QFETCH(std::optional<QString>, answer);
+        QFETCH(bool, deletes);
+        Fixture f;
+        TextbookDialog &d = *f.dialog;
+        f.serveListPage();
+        f.choose(d.editionCombo, QStringLiteral("人教版"));
+        d.allSharedView->topLevelItem(1)->setSelected(true);
+        f.platform.prompterFake.inputs.enqueue(answer);
+        QTest::mouseDClick(d.sharedHeading, Qt::LeftButton);
+        QCOMPARE(f.platform.prompterFake.inputPrompts, QStringList{QStringLiteral("密码")});
+        QVERIFY(f.platform.prompterFake.informed.isEmpty());
+        if (deletes) {
+            QCOMPARE(f.requestPane().navigations.last(), Server + QStringLiteral("/qjdictdel.asp?id=7"));
+            QCOMPARE(f.column(d.allSharedView, 5), QStringList({"31", "12"}));
+        } else {
+            QCOMPARE(f.requestPane().navigations, QStringList{listAll});
+            QCOMPARE(d.allSharedView->topLevelItemCount(), 3);
+        }
+        QCOMPARE(d.editionSharedView->topLevelItemCount(), 2);
+    }
+
+    void deleteWithNothingSelectedAsksNothing()
+    {
+        Fixture f;
+        f.serveListPage();
+        QTest::mouseDClick(f.dialog->sharedHeading, Qt::LeftButton);
+        QVERIFY(f.platform.prompterFake.inputPrompts.isEmpty());
+        QCOMPARE(f.dialog->allSharedView->topLevelItemCount(), 3);
+    }
+
+    void okHandsTheTypedEntriesOverAndTheCloseBoxDiscards()
+    {
+        Fixture f;
+        TextbookDialog &d = *f.dialog;
+        d.charactersEdit->setPlainText(QStringLiteral("春夏\n秋"));
+        d.wordsEdit->setPlainText(QStringLiteral("春天 夏天"));
+        QTimer::singleShot(0, d.okButton, &QPushButton::click);
+        QCOMPARE(d.exec(), int(QDialog::Accepted));
+        QCOMPARE(d.characters(), QStringLiteral("春夏 秋"));
+        QCOMPARE(d.words(), QStringLiteral("春天 夏天"));
+
+        Fixture g;
+        QTimer::singleShot(0, g.dialog.get(), &QDialog::close);
+        QCOMPARE(g.dialog->exec(), int(QDialog::Rejected));
+        QCOMPARE(g.app.read(LocalStore::FileName).count(QStringLiteral("\r\n")), 3);
+    }
+};
+
+QTEST_MAIN(TestTextbookDialog)
+#include "tst_textbookdialog.moc"

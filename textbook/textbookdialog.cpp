@@ -1,0 +1,336 @@
+#include "textbookdialog.h"
+
+#include "browserpane.h"
+#include "listfilters.h"
+#include "listpage.h"
+#include "listserverurls.h"
+#include "localstore.h"
+#include "platform.h"
+#include "prompter.h"
+#include "reportview.h"
+#include "textbookchoices.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+QLabel *redLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: red;"));
+    return label;
+}
+
+QComboBox *choiceCombo(const QString &accessibleName, QWidget *parent)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setAccessibleName(accessibleName);
+    combo->setMinimumContentsLength(10);
+    return combo;
+}
+
+QPlainTextEdit *entryEdit(const QString &accessibleName, QWidget *parent)
+{
+    auto *edit = new QPlainTextEdit(parent);
+    edit->setFont(QFont(QStringLiteral("宋体"), 12));
+    edit->setAccessibleName(accessibleName);
+    edit->setTabChangesFocus(true);
+    return edit;
+}
+} // namespace
+
+TextbookDialog::TextbookDialog(Platform &platform, const AppDir &dir, QWidget *parent)
+    : QDialog(parent)
+    , m_platform(platform)
+    , m_dir(dir)
+{
+    setWindowTitle(QStringLiteral("输入课本上听写的汉字"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setModal(true);
+    buildControls();
+    layOut();
+    wire();
+    load();
+}
+
+QString TextbookDialog::characters() const
+{
+    return Editor::boxEntries(charactersEdit->toPlainText());
+}
+
+QString TextbookDialog::words() const
+{
+    return Editor::boxEntries(wordsEdit->toPlainText());
+}
+
+void TextbookDialog::buildControls()
+{
+    sharedHeading = new QLabel(QStringLiteral("所有用户保存的网络资源："), this);
+    sharedProgress = new QProgressBar(this);
+    sharedProgress->setTextVisible(false);
+    sharedProgress->setAccessibleName(QStringLiteral("网络资源载入进度"));
+    sharedViews = new QStackedWidget(this);
+    allSharedView = new ReportView(QStringLiteral("所有网络资源"), sharedViews);
+    editionSharedView = new ReportView(QStringLiteral("所选教材的网络资源"), sharedViews);
+    gradeSharedView = new ReportView(QStringLiteral("所选年级的网络资源"), sharedViews);
+    for (ReportView *view : {allSharedView, editionSharedView, gradeSharedView})
+        sharedViews->addWidget(view);
+    sharedViews->setCurrentWidget(allSharedView);
+
+    localHeading = new QLabel(QStringLiteral("自己保存的本地资源："), this);
+    localView = new ReportView(QStringLiteral("本地资源"), this);
+    deleteLocalButton = new QPushButton(QStringLiteral("删除选中本地资源"), this);
+
+    editionLabel = new QLabel(QStringLiteral("教材："), this);
+    editionCombo = choiceCombo(QStringLiteral("教材"), this);
+    gradeLabel = new QLabel(QStringLiteral("年级："), this);
+    gradeCombo = choiceCombo(QStringLiteral("年级"), this);
+    lessonLabel = new QLabel(QStringLiteral("课文名字："), this);
+    lessonEdit = new QLineEdit(this);
+    lessonEdit->setAccessibleName(QStringLiteral("课文名字"));
+    saveButton = new QPushButton(QStringLiteral("保存"), this);
+    saveNote = redLabel(QStringLiteral("点击保存按钮，可以把您输入的字和词保存起来，且可以大家共享！"), this);
+    charactersLabel = new QLabel(QStringLiteral("按字听写："), this);
+    charactersEdit = entryEdit(QStringLiteral("按字听写"), this);
+    wordsLabel = redLabel(QStringLiteral("按词听写：（请用空格分隔每个词）"), this);
+    wordsEdit = entryEdit(QStringLiteral("按词听写"), this);
+    okNote = redLabel(QStringLiteral("输入完毕后，点击确定按钮，这些字就会进入生字框，点击主界面上生字框里的数字进行听写！"),
+                      this);
+    okNote->setFont(QFont(QStringLiteral("宋体"), 10.5));
+    okButton = new QPushButton(QStringLiteral("确定"), this);
+    okButton->setDefault(true);
+
+    editionLabel->setBuddy(editionCombo);
+    gradeLabel->setBuddy(gradeCombo);
+    lessonLabel->setBuddy(lessonEdit);
+    charactersLabel->setBuddy(charactersEdit);
+    wordsLabel->setBuddy(wordsEdit);
+
+    // The panes only carry requests; the learner never sees them, so the pages
+    // they load must not open dialogs either.
+    listPane = m_platform.createPane(this);
+    requestPane = m_platform.createPane(this);
+    for (BrowserPane *pane : {listPane, requestPane}) {
+        pane->view()->hide();
+        pane->setSilent(true);
+    }
+}
+
+void TextbookDialog::layOut()
+{
+    auto *sharedRow = new QHBoxLayout;
+    sharedRow->addWidget(sharedHeading);
+    sharedRow->addWidget(sharedProgress, 1);
+    auto *localRow = new QHBoxLayout;
+    localRow->addWidget(localHeading);
+    localRow->addStretch(1);
+    localRow->addWidget(deleteLocalButton);
+
+    auto *lists = new QVBoxLayout;
+    lists->addLayout(sharedRow);
+    lists->addWidget(sharedViews, 3);
+    lists->addLayout(localRow);
+    lists->addWidget(localView, 2);
+
+    auto *textbook = new QGridLayout;
+    textbook->addWidget(editionLabel, 0, 0);
+    textbook->addWidget(editionCombo, 0, 1);
+    textbook->addWidget(gradeLabel, 1, 0);
+    textbook->addWidget(gradeCombo, 1, 1);
+    textbook->addWidget(lessonLabel, 2, 0);
+    textbook->addWidget(lessonEdit, 2, 1);
+    textbook->addWidget(saveButton, 2, 2);
+
+    auto *editor = new QVBoxLayout;
+    editor->addLayout(textbook);
+    editor->addWidget(saveNote);
+    editor->addWidget(charactersLabel);
+    editor->addWidget(charactersEdit, 1);
+    editor->addWidget(wordsLabel);
+    editor->addWidget(wordsEdit, 1);
+    editor->addWidget(okNote);
+    editor->addWidget(okButton, 0, Qt::AlignRight);
+
+    auto *columns = new QHBoxLayout(this);
+    columns->addLayout(lists, 3);
+    columns->addLayout(editor, 2);
+    // A fixed dialog frame, never smaller than its contents need.
+    setFixedSize(QSize(1060, 640).expandedTo(minimumSizeHint()));
+}
+
+void TextbookDialog::wire()
+{
+    connect(editionCombo, &QComboBox::activated, this, &TextbookDialog::onEditionChosen);
+    connect(gradeCombo, &QComboBox::activated, this, &TextbookDialog::onGradeChosen);
+    for (ReportView *view : {allSharedView, localView, editionSharedView, gradeSharedView})
+        connect(view, &ReportView::rowChosen, this, &TextbookDialog::loadIntoEditor);
+    for (QPlainTextEdit *edit : {charactersEdit, wordsEdit})
+        connect(edit, &QPlainTextEdit::textChanged, this, [this] { m_contentEdited = true; });
+    connect(saveButton, &QPushButton::clicked, this, &TextbookDialog::onSaveClicked);
+    connect(deleteLocalButton, &QPushButton::clicked, this, &TextbookDialog::onDeleteLocalClicked);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    sharedHeading->installEventFilter(this);
+
+    connect(listPane, &BrowserPane::documentComplete, this, &TextbookDialog::onListPageLoaded);
+    connect(listPane, &BrowserPane::progressChange, this, &TextbookDialog::onListPageProgress);
+    connect(requestPane, &BrowserPane::documentComplete, this, &TextbookDialog::onRequestAnswered);
+}
+
+bool TextbookDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == sharedHeading && event->type() == QEvent::MouseButtonDblClick) {
+        onSharedHeadingDoubleClicked();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TextbookDialog::load()
+{
+    editionCombo->addItems(TextbookChoices::editions());
+    editionCombo->setEditText(TextbookChoices::EditionPrompt);
+    gradeCombo->addItems(TextbookChoices::grades());
+    gradeCombo->setEditText(TextbookChoices::GradePrompt);
+    localView->replaceRows(LocalStore::read(m_dir));
+
+    const QString listAll = ListServerUrls::listAll(m_platform.settings().listServer);
+    if (listAll.isEmpty()) {
+        // Nothing will load: the dialog works with the local sets alone.
+        sharedProgress->hide();
+        return;
+    }
+    listPane->navigate(listAll);
+    requestPane->navigate(listAll);
+}
+
+void TextbookDialog::onEditionChosen()
+{
+    if (editionCombo->currentText() != TextbookChoices::EditionPrompt) {
+        editionSharedView->replaceRows(ListFilters::byEdition(allSharedView->rows(), editionCombo->currentText()));
+        gradeCombo->setEditText(TextbookChoices::GradePrompt);
+    }
+    sharedViews->setCurrentWidget(editionSharedView);
+}
+
+void TextbookDialog::onGradeChosen()
+{
+    if (gradeCombo->currentText() != TextbookChoices::GradePrompt)
+        gradeSharedView->replaceRows(
+            ListFilters::byGrade(editionSharedView->rows(), editionCombo->currentText(), gradeCombo->currentText()));
+    sharedViews->setCurrentWidget(gradeSharedView);
+}
+
+void TextbookDialog::loadIntoEditor(const TextbookList &row)
+{
+    const EditorContent content = Editor::fromRow(row);
+    charactersEdit->setPlainText(content.characters);
+    wordsEdit->setPlainText(content.words);
+    editionCombo->setEditText(content.edition);
+    gradeCombo->setEditText(content.grade);
+    lessonEdit->setText(content.lesson);
+    m_contentEdited = false;
+}
+
+EditorContent TextbookDialog::editorContent() const
+{
+    return {editionCombo->currentText(), gradeCombo->currentText(), lessonEdit->text(), charactersEdit->toPlainText(),
+            wordsEdit->toPlainText()};
+}
+
+void TextbookDialog::onSaveClicked()
+{
+    const EditorContent content = editorContent();
+    if (const auto failure = Editor::saveCheckFailure(content)) {
+        m_platform.prompter().inform(*failure);
+        return;
+    }
+    const TextbookList set = Editor::setToSave(content);
+    for (ReportView *view : {localView, editionSharedView, gradeSharedView})
+        view->append(set);
+    writeLocalStore();
+
+    if (!m_contentEdited) {
+        m_platform.prompter().inform(QStringLiteral("已经存在的内容！不保存到网上数据库！"));
+        return;
+    }
+    allSharedView->append(set);
+    const QString upload = ListServerUrls::upload(m_platform.settings().listServer, set);
+    if (!upload.isEmpty())
+        requestPane->navigate(upload);
+}
+
+void TextbookDialog::onDeleteLocalClicked()
+{
+    if (!localView->selectedSet())
+        return;
+    localView->removeSelected();
+    writeLocalStore();
+}
+
+void TextbookDialog::writeLocalStore()
+{
+    if (!LocalStore::write(m_dir, localView->rows()))
+        m_platform.prompter().inform(QStringLiteral("无法写入“%1”，本地资源没有保存！").arg(LocalStore::FileName));
+}
+
+void TextbookDialog::onSharedHeadingDoubleClicked()
+{
+    const std::optional<TextbookList> row = allSharedView->selectedSet();
+    if (!row)
+        return;
+    const std::optional<QString> answer =
+        m_platform.prompter().inputBox(QStringLiteral("密码"), QStringLiteral("青简"), true);
+    if (!answer || !m_platform.settings().adminPasswordMatches(*answer))
+        return;
+    const QString request = ListServerUrls::remove(m_platform.settings().listServer, row->id);
+    if (!request.isEmpty())
+        requestPane->navigate(request);
+    allSharedView->removeSelected();
+}
+
+void TextbookDialog::onListPageLoaded()
+{
+    // The list is read once per opening. Reloads after an upload or a delete only
+    // refresh what the pane shows; a load that was cut short or failed (no list
+    // page) leaves the reading to the next completion.
+    if (m_listPageParsed)
+        return;
+    listPane->readBody([self = QPointer<TextbookDialog>(this)](const QString &markup) {
+        if (!self || self->m_listPageParsed || !ListPage::isListPage(markup))
+            return;
+        self->m_listPageParsed = true;
+        for (const TextbookList &set : ListPage::parse(markup))
+            self->allSharedView->append(set);
+        self->sharedProgress->hide();
+    });
+}
+
+void TextbookDialog::onListPageProgress(int progress, int maximum)
+{
+    if (maximum <= 0 || progress <= 0)
+        return;
+    sharedProgress->setMaximum(maximum);
+    sharedProgress->setValue(progress / 2);
+}
+
+void TextbookDialog::onRequestAnswered()
+{
+    requestPane->readBody([self = QPointer<TextbookDialog>(this)](const QString &markup) {
+        if (self && markup.contains(QStringLiteral("good")))
+            self->listPane->refresh();
+    });
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "appdir.h"
+#include "editorcontent.h"
+#include "textbooklist.h"
+
+#include <QDialog>
+
+class BrowserPane;
+class Platform;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class ReportView;
+
+// "输入课本上听写的汉字": the learner types or picks the characters and words of a
+// textbook lesson, keeps them in "自定义.txt", shares them through the shared-list
+// server, and sends them to the new-character box. "确定" accepts the dialog; the
+// caller then hands characters() and words() to the box. The close box discards.
+//
+// The server is reached only through the two hidden panes: listPane shows the
+// page of all sets, requestPane carries uploads and deletes and reads their replies.
+class TextbookDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    TextbookDialog(Platform &platform, const AppDir &dir, QWidget *parent = nullptr);
+
+    // What "确定" hands to the new-character box, line breaks read as spaces.
+    QString characters() const;
+    QString words() const;
+    bool contentEdited() const { return m_contentEdited; }
+
+    QLabel *sharedHeading;
+    QProgressBar *sharedProgress;
+    QStackedWidget *sharedViews;
+    ReportView *allSharedView;
+    ReportView *editionSharedView;
+    ReportView *gradeSharedView;
+    QLabel *localHeading;
+    ReportView *localView;
+    QPushButton *deleteLocalButton;
+    QLabel *editionLabel;
+    QComboBox *editionCombo;
+    QLabel *gradeLabel;
+    QComboBox *gradeCombo;
+    QLabel *lessonLabel;
+    QLineEdit *lessonEdit;
+    QPushButton *saveButton;
+    QLabel *saveNote;
+    QLabel *charactersLabel;
+    QPlainTextEdit *charactersEdit;
+    QLabel *wordsLabel;
+    QPlainTextEdit *wordsEdit;
+    QLabel *okNote;
+    QPushButton *okButton;
+    BrowserPane *listPane;
+    BrowserPane *requestPane;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void layOut();
+    void wire();
+    void load();
+
+    void onEditionChosen();
+    void onGradeChosen();
+    void loadIntoEditor(const TextbookList &row);
+    void onSaveClicked();
+    void onDeleteLocalClicked();
+    void onSharedHeadingDoubleClicked();
+
+    void onListPageLoaded();
+    void onListPageProgress(int progress, int maximum);
+    void onRequestAnswered();
+
+    EditorContent editorContent() const;
+    void writeLocalStore();
+
+    Platform &m_platform;
+    const AppDir m_dir;
+    bool m_contentEdited = false;
+    bool m_listPageParsed = false;
+};
