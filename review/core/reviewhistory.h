@@ -32,7 +32,9 @@ struct CharacterState
 // - right (Good) on or after the due day: the review day plus the FSRS interval.
 // - right before the due day (extra practice): the later of the old due day and
 //   the new one. FSRS still updates stability and difficulty, but practice the
-//   schedule did not ask for never brings the next review forward.
+//   schedule did not ask for never brings the next review forward. FSRS-6 itself
+//   never shortens an interval after Good, so in practice this holds the due day
+//   when the computer's clock was set back; it makes the promise explicit.
 // - wrong (Again), due or not: the review day plus the FSRS interval of the lowered
 //   stability (at least the next day). A miss shows the character is slipping.
 // - reset: the character is new again.

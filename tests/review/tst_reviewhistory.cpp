@@ -119,6 +119,8 @@ void TestReviewHistory::aClockSetBackCountsAsTheSameDay()
     const CharacterState &state = history.state(Number);
     QCOMPARE(state.memory.stability, 2.3065); // short-term: no growth above this stability
     QCOMPARE(state.lastReview, DayZero.addDays(3));
+    // Day 3 is before day 5's due day 7: a right answer keeps day 7.
+    QCOMPARE(state.due, DayZero.addDays(7));
     QVERIFY(history.recall(Number, DayZero) > 0.99);
 }
 
