@@ -14,6 +14,8 @@ const QColor KnownColour(0x2e, 0x9e, 0x4f);
 const QColor WrongColour(0xd9, 0x48, 0x3b);
 const QColor UntestedColour(0xc9, 0xcd, 0xd3);
 const QColor DueColour(0x3b, 0x78, 0xc2);
+// More categories than this get their labels turned upright.
+constexpr int LevelLabelLimit = 15;
 
 QBarSet *barSet(const QString &label, const QColor &colour)
 {
@@ -40,6 +42,10 @@ QChartView *stackedChart(const QString &title, const QStringList &categories, co
 
     auto *chart = new QChart;
     chart->setTitle(title);
+    QFont titleFont = chart->titleFont();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    titleFont.setBold(true);
+    chart->setTitleFont(titleFont);
     chart->addSeries(series);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setVisible(sets.size() > 1);
@@ -48,6 +54,9 @@ QChartView *stackedChart(const QString &title, const QStringList &categories, co
 
     auto *categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
+    // A month of dates side by side would be cut to "1…"; upright they all fit.
+    if (categories.size() > LevelLabelLimit)
+        categoryAxis->setLabelsAngle(-90);
     chart->addAxis(categoryAxis, Qt::AlignBottom);
     series->attachAxis(categoryAxis);
     auto *valueAxis = new QValueAxis;

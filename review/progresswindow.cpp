@@ -3,7 +3,7 @@
 #include "progresscharts.h"
 
 #include <QChartView>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 
 ProgressWindow::ProgressWindow(const ProgressData &data, QWidget *parent)
@@ -22,17 +22,14 @@ ProgressWindow::ProgressWindow(const ProgressData &data, QWidget *parent)
     m_estimateLabel->setAccessibleDescription(QStringLiteral("估计会写的字数"));
     m_estimateNote->setWordWrap(true);
 
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(m_estimateLabel, 0, 0, 1, 2);
-    layout->addWidget(m_estimateNote, 1, 0, 1, 2);
-    layout->addWidget(m_tierChart, 2, 0, 1, 2);
-    layout->addWidget(m_reviewsChart, 3, 0);
-    layout->addWidget(m_dueChart, 3, 1);
-    layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(1, 2);
-    layout->setRowStretch(2, 1);
-    layout->setRowStretch(3, 1);
-    for (QChartView *view : {m_tierChart, m_reviewsChart, m_dueChart})
-        view->setMinimumSize(420, 300);
-    resize(1280, 860);
+    // One chart a row, full width, so a month of dates reads without eliding.
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_estimateLabel);
+    layout->addWidget(m_estimateNote);
+    for (QChartView *view : {m_tierChart, m_reviewsChart, m_dueChart}) {
+        view->setMinimumHeight(240);
+        layout->addWidget(view, 1);
+    }
+    setMinimumWidth(1100);
+    resize(1200, 920);
 }

@@ -44,28 +44,26 @@ QList<double> readShares(int recognised)
 
 ProgressData::WritingEstimate estimateWriting(const QList<TierCounts> &tiers, std::optional<int> recognised)
 {
-    int known = 0;
-    int tested = 0;
-    for (const TierCounts &tier : tiers) {
-        known += tier.known;
-        tested += tier.known + tier.wrong;
-    }
-    const double overallRate = tested > 0 ? double(known) / tested : 0.0;
     const QList<double> shares = recognised ? readShares(*recognised) : QList<double>();
-    double estimate = known;
+    int known = 0;
+    double estimate = 0;
+    std::optional<double> nearestRate; // of the last tier, going down, tested enough
     for (int t = 0; t < tiers.size(); ++t) {
         const TierCounts &tier = tiers[t];
-        const int tierTested = tier.known + tier.wrong;
+        known += tier.known;
+        const int tested = tier.known + tier.wrong;
         double rate = 0.0;
-        if (tierTested >= ProgressData::MinimumSample)
-            rate = double(tier.known) / tierTested;
-        else if (recognised)
-            rate = overallRate * shares[t];
+        if (tested >= ProgressData::MinimumSample) {
+            rate = double(tier.known) / tested;
+            nearestRate = rate;
+        } else if (recognised && nearestRate) {
+            rate = *nearestRate * shares[t];
+        }
         if (recognised)
             rate = std::min(rate, shares[t]);
         estimate += tier.untested * rate;
     }
-    return {known, int(std::lround(estimate)), recognised};
+    return {known, known + int(std::lround(estimate)), recognised};
 }
 } // namespace
 

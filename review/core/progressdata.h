@@ -37,13 +37,14 @@ struct ProgressData
     //
     // confirmed: the characters marked 会写. Each tier's untested characters add
     // untested × k / n, k of its n tested characters being known, when n reaches
-    // MinimumSample: the tier's own rate. A tier tested less borrows the rate of
-    // all tested characters, but only when a vocabulary-size test result says how
-    // far down the frequency list the learner reads: the part of the tier within
-    // that many most frequent characters counts at that rate, the rest not at all.
-    // With a result, no tier's untested part counts at a higher rate than the share
-    // of the tier the learner reads, since what cannot be read cannot be written.
-    // Without test result or tested characters, untested ones add nothing.
+    // MinimumSample: the tier's own rate. A tier tested less takes the rate of the
+    // nearest more frequent tier that has one (rarer characters are seldom easier),
+    // but only when a vocabulary-size test result says how far down the frequency
+    // list the learner reads: the part of the tier within that many most frequent
+    // characters counts at that rate, the rest not at all. With a result, no tier's
+    // untested part counts at a higher rate than the share of the tier the learner
+    // reads, since what cannot be read cannot be written. Without a test result or
+    // a tier tested enough, untested characters add nothing.
     struct WritingEstimate
     {
         int confirmed = 0;

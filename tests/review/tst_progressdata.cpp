@@ -70,8 +70,11 @@ void TestProgressData::writingEstimate_data()
     // Fewer than ten tested: nothing is inferred without a vocabulary test.
     QTest::newRow("too few tested") << tierMarks(1, 5, 0) << -1 << 5 << 5;
     // With a test of 1230 read, tier 0 (730) and tier 1 (500) are read entirely:
-    // tier 1's untested borrow the overall 80%, the other tiers add nothing.
+    // tier 1's untested take tier 0's 80%, the other tiers add nothing.
     QTest::newRow("borrowed rate within what is read") << tierMarks(0, 80, 20) << 1230 << 80 << 80 + 504 + 400;
+    // Tier 2, untested, takes tier 1's 50%, not tier 0's 90% nor the overall 83%.
+    QTest::newRow("borrowed from the nearest tier") << tierMarks(0, 90, 10) + tierMarks(1, 10, 10) << 1730 << 100
+                                                    << 100 + 567 + 240 + 250;
     // Read only to half of tier 0: its untested count at no more than 50%.
     QTest::newRow("capped by what is read") << tierMarks(0, 80, 20) << 365 << 80 << 80 + 315;
     // Nothing tested: a test alone says nothing about writing.
