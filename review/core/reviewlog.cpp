@@ -73,9 +73,11 @@ bool ReviewLog::openForAppend()
 
 bool ReviewLog::append(const ReviewRecord &record)
 {
-    if (!m_file.isOpen() && !openForAppend())
-        return false;
+    // A record that would not read back (no single character, a tab inside it) is
+    // refused rather than written as a line every later read would skip.
     const QByteArray line = record.toLine() + '\n';
+    if (!ReviewRecord::fromLine(QByteArrayView(line).chopped(1)) || (!m_file.isOpen() && !openForAppend()))
+        return false;
     const bool written = m_file.write(line) == line.size() && m_file.flush() && ::fsync(m_file.handle()) == 0;
     // After a failure the tail may be torn: reopening cuts it off before the next line.
     if (!written)

@@ -33,7 +33,8 @@ public:
     const QString &filePath() const { return m_path; }
 
     // Appends the record and syncs it to disk. False when the file cannot be
-    // written; what was there before is untouched either way.
+    // written or the record would not read back; what was there before is
+    // untouched either way.
     bool append(const ReviewRecord &record);
 
     // Every well-formed record in file order; a missing file is an empty log.

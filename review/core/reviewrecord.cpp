@@ -2,8 +2,6 @@
 
 #include "characterinventory.h"
 
-#include <QStringDecoder>
-
 #include <array>
 
 namespace {
@@ -90,11 +88,11 @@ std::optional<ReviewRecord> ReviewRecord::fromLine(QByteArrayView line)
     record.number = digitsAt(fields[1], 0, fields[1].size());
     if (record.number < 0 || record.number >= CharacterInventory::CharacterCount)
         return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    record.character = utf8(fields[2]);
+    // Bytes that are not UTF-8 decode to U+FFFD, which no record holds.
+    record.character = QString::fromUtf8(fields[2]);
     const bool oneCharacter = record.character.size() == 1
                               || (record.character.size() == 2 && record.character[0].isHighSurrogate());
-    if (utf8.hasError() || !oneCharacter || record.character.contains(QChar::ReplacementCharacter))
+    if (!oneCharacter || record.character.contains(QChar::ReplacementCharacter))
         return std::nullopt;
     const auto kind = std::find_if(KindWords.begin(), KindWords.end(),
                                    [&](const auto &entry) { return entry.second == fields[3]; });

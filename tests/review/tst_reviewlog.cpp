@@ -44,7 +44,7 @@ private slots:
     void readSkipsBadLinesAndKeepsTheRest();
     void tornLastLineIsSkippedAndCutBeforeTheNextAppend();
     void killedWriterLosesNoEarlierLine();
-    void appendCreatesTheFileAndFailsCleanly();
+    void appendCreatesTheFileAndRefusesWhatWouldNotReadBack();
 };
 
 void TestReviewLog::linesRoundTrip_data()
@@ -168,13 +168,19 @@ void TestReviewLog::killedWriterLosesNoEarlierLine()
     QCOMPARE(after.records.last(), numbered(next));
 }
 
-void TestReviewLog::appendCreatesTheFileAndFailsCleanly()
+void TestReviewLog::appendCreatesTheFileAndRefusesWhatWouldNotReadBack()
 {
     QTemporaryDir dir;
     ReviewLog log(dir.filePath(ReviewLog::FileName));
     QCOMPARE(log.read().records.size(), 0);
     QVERIFY(log.append(numbered(0)));
     QCOMPARE(log.read().records, QList<ReviewRecord>{numbered(0)});
+
+    ReviewRecord twoCharacters = numbered(1);
+    twoCharacters.character = QStringLiteral("的\n了");
+    QVERIFY(!log.append(twoCharacters));
+    QCOMPARE(log.read().records, QList<ReviewRecord>{numbered(0)});
+    QCOMPARE(log.read().skippedLines, 0);
 
     ReviewLog nowhere(dir.filePath(QStringLiteral("missing-folder/") + ReviewLog::FileName));
     QVERIFY(!nowhere.append(numbered(0)));
