@@ -27,7 +27,7 @@ QBarSet *barSet(const QString &label, const QColor &colour)
 
 // A stacked bar chart over the categories; the value axis ends on a round number.
 QChartView *stackedChart(const QString &title, const QStringList &categories, const QList<QBarSet *> &sets,
-                         const QString &summary, QWidget *parent)
+                         const QString &description, QWidget *parent)
 {
     auto *series = new QStackedBarSeries;
     series->setBarWidth(0.7);
@@ -69,7 +69,7 @@ QChartView *stackedChart(const QString &title, const QStringList &categories, co
     auto *view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(title);
-    view->setAccessibleDescription(QStringLiteral("图表。") + summary);
+    view->setAccessibleDescription(description);
     return view;
 }
 
@@ -84,59 +84,46 @@ namespace ProgressCharts {
 QChartView *tierChart(const QList<ProgressData::TierCounts> &tiers, QWidget *parent)
 {
     QStringList categories;
-    QStringList summary;
     QBarSet *known = barSet(QStringLiteral("会写"), KnownColour);
     QBarSet *wrong = barSet(QStringLiteral("不会写"), WrongColour);
     QBarSet *untested = barSet(QStringLiteral("未测"), UntestedColour);
     for (int t = 0; t < tiers.size(); ++t) {
-        const QString caption = CharacterInventory::tierCaption(t);
-        categories.append(caption);
+        categories.append(CharacterInventory::tierCaption(t));
         *known << tiers[t].known;
         *wrong << tiers[t].wrong;
         *untested << tiers[t].untested;
-        summary.append(QStringLiteral("%1：会写%2，不会写%3，未测%4")
-                           .arg(caption)
-                           .arg(tiers[t].known)
-                           .arg(tiers[t].wrong)
-                           .arg(tiers[t].untested));
     }
     return stackedChart(QStringLiteral("各级字的掌握情况"), categories, {known, wrong, untested},
-                        summary.join(QStringLiteral("；")), parent);
+                        QStringLiteral("柱状图，每级一项：会写、不会写、未测的字数"), parent);
 }
 
 QChartView *reviewsChart(const QList<ProgressData::DayCount> &days, QWidget *parent)
 {
     QStringList categories;
-    QStringList summary;
     QBarSet *right = barSet(QStringLiteral("写对"), KnownColour);
     QBarSet *wrong = barSet(QStringLiteral("写错"), WrongColour);
     for (const ProgressData::DayCount &day : days) {
         categories.append(dayLabel(day.day));
         *right << day.right;
         *wrong << day.wrong;
-        if (day.right + day.wrong > 0)
-            summary.append(QStringLiteral("%1：对%2，错%3").arg(dayLabel(day.day)).arg(day.right).arg(day.wrong));
     }
-    if (summary.isEmpty())
-        summary.append(QStringLiteral("这些天没有复习"));
     return stackedChart(QStringLiteral("近%1天每天复习的字数").arg(days.size()), categories, {right, wrong},
-                        summary.join(QStringLiteral("；")), parent);
+                        QStringLiteral("柱状图，每天一项：写对、写错的次数"), parent);
 }
 
 QChartView *dueChart(const QList<ProgressData::DueCount> &days, QDate today, QWidget *parent)
 {
     QStringList categories;
-    QStringList summary;
     QBarSet *due = barSet(QStringLiteral("到期"), DueColour);
     for (const ProgressData::DueCount &day : days) {
         const qint64 ahead = today.daysTo(day.day);
-        const QString label = ahead == 0 ? QStringLiteral("今天") : ahead == 1 ? QStringLiteral("明天") : dayLabel(day.day);
-        categories.append(label);
+        categories.append(ahead == 0   ? QStringLiteral("今天")
+                          : ahead == 1 ? QStringLiteral("明天")
+                                       : dayLabel(day.day));
         *due << day.count;
-        summary.append(QStringLiteral("%1：%2个").arg(label).arg(day.count));
     }
     return stackedChart(QStringLiteral("今后%1天到期要复习的字数").arg(days.size()), categories, {due},
-                        summary.join(QStringLiteral("；")), parent);
+                        QStringLiteral("柱状图，每天一项：那天到期的字数，今天的含过期未复习的"), parent);
 }
 
 QString estimateCaption(const ProgressData::WritingEstimate &estimate)

@@ -7,8 +7,8 @@
 class QChartView;
 class QWidget;
 
-// The progress window's charts, each with a text of its figures for screen readers
-// (a chart is painted: its bars have no accessible objects of their own).
+// The progress window's charts. Each is named by its title and described as what
+// it is; ChartAccessibility gives screen readers its figures, one child a category.
 namespace ProgressCharts {
 
 QChartView *tierChart(const QList<ProgressData::TierCounts> &tiers, QWidget *parent);

@@ -1,5 +1,6 @@
 #include "progresswindow.h"
 
+#include <QAccessible>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -63,11 +64,35 @@ void TestProgressWindow::showsTheDataItIsGiven()
 void TestProgressWindow::chartsAreNamedAndDescribedForScreenReaders()
 {
     ProgressWindow window(sample());
-    QCOMPARE(window.tierChart()->accessibleName(), QStringLiteral("各级字的掌握情况"));
-    QVERIFY(window.tierChart()->accessibleDescription().contains(QStringLiteral("最容易：会写500，不会写40，未测190")));
-    QCOMPARE(window.reviewsChart()->accessibleName(), QStringLiteral("近30天每天复习的字数"));
-    QVERIFY(window.reviewsChart()->accessibleDescription().contains(QStringLiteral("12/15：对25，错5")));
-    QVERIFY(window.dueChart()->accessibleDescription().startsWith(QStringLiteral("图表。今天：31个；明天：3个")));
+    struct Expected
+    {
+        QChartView *view;
+        QString name;
+        int items;
+        int item;
+        QString itemText;
+    };
+    const QList<Expected> expected{
+        {window.tierChart(), QStringLiteral("各级字的掌握情况"), 13, 0,
+         QStringLiteral("最容易：会写 500，不会写 40，未测 190")},
+        {window.reviewsChart(), QStringLiteral("近30天每天复习的字数"), 30, 28,
+         QStringLiteral("12/15：写对 25，写错 5")},
+        {window.dueChart(), QStringLiteral("今后14天到期要复习的字数"), 14, 1, QStringLiteral("明天：到期 3")},
+    };
+    for (const Expected &chart : expected) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart.view);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Chart);
+        QCOMPARE(face->text(QAccessible::Name), chart.name);
+        QVERIFY(face->text(QAccessible::Description).startsWith(QStringLiteral("柱状图")));
+        QCOMPARE(face->childCount(), chart.items);
+        QAccessibleInterface *item = face->child(chart.item);
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Name), chart.itemText);
+        QCOMPARE(item->parent(), face);
+        QCOMPARE(face->indexOfChild(item), chart.item);
+        QVERIFY(!face->child(chart.items));
+    }
     QCOMPARE(window.estimateLabel()->accessibleDescription(), QStringLiteral("估计会写的字数"));
 }
 
