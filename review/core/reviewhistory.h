@@ -47,7 +47,7 @@ public:
         int wrong = 0;
     };
 
-    explicit ReviewHistory(double desiredRetention = 0.9);
+    explicit ReviewHistory(double desiredRetention = Fsrs::DefaultRetention);
     static ReviewHistory replay(const QList<ReviewRecord> &records, double desiredRetention);
 
     void apply(const ReviewRecord &record);

@@ -2,7 +2,9 @@
 
 #include "characterinventory.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace {
 constexpr std::array<std::pair<ReviewRecord::Kind, QByteArrayView>, 3> KindWords{{

@@ -5,6 +5,8 @@
 
 #include <QSettings>
 
+#include <type_traits>
+
 namespace {
 template<typename T>
 T valueIn(const QSettings &ini, const char *key, T fallback, T lowest, T highest)
