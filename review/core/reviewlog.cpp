@@ -1,7 +1,5 @@
 #include "reviewlog.h"
 
-#include "appdir.h"
-
 #include <QFileInfo>
 
 #include <algorithm>
@@ -42,16 +40,36 @@ qint64 completeLength(const QString &path)
     }
     return 0;
 }
+
+ReviewLog::Contents parse(QByteArrayView bytes)
+{
+    ReviewLog::Contents contents;
+    contents.records.reserve(bytes.size() / 40);
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype feed = bytes.indexOf('\n', start);
+        if (feed < 0) {
+            ++contents.skippedLines; // torn: the writer died before the line feed
+            break;
+        }
+        QByteArrayView line = bytes.sliced(start, feed - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.isEmpty()) {
+            if (auto record = ReviewRecord::fromLine(line))
+                contents.records.append(std::move(*record));
+            else
+                ++contents.skippedLines;
+        }
+        start = feed + 1;
+    }
+    return contents;
+}
 } // namespace
 
 ReviewLog::ReviewLog(QString filePath)
     : m_path(std::move(filePath))
 {
-}
-
-ReviewLog ReviewLog::in(const AppDir &dir)
-{
-    return ReviewLog(dir.filePath(FileName));
 }
 
 bool ReviewLog::openForAppend()
@@ -93,29 +111,4 @@ ReviewLog::Contents ReviewLog::read() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return parse(file.readAll());
-}
-
-ReviewLog::Contents ReviewLog::parse(QByteArrayView bytes)
-{
-    Contents contents;
-    contents.records.reserve(bytes.size() / 40);
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype feed = bytes.indexOf('\n', start);
-        if (feed < 0) {
-            ++contents.skippedLines; // torn: the writer died before the line feed
-            break;
-        }
-        QByteArrayView line = bytes.sliced(start, feed - start);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (!line.isEmpty()) {
-            if (auto record = ReviewRecord::fromLine(line))
-                contents.records.append(std::move(*record));
-            else
-                ++contents.skippedLines;
-        }
-        start = feed + 1;
-    }
-    return contents;
 }

@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-class AppDir;
-
 // The review log beside the record: an append-only UTF-8 text file, one
 // ReviewRecord a line, oldest first. 记录.txt keeps its own meaning; the log adds
 // the history it cannot hold.
@@ -28,7 +26,6 @@ public:
     };
 
     explicit ReviewLog(QString filePath);
-    static ReviewLog in(const AppDir &dir);
 
     const QString &filePath() const { return m_path; }
 
@@ -39,7 +36,6 @@ public:
 
     // Every well-formed record in file order; a missing file is an empty log.
     Contents read() const;
-    static Contents parse(QByteArrayView bytes);
 
 private:
     bool openForAppend();
