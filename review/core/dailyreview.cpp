@@ -39,7 +39,7 @@ QList<int> plan(const ReviewHistory &history, const QList<int> &tierNumbers, QDa
     for (const int number : tierNumbers) {
         if (newRoom == 0)
             break;
-        if (history.state(number).isNew()) {
+        if (number >= 0 && number < int(states.size()) && history.state(number).isNew()) {
             planned.append(number);
             --newRoom;
         }

@@ -77,6 +77,8 @@ void TestDailyReview::dueCharactersLowestRecallFirstThenNewOnes()
     settings.dailyLimit = 2;
     QCOMPARE(DailyReview::plan(history, tier, today, settings), (QList<int>{6000, 6001}));
     QCOMPARE(DailyReview::caption(2), QStringLiteral("今日待复习 2 个字"));
+    // A tier list with numbers outside the inventory (a damaged list) offers only the valid ones.
+    QCOMPARE(DailyReview::plan(ReviewHistory(), {-1, 6730, 5999}, today, settings), QList<int>{5999});
 }
 
 void TestDailyReview::aWeekAwayIsWorkedOffADayAtATimeAcrossRestarts()
