@@ -107,7 +107,7 @@ QChartView *reviewsChart(const QList<ProgressData::DayCount> &days, QWidget *par
         *right << day.right;
         *wrong << day.wrong;
     }
-    return stackedChart(QStringLiteral("近%1天每天复习的字数").arg(days.size()), categories, {right, wrong},
+    return stackedChart(QStringLiteral("近%1天每天复习的次数").arg(days.size()), categories, {right, wrong},
                         QStringLiteral("柱状图，每天一项：写对、写错的次数"), parent);
 }
 

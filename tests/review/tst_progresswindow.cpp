@@ -75,7 +75,7 @@ void TestProgressWindow::chartsAreNamedAndDescribedForScreenReaders()
     const QList<Expected> expected{
         {window.tierChart(), QStringLiteral("各级字的掌握情况"), 13, 0,
          QStringLiteral("最容易：会写 500，不会写 40，未测 190")},
-        {window.reviewsChart(), QStringLiteral("近30天每天复习的字数"), 30, 28,
+        {window.reviewsChart(), QStringLiteral("近30天每天复习的次数"), 30, 28,
          QStringLiteral("12/15：写对 25，写错 5")},
         {window.dueChart(), QStringLiteral("今后14天到期要复习的字数"), 14, 1, QStringLiteral("明天：到期 3")},
     };
