@@ -42,8 +42,6 @@ bool ReviewBook::reset(int number, const QString &character, const QDateTime &no
 
 bool ReviewBook::append(const ReviewRecord &record)
 {
-    if (record.number < 0 || record.number >= int(m_history.states().size()))
-        return false;
     m_history.apply(record);
     return m_log.append(record);
 }

@@ -18,6 +18,8 @@ ReviewHistory ReviewHistory::replay(const QList<ReviewRecord> &records, double d
 
 void ReviewHistory::apply(const ReviewRecord &record)
 {
+    if (record.number < 0 || record.number >= int(m_states.size()))
+        return;
     CharacterState &state = m_states[record.number];
     if (record.kind == ReviewRecord::Kind::Reset) {
         state = {};

@@ -50,6 +50,7 @@ public:
     explicit ReviewHistory(double desiredRetention = Fsrs::DefaultRetention);
     static ReviewHistory replay(const QList<ReviewRecord> &records, double desiredRetention);
 
+    // A record for a number outside the inventory changes nothing.
     void apply(const ReviewRecord &record);
 
     const CharacterState &state(int number) const { return m_states[number]; }

@@ -181,6 +181,10 @@ void TestDailyReview::aMissComesBackAFewCharactersLater()
     QCOMPARE(book.queue().numbers().indexOf(5999), ReviewQueue::RetryGap);
     QCOMPARE(book.caption(), QStringLiteral("今日待复习 10 个字"));
     QCOMPARE(book.history().tally(DayZero).wrong, 1);
+    // A number the inventory does not have is neither logged nor counted.
+    QVERIFY(!book.logAnswer(6730, character(0), Wrong, at(0)));
+    QCOMPARE(book.history().tally(DayZero).wrong, 1);
+    QCOMPARE(ReviewLog(logPath("miss.txt")).read().records.size(), 1);
 }
 
 void TestDailyReview::aResetCharacterIsNewAgainAndLeavesTheSitting()

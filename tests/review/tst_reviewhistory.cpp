@@ -28,6 +28,7 @@ private slots:
     void aMissBeforeTheDueDayBringsItForward();
     void resetMakesTheCharacterNewButKeepsTheDayTallies();
     void aClockSetBackCountsAsTheSameDay();
+    void numbersOutsideTheInventoryChangeNothing();
 };
 
 void TestReviewHistory::firstAnswerSetsMemoryAndDueDay_data()
@@ -122,6 +123,19 @@ void TestReviewHistory::aClockSetBackCountsAsTheSameDay()
     // Day 3 is before day 5's due day 7: a right answer keeps day 7.
     QCOMPARE(state.due, DayZero.addDays(7));
     QVERIFY(history.recall(Number, DayZero) > 0.99);
+}
+
+void TestReviewHistory::numbersOutsideTheInventoryChangeNothing()
+{
+    ReviewHistory history;
+    history.apply(answer(0, 0, Right));
+    ReviewRecord outside = answer(0, 0, Wrong);
+    for (const int number : {-1, 6730}) {
+        outside.number = number;
+        history.apply(outside);
+    }
+    QCOMPARE(history.tally(DayZero).right, 1);
+    QCOMPARE(history.tally(DayZero).wrong, 0);
 }
 
 QTEST_GUILESS_MAIN(TestReviewHistory)
