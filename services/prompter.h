@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// Modal messages to the learner. inform and ask carry the title "提示"; announce is
+// Modal messages to the learner. Inform and ask carry the title "提示"; announce is
 // the one message shown under the program's own title.
 class Prompter
 {

@@ -1,4 +1,4 @@
-// start-up of the dictation window: reading the inventory, the record string,
+// Start-up of the dictation window: reading the inventory, the record string,
 // building the 6730 board items with their polyphone checks, and the time until the
 // window is first painted, against a bare window of the same size in the same run.
 // Run with QT_QPA_PLATFORM=offscreen (or under a display).

@@ -10,7 +10,7 @@ class PolyphoneTable;
 class TierBoard;
 
 // The mark of number n in the record string: the digit at position 6730 - n (its
-// frequency rank), counted from 1. digits 0 to 4 are marks; anything else, and a
+// frequency rank), counted from 1. Digits 0 to 4 are marks; anything else, and a
 // position past the end, is MarkUnset.
 Mark markFromRecord(QStringView record, int number);
 

@@ -10,7 +10,7 @@ class HomophoneIndex;
 class IdiomList;
 class PinyinDictionary;
 
-// What one chain step reads. after each callback the step reads them afresh and
+// What one chain step reads. After each callback the step reads them afresh and
 // holds no reference into their storage, so a search or another step may run
 // inside a callback.
 struct ChainSources

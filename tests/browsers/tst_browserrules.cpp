@@ -5,7 +5,7 @@
 #include <QtTest>
 
 namespace {
-// line n holds a character of its own followed by "|" and a count.
+// Line n holds a character of its own followed by "|" and a count.
 QString numberedPxcp(int lines)
 {
     QStringList text;

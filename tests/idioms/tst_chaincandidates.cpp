@@ -84,7 +84,7 @@ private slots:
                                                  "冲锋陷阵\r\n钟鸣鼎食\r\n中西合璧\r\n种瓜得瓜\r\n"));
         QCOMPARE(step.reading, QStringLiteral("xīn zhōng "));
         QCOMPARE(step.firstPart, (QStringList{"中流砥柱", "中西合璧"}));
-        // homophones of 中 in dictionary order: 中, 钟, 忠, 终; never 重, 种 or 冲.
+        // Homophones of 中 in dictionary order: 中, 钟, 忠, 终; never 重, 种 or 冲.
         QCOMPARE(step.result.candidates,
                  (QStringList{"中流砥柱", "中西合璧", "钟鸣鼎食", "忠心耿耿", "终身大事"}));
         QCOMPARE(step.result.reading, step.reading);

@@ -76,7 +76,7 @@ private slots:
 
     void emptyDictionaryReadsNothing()
     {
-        // before the dictation window has assembled the dictionary, even the
+        // Before the dictation window has assembled the dictionary, even the
         // characters with default readings read empty.
         QCOMPARE(textReading(u"行长", PinyinDictionary()), QStringLiteral("  "));
     }

@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace {
-// line n holds a character of its own, so a drawn character names its number.
+// Line n holds a character of its own, so a drawn character names its number.
 CharacterInventory numberedInventory()
 {
     QStringList lines;

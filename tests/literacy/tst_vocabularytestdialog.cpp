@@ -9,7 +9,7 @@
 #include <QtTest>
 
 namespace {
-// line n holds a character of its own.
+// Line n holds a character of its own.
 QString inventoryText()
 {
     QStringList lines;

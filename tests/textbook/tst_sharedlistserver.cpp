@@ -167,7 +167,7 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(server.count("/qjdict.asp"), 0);
 
-        // after an edit the set goes to the server, each value whole under its key.
+        // After an edit the set goes to the server, each value whole under its key.
         QInputMethodEvent typed;
         typed.setCommitString(QStringLiteral("叶"));
         QCoreApplication::sendEvent(dialog.charactersEdit, &typed);

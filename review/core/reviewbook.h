@@ -1,0 +1,52 @@
+#pragma once
+
+#include "reviewhistory.h"
+#include "reviewlog.h"
+#include "reviewqueue.h"
+#include "reviewsettings.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class AppDir;
+
+// What a window holds for 今日复习: the log, the state replayed from it, and the
+// queue of the current sitting. Every right/wrong the learner submits anywhere goes
+// through logAnswer, so the schedule sees extra practice too.
+class ReviewBook
+{
+public:
+    // Reads the [Review] settings and the log of the folder.
+    explicit ReviewBook(const AppDir &dir);
+    ReviewBook(QString logPath, const ReviewSettings &settings);
+
+    const ReviewSettings &settings() const { return m_settings; }
+    const ReviewHistory &history() const { return m_history; }
+    // Lines of the log that could not be read when it was opened.
+    int skippedLines() const { return m_skippedLines; }
+
+    // Plans today's characters (DailyReview) for the current tier's numbers, in
+    // list order, and makes them the sitting's queue.
+    void startSitting(const QList<int> &tierNumbers, const QDateTime &now);
+    const ReviewQueue &queue() const { return m_queue; }
+    // "今日待复习 n 个字", n the characters left in the sitting.
+    QString caption() const;
+
+    // Appends the answer to the log, updates the character's state and the queue
+    // (a miss comes back a few characters later). False when the log could not be
+    // written; the state and queue change all the same, so the sitting goes on.
+    bool logAnswer(int number, const QString &character, bool right,
+                   const QDateTime &now = QDateTime::currentDateTime());
+    // The character becomes new to the schedule and leaves the sitting.
+    bool reset(int number, const QString &character, const QDateTime &now = QDateTime::currentDateTime());
+
+private:
+    bool append(const ReviewRecord &record);
+
+    ReviewSettings m_settings;
+    ReviewLog m_log;
+    ReviewHistory m_history;
+    ReviewQueue m_queue;
+    int m_skippedLines = 0;
+};

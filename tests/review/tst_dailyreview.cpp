@@ -1,0 +1,241 @@
+#include "appdir.h"
+#include "dailyreview.h"
+#include "reviewbook.h"
+#include "reviewfixture.h"
+#include "reviewqueue.h"
+#include "reviewsettings.h"
+
+#include <QtTest>
+
+using namespace ReviewFixture;
+
+namespace {
+constexpr bool Right = true;
+constexpr bool Wrong = false;
+
+// Tier 1 of the inventory, in list order: 5999 down to 5500.
+QList<int> tierOne()
+{
+    QList<int> numbers;
+    for (int n = 5999; n >= 5500; --n)
+        numbers.append(n);
+    return numbers;
+}
+
+void writeLog(const QString &path, const QList<ReviewRecord> &records)
+{
+    ReviewLog log(path);
+    for (const ReviewRecord &record : records)
+        QVERIFY(log.append(record));
+}
+
+QString character(int number)
+{
+    return QString(QChar(0x4E00 + number));
+}
+} // namespace
+
+class TestDailyReview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dueCharactersLowestRecallFirstThenNewOnes();
+    void aWeekAwayIsWorkedOffADayAtATimeAcrossRestarts();
+    void newCharactersPerDayHoldAcrossRestarts();
+    void extraPracticeDoesNotUseUpThePlan();
+    void aMissComesBackAFewCharactersLater();
+    void aResetCharacterIsNewAgainAndLeavesTheSitting();
+    void settingsFromTheIniFile_data();
+    void settingsFromTheIniFile();
+
+private:
+    QTemporaryDir m_dir;
+    QString logPath(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+};
+
+void TestDailyReview::dueCharactersLowestRecallFirstThenNewOnes()
+{
+    // 6000 was missed long ago, 6001 learnt well and long ago, 6002 learnt and due
+    // just now, 6003 not due yet.
+    const ReviewHistory history = ReviewHistory::replay(
+        {answer(6001, 0, Right), answer(6001, 2, Right), answer(6000, 10, Wrong), answer(6002, 38, Right),
+         answer(6003, 39, Right)},
+        0.9);
+    const QDate today = DayZero.addDays(40);
+    QVERIFY(history.recall(6000, today) < history.recall(6001, today));
+    QVERIFY(history.recall(6001, today) < history.recall(6002, today));
+
+    ReviewSettings settings;
+    settings.newPerDay = 2;
+    QList<int> tier{6003, 6002, 6001, 6000, 5999, 5998, 5997};
+    QCOMPARE(DailyReview::plan(history, tier, today, settings), (QList<int>{6000, 6001, 6002, 5999, 5998}));
+
+    // The limit counts old and new together; due characters come first.
+    settings.dailyLimit = 4;
+    QCOMPARE(DailyReview::plan(history, tier, today, settings), (QList<int>{6000, 6001, 6002, 5999}));
+    settings.dailyLimit = 2;
+    QCOMPARE(DailyReview::plan(history, tier, today, settings), (QList<int>{6000, 6001}));
+    QCOMPARE(DailyReview::caption(2), QStringLiteral("今日待复习 2 个字"));
+    // A tier list with numbers outside the inventory (a damaged list) offers only the valid ones.
+    QCOMPARE(DailyReview::plan(ReviewHistory(), {-1, 6730, 5999}, today, settings), QList<int>{5999});
+}
+
+void TestDailyReview::aWeekAwayIsWorkedOffADayAtATimeAcrossRestarts()
+{
+    // 70 characters learnt on day 0, all due on day 2; the learner is back on day 9.
+    const QString path = logPath("week-away.txt");
+    QList<ReviewRecord> learnt;
+    for (int n = 5999; n > 5929; --n)
+        learnt.append(answer(n, 0, Right));
+    writeLog(path, learnt);
+    const ReviewSettings settings; // 30 a day, 10 of them new
+
+    {
+        ReviewBook book(path, settings);
+        book.startSitting(tierOne(), at(9));
+        QCOMPARE(book.queue().size(), 30);
+        QCOMPARE(book.caption(), QStringLiteral("今日待复习 30 个字"));
+        for (int i = 0; i < 12; ++i) {
+            const int number = book.queue().current();
+            QVERIFY(book.logAnswer(number, character(number), Right, at(9, i)));
+        }
+        QCOMPARE(book.queue().size(), 18);
+    }
+    // Restarted the same evening: only what is left of today's 30.
+    {
+        ReviewBook book(path, settings);
+        book.startSitting(tierOne(), at(9, 40));
+        QCOMPARE(book.queue().size(), 18);
+        while (!book.queue().isEmpty()) {
+            const int number = book.queue().current();
+            QVERIFY(book.logAnswer(number, character(number), Right, at(9, 41)));
+        }
+    }
+    {
+        ReviewBook book(path, settings);
+        book.startSitting(tierOne(), at(9, 50));
+        QCOMPARE(book.queue().size(), 0);
+        QCOMPARE(book.caption(), QStringLiteral("今日待复习 0 个字"));
+        // The next day: the other 40 of the backlog, 30 of them, and no new ones yet.
+        book.startSitting(tierOne(), at(10));
+        QCOMPARE(book.queue().size(), 30);
+        for (const int number : book.queue().numbers())
+            QVERIFY(book.history().state(number).lastReview == DayZero);
+    }
+}
+
+void TestDailyReview::newCharactersPerDayHoldAcrossRestarts()
+{
+    const QString path = logPath("new-per-day.txt");
+    const ReviewSettings settings;
+    {
+        ReviewBook book(path, settings);
+        book.startSitting(tierOne(), at(0));
+        QCOMPARE(book.queue().numbers(), tierOne().first(10));
+        for (int i = 0; i < 4; ++i) {
+            const int number = book.queue().current();
+            book.logAnswer(number, character(number), i != 0, at(0, i));
+        }
+    }
+    ReviewBook book(path, settings);
+    book.startSitting(tierOne(), at(0, 30));
+    // 5999 was missed and is due tomorrow; 6 new ones are left for today.
+    QCOMPARE(book.queue().numbers(), tierOne().mid(4, 6));
+    book.startSitting(tierOne(), at(1));
+    QCOMPARE(book.queue().numbers().first(), 5999);
+    QCOMPARE(book.queue().size(), 1 + 10);
+}
+
+void TestDailyReview::extraPracticeDoesNotUseUpThePlan()
+{
+    const QString path = logPath("extra.txt");
+    // Learnt on day 0, due on day 2; practised again on day 1.
+    writeLog(path, {answer(5999, 0, Right), answer(5998, 0, Right), answer(5998, 1, Right)});
+    ReviewSettings settings;
+    settings.dailyLimit = 3;
+    ReviewBook book(path, settings);
+    book.startSitting(tierOne(), at(1, 10));
+    QCOMPARE(book.queue().numbers(), (QList<int>{5997, 5996, 5995}));
+}
+
+void TestDailyReview::aMissComesBackAFewCharactersLater()
+{
+    ReviewQueue queue({1, 2, 3, 4, 5, 6});
+    queue.answer(1, Wrong);
+    QCOMPARE(queue.numbers(), (QList<int>{2, 3, 4, 1, 5, 6}));
+    queue.answer(2, Right);
+    queue.answer(3, Right);
+    queue.answer(4, Right);
+    QCOMPARE(queue.current(), 1);
+    queue.answer(1, Wrong);
+    QCOMPARE(queue.numbers(), (QList<int>{5, 6, 1}));
+    queue.answer(1, Right);
+    queue.answer(9, Wrong); // not in the sitting
+    QCOMPARE(queue.numbers(), (QList<int>{5, 6}));
+
+    // Through the book: the miss is logged and comes back.
+    ReviewBook book(logPath("miss.txt"), ReviewSettings());
+    book.startSitting(tierOne(), at(0));
+    QVERIFY(book.logAnswer(5999, character(5999), Wrong, at(0)));
+    QCOMPARE(book.queue().numbers().indexOf(5999), ReviewQueue::RetryGap);
+    QCOMPARE(book.caption(), QStringLiteral("今日待复习 10 个字"));
+    QCOMPARE(book.history().tally(DayZero).wrong, 1);
+    // A number the inventory does not have is neither logged nor counted.
+    QVERIFY(!book.logAnswer(6730, character(0), Wrong, at(0)));
+    QCOMPARE(book.history().tally(DayZero).wrong, 1);
+    QCOMPARE(ReviewLog(logPath("miss.txt")).read().records.size(), 1);
+}
+
+void TestDailyReview::aResetCharacterIsNewAgainAndLeavesTheSitting()
+{
+    const QString path = logPath("reset.txt");
+    writeLog(path, {answer(5999, 0, Right), answer(5998, 0, Right)});
+    {
+        ReviewBook book(path, ReviewSettings());
+        book.startSitting(tierOne(), at(2));
+        QCOMPARE(book.queue().numbers().first(2), (QList<int>{5999, 5998}));
+        QVERIFY(book.reset(5999, character(5999), at(2)));
+        QVERIFY(!book.queue().numbers().contains(5999));
+        QVERIFY(book.history().state(5999).isNew());
+    }
+    // The reset is in the log: the next start sees a new character.
+    ReviewBook book(path, ReviewSettings());
+    QVERIFY(book.history().state(5999).isNew());
+    QVERIFY(!book.history().state(5998).isNew());
+    book.startSitting(tierOne(), at(3));
+    QCOMPARE(book.queue().numbers().first(2), (QList<int>{5998, 5999}));
+}
+
+void TestDailyReview::settingsFromTheIniFile_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<double>("retention");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("newPerDay");
+    QTest::newRow("set") << QByteArray("[Review]\nDesiredRetention=0.85\nDailyLimit=50\nNewPerDay=0\n") << 0.85
+                         << 50 << 0;
+    QTest::newRow("missing group") << QByteArray("[General]\nDailyLimit=50\n") << 0.9 << 30 << 10;
+    QTest::newRow("unusable values") << QByteArray("[Review]\nDesiredRetention=1.5\nDailyLimit=lots\nNewPerDay=-3\n")
+                                     << 0.9 << 30 << 10;
+}
+
+void TestDailyReview::settingsFromTheIniFile()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(double, retention);
+    QFETCH(int, limit);
+    QFETCH(int, newPerDay);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("qingjian.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ini);
+    file.close();
+    const ReviewSettings settings = ReviewSettings::load(AppDir(dir.path()));
+    QCOMPARE(settings.desiredRetention, retention);
+    QCOMPARE(settings.dailyLimit, limit);
+    QCOMPARE(settings.newPerDay, newPerDay);
+}
+
+QTEST_GUILESS_MAIN(TestDailyReview)
+#include "tst_dailyreview.moc"
