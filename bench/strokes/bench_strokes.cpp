@@ -23,9 +23,9 @@ private slots:
     void loadCharacter_data()
     {
         QTest::addColumn<QString>("character");
-        QTest::newRow("一, 1 stroke") << QStringLiteral("一");
-        QTest::newRow("我, 7 strokes") << QStringLiteral("我");
-        QTest::newRow("爨, 30 strokes") << QStringLiteral("爨");
+        QTest::newRow("yi (one), 1 stroke") << QStringLiteral("一");
+        QTest::newRow("wo (I), 7 strokes") << QStringLiteral("我");
+        QTest::newRow("cuan (stove), 30 strokes") << QStringLiteral("爨");
     }
 
     void loadCharacter()
