@@ -65,6 +65,16 @@ private slots:
         const Polyline median = yi->strokes.front().median;
         QVERIFY(median.front().x() < 200 && median.back().x() > 800);
         QVERIFY(median.front().y() > 400 && median.front().y() < 600);
+        // The outline as the source gives it, with y turned downwards.
+        const char *source = "M 518 382 Q 572 385 623 389 Q 758 399 900 383 Q 928 379 935 390 Q 944 405 930 419 "
+                             "Q 896 452 845 475 Q 829 482 798 473 Q 723 460 480 434 Q 180 409 137 408 Q 130 408 "
+                             "124 408 Q 108 408 106 395 Q 105 380 127 363 Q 146 348 183 334 Q 195 330 216 338 Q 232 "
+                             "344 306 354 Q 400 373 518 382 Z";
+        Outline expected = parseSvgPath(QString::fromLatin1(source)).outline;
+        for (PathCommand &command : expected)
+            for (QPointF &p : command.points)
+                p.setY(900 - p.y());
+        QCOMPARE(yi->strokes.front().outline, expected);
         // 丿 of 八 goes down to the left.
         const Polyline pie = data.load(QStringLiteral("八"))->strokes.front().median;
         QVERIFY(pie.back().y() > pie.front().y() && pie.back().x() < pie.front().x());
