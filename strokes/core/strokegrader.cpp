@@ -15,6 +15,8 @@ constexpr int SamplePoints = 24;
 // A writing this much narrower than the box on one axis (a 一) is scaled on that
 // axis like on the other, since its spread there is mostly the hand's wobble.
 constexpr double FlatSpread = 40;
+// How much more the writing is scaled on one axis than on the other to fit.
+constexpr double MaxStretch = 1.15;
 
 struct Spread
 {
@@ -77,9 +79,6 @@ StrokeGrader::StrokeGrader(const QList<Polyline> &medians, StrokeTolerances tole
 {
     for (const Polyline &median : medians)
         m_medians.append(PolylineGeometry::resample(median, SamplePoints));
-    const Spread spread = spreadOf(m_medians);
-    m_centre = spread.centre;
-    m_spread = spread.deviation;
 }
 
 QList<Polyline> StrokeGrader::fitted(const QList<Polyline> &written) const
@@ -87,19 +86,28 @@ QList<Polyline> StrokeGrader::fitted(const QList<Polyline> &written) const
     QList<Polyline> lines;
     for (const Polyline &line : written)
         lines.append(PolylineGeometry::resample(line, SamplePoints));
-    const Spread spread = spreadOf(lines);
-    const auto factor = [](double target, double own) { return own > 1e-6 ? target / own : 1.0; };
-    double sx = factor(m_spread.x(), spread.deviation.x());
-    double sy = factor(m_spread.y(), spread.deviation.y());
-    if (m_spread.x() < FlatSpread || spread.deviation.x() < FlatSpread)
+    // Fitted on the strokes that have a counterpart, so a stroke left out or
+    // added does not shift and scale the others.
+    const qsizetype paired = std::min(lines.size(), m_medians.size());
+    const Spread spread = spreadOf(lines.first(paired));
+    const Spread target = spreadOf(m_medians.first(paired));
+    const auto factor = [](double wanted, double own) { return own > 1e-6 ? wanted / own : 1.0; };
+    double sx = factor(target.deviation.x(), spread.deviation.x());
+    double sy = factor(target.deviation.y(), spread.deviation.y());
+    if (target.deviation.x() < FlatSpread || spread.deviation.x() < FlatSpread)
         sx = sy;
-    if (m_spread.y() < FlatSpread || spread.deviation.y() < FlatSpread)
+    if (target.deviation.y() < FlatSpread || spread.deviation.y() < FlatSpread)
         sy = sx;
+    // A hand stretches a character a little on one axis; more than that changes
+    // which character it is (土 and 士 differ only in the lengths of strokes).
+    const double uniform = std::sqrt(sx * sy);
+    sx = uniform * std::clamp(sx / uniform, 1 / MaxStretch, MaxStretch);
+    sy = uniform * std::clamp(sy / uniform, 1 / MaxStretch, MaxStretch);
     sx = std::clamp(sx, 0.33, 3.0);
     sy = std::clamp(sy, 0.33, 3.0);
     for (Polyline &line : lines)
         for (QPointF &p : line)
-            p = m_centre + QPointF((p.x() - spread.centre.x()) * sx, (p.y() - spread.centre.y()) * sy);
+            p = target.centre + QPointF((p.x() - spread.centre.x()) * sx, (p.y() - spread.centre.y()) * sy);
     return lines;
 }
 

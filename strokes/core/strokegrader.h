@@ -38,9 +38,9 @@ struct WritingGrade
 // after the writing is fitted onto the character.
 struct StrokeTolerances
 {
-    double meanDistance = 110;
-    double endDistance = 170;
-    double directionDegrees = 60;
+    double meanDistance = 70;
+    double endDistance = 100;
+    double directionDegrees = 45;
 };
 
 // Grades a writing of a known character stroke by stroke against the
@@ -73,7 +73,5 @@ private:
     QList<Polyline> fitted(const QList<Polyline> &written) const;
 
     QList<Polyline> m_medians; // resampled
-    QPointF m_centre;
-    QPointF m_spread;
     StrokeTolerances m_tolerances;
 };

@@ -156,6 +156,27 @@ private slots:
         QCOMPARE(grade.correct(), allCorrect && missing == 0 && kinds.size() == medians.size());
     }
 
+    // Characters whose strokes differ only in length: the learner who writes
+    // one for the other is wrong.
+    void tellsApartStrokesOfAnotherLength_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("土 written as 士") << QStringLiteral("土") << QStringLiteral("士");
+        QTest::newRow("士 written as 土") << QStringLiteral("士") << QStringLiteral("土");
+        QTest::newRow("未 written as 末") << QStringLiteral("未") << QStringLiteral("末");
+        QTest::newRow("末 written as 未") << QStringLiteral("末") << QStringLiteral("未");
+    }
+
+    void tellsApartStrokesOfAnotherLength()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, written);
+        const StrokeGrader grader(m_data.load(target)->medians());
+        QVERIFY(!grader.grade(m_data.load(written)->medians()).correct());
+        QVERIFY(grader.grade(m_data.load(target)->medians()).correct());
+    }
+
     void reportsWhatIsOffInAStroke()
     {
         const WritingGrade backwards = StrokeGrader(Shi).grade({Shi[0], reversed(Shi[1])});
