@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 class BenchStrokes : public QObject
 {
     Q_OBJECT
@@ -36,11 +38,21 @@ private slots:
         }
     }
 
-    void gradeWriting_data() { loadCharacter_data(); }
+    void gradeWriting_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("yi (one), 1 stroke") << QStringLiteral("一") << false;
+        QTest::newRow("wo (I), 7 strokes") << QStringLiteral("我") << false;
+        QTest::newRow("cuan (stove), 30 strokes") << QStringLiteral("爨") << false;
+        // Every stroke fails, so each is also compared with all the others.
+        QTest::newRow("cuan (stove) written backwards") << QStringLiteral("爨") << true;
+    }
 
     void gradeWriting()
     {
         QFETCH(QString, character);
+        QFETCH(bool, backwards);
         const QList<Polyline> medians = m_data.load(character)->medians();
         // A writing as dense as a mouse gives: a point every few pixels.
         QList<Polyline> writing;
@@ -49,6 +61,8 @@ private slots:
             for (qsizetype i = 1; i < median.size(); ++i)
                 for (int k = 0; k < 20; ++k)
                     stroke.append(median[i - 1] + (median[i] - median[i - 1]) * (k / 20.0) + QPointF(k % 3, k % 2));
+            if (backwards)
+                std::reverse(stroke.begin(), stroke.end());
             writing.append(stroke);
         }
         QBENCHMARK {
