@@ -12,6 +12,8 @@ const QColor InkColour(0x20, 0x20, 0x20);
 const QColor RightColour(0x10, 0x90, 0x30);
 const QColor WrongColour(0xd0, 0x10, 0x10);
 const QColor DueColour(0xf0, 0xa0, 0x30, 0x90);
+const QColor DueStartColour(0xe0, 0x70, 0x00);
+constexpr double DueStartRadius = 28; // stroke box units
 constexpr double InkWidth = 36; // stroke box units
 } // namespace
 
@@ -158,6 +160,11 @@ void WritingCanvas::paintDueStrokes(QPainter &painter)
         if (reached && grade->strokes[i].kind == StrokeVerdict::Correct)
             continue;
         painter.fillPath(StrokePaths::outline(due[i].outline), DueColour);
+        // Where the brush should start, since a stroke written backwards
+        // covers the same place.
+        QPainterPath start;
+        start.addEllipse(due[i].median.front(), DueStartRadius, DueStartRadius);
+        painter.fillPath(start, DueStartColour);
     }
 }
 

@@ -11,7 +11,8 @@
 // point and one compressed record per character, so a character is read without
 // touching the others. The file is opened and mapped on the first look-up; a
 // missing or damaged file makes every look-up come back empty, which callers
-// show as "no data".
+// show as "no data". tools/datagen/95_strokes.py writes the file and describes
+// its layout.
 class StrokeDataFile
 {
 public:
