@@ -122,3 +122,9 @@ void StrokeOrderAnimation::mouseReleaseEvent(QMouseEvent *event)
     else
         play();
 }
+
+// Nobody watches a hidden tile: its timer would only cost.
+void StrokeOrderAnimation::hideEvent(QHideEvent *)
+{
+    stop();
+}

@@ -61,6 +61,13 @@ private slots:
         QVERIFY(m_tile->frame().fraction < stopped.fraction || stopped.stroke > 0);
     }
 
+    void stopsWhenHidden()
+    {
+        QVERIFY(m_tile->showCharacter(QStringLiteral("十")));
+        m_tile->hide();
+        QVERIFY(!m_tile->isPlaying());
+    }
+
     void paintsTheStrokesItReached()
     {
         QVERIFY(m_tile->showCharacter(QStringLiteral("我")));

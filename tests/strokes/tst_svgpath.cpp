@@ -91,4 +91,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestSvgPath)
-#include "tst_core_svgpath.moc"
+#include "tst_svgpath.moc"

@@ -137,4 +137,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestWriting)
-#include "tst_core_writing.moc"
+#include "tst_strokewriting.moc"

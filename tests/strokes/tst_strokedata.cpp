@@ -159,4 +159,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestStrokeData)
-#include "tst_core_strokedata.moc"
+#include "tst_strokedata.moc"

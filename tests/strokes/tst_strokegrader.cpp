@@ -195,4 +195,4 @@ private:
 };
 
 QTEST_GUILESS_MAIN(TestStrokeGrader)
-#include "tst_core_strokegrader.moc"
+#include "tst_strokegrader.moc"
