@@ -45,8 +45,8 @@ struct StrokeTolerances
 
 // Grades a writing of a known character stroke by stroke against the
 // character's centre lines. The writing is first fitted onto the character (its
-// centre and spread on each axis), so a character written smaller, larger or off
-// centre is still judged by its strokes. Each stroke is then compared with the
+// centre and spread, with a little freedom for its proportions), so a character
+// written smaller, larger or off centre is still judged by its strokes. Each stroke is then compared with the
 // one due at its place: start and end points, overall direction, and the mean
 // distance between the two curves resampled to the same number of points. A
 // stroke that fails there but passes against another stroke of the character is
