@@ -2,13 +2,16 @@
 
 # qj_add_test(NAME tst_x SOURCES a.cpp ... LIBS lib ...)
 # One executable per unit, run headless by CTest. QJ_DATA_DIR points at the shipped
-# data files, so tests never depend on the working directory.
+# data files and QJ_TEST_DATA_DIR at tests/fixtures, so tests never depend on the
+# working directory.
 function(qj_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
-  target_compile_definitions(${T_NAME} PRIVATE QJ_DATA_DIR="${QJ_SOURCE_DATA_DIR}")
+  target_compile_definitions(${T_NAME} PRIVATE
+    QJ_DATA_DIR="${QJ_SOURCE_DATA_DIR}"
+    QJ_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;LANG=C.UTF-8"

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev qt6-charts-dev libgl-dev libxkbcommon-dev
   libespeak-ng-dev espeak-ng-data espeak-ng
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-droid-fallback
-  xvfb xauth
+  xvfb xauth imagemagick
 )
 
 missing=()

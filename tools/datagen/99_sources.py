@@ -69,6 +69,17 @@ read, readings converted to tone-digit form and merged with other sources.
     copyright holder.
 """
 
+ARPHIC = """
+## Stroke data (hanzi-writer-data)
+
+`data/strokes.dat` is converted from the npm package hanzi-writer-data 2.0.1, the
+stroke data of the Make Me a Hanzi project, derived from fonts by Arphic Technology
+and distributed under the Arphic Public License; its full text ships beside the data
+as `data/ARPHICPL.TXT`. The data was changed: only the inventory's characters were
+kept, the coordinates turned to point downwards and the outlines rewritten with
+relative commands. `data/strokes-credit.txt` is the credit shown by the program.
+"""
+
 MIT = """
 ## MIT-licensed packages
 
@@ -94,6 +105,6 @@ def run(ctx: common.Context) -> None:
             m["used_for"].append(s["used_for"])
     rows = [f"| {m['name']} | {m['version']} | {m['licence']} | {'; '.join(m['used_for'])} |"
             for m in merged.values()]
-    text = HEADER + "\n".join(rows) + "\n" + CEDICT + UNICODE + MIT
+    text = HEADER + "\n".join(rows) + "\n" + CEDICT + UNICODE + ARPHIC + MIT
     common.write_bytes(common.DATA / "SOURCES.md", text.encode("utf-8"))
     ctx.note(f"SOURCES.md: {len(merged)} sources")

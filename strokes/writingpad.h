@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class StrokeDataFile;
+class WritingCanvas;
+struct WritingGrade;
+
+// A writing pad for one target character: the 田字格 to write in, "检查" to
+// grade the writing stroke by stroke, "撤销" to take back the last stroke and
+// "清除" to start again, and a line that says how the check went.
+class WritingPad : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WritingPad(StrokeDataFile &data, QWidget *parent = nullptr);
+
+    // Clears the pad for writing character. False when there is no stroke data
+    // for it (the caller hides the pad).
+    bool setCharacter(const QString &character);
+    bool hasData() const;
+
+    WritingCanvas *canvas() const { return m_canvas; }
+    QPushButton *checkButton() const { return m_checkButton; }
+    QPushButton *undoButton() const { return m_undoButton; }
+    QPushButton *clearButton() const { return m_clearButton; }
+    QLabel *resultLabel() const { return m_resultLabel; }
+
+signals:
+    // After each check, for the record; the caller may still let the learner
+    // change the mark.
+    void graded(const QString &character, bool correct);
+
+private:
+    void check();
+    void strokesChanged();
+
+    StrokeDataFile &m_data;
+    WritingCanvas *m_canvas;
+    QPushButton *m_checkButton;
+    QPushButton *m_undoButton;
+    QPushButton *m_clearButton;
+    QLabel *m_resultLabel;
+};

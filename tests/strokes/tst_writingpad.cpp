@@ -1,0 +1,168 @@
+// The writing pad offscreen: it collects strokes from the mouse, a finger and a
+// pen, undoes and clears them, and after "检查" colours each stroke and reports
+// the result.
+#include "strokedatafile.h"
+#include "strokepaths.h"
+#include "writingcanvas.h"
+#include "writingpad.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QTransform boxToCanvas(QWidget *canvas)
+{
+    return StrokePaths::boxToSquare(StrokePaths::tileSquare(QRectF(canvas->rect())));
+}
+
+void drawWithMouse(QWidget *canvas, const Polyline &stroke)
+{
+    const QTransform map = boxToCanvas(canvas);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, map.map(stroke.front()).toPoint());
+    for (const QPointF &p : stroke)
+        QTest::mouseMove(canvas, map.map(p).toPoint());
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, map.map(stroke.back()).toPoint());
+}
+
+Polyline reversed(Polyline stroke)
+{
+    std::reverse(stroke.begin(), stroke.end());
+    return stroke;
+}
+
+struct Colours
+{
+    int green = 0;
+    int red = 0;
+};
+
+Colours strokeColours(QWidget *canvas)
+{
+    const QImage image = canvas->grab().toImage();
+    Colours colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            colours.green += c.green() > 120 && c.red() < 60 && c.blue() < 90;
+            colours.red += c.red() > 180 && c.green() < 40 && c.blue() < 40;
+        }
+    return colours;
+}
+
+} // namespace
+
+class TestWritingPad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_pad = std::make_unique<WritingPad>(m_data);
+        m_pad->resize(360, 440);
+        m_pad->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pad.get()));
+        QVERIFY(m_pad->setCharacter(QStringLiteral("十")));
+        m_shi = m_data.load(QStringLiteral("十"))->medians();
+    }
+
+    void collectsMouseStrokesWithUndoAndClear()
+    {
+        WritingCanvas *canvas = m_pad->canvas();
+        QVERIFY(!m_pad->checkButton()->isEnabled());
+        QVERIFY(!m_pad->undoButton()->isEnabled());
+
+        drawWithMouse(canvas, m_shi[0]);
+        drawWithMouse(canvas, m_shi[1]);
+        const QList<Polyline> &strokes = canvas->writing().strokes();
+        QCOMPARE(strokes.size(), 2);
+        QVERIFY(strokes[0].size() >= m_shi[0].size() - 1);
+        // Written in the stroke box, whatever the size of the pad.
+        QVERIFY(QLineF(strokes[1].back(), m_shi[1].back()).length() < 8);
+        QVERIFY(m_pad->checkButton()->isEnabled());
+
+        m_pad->undoButton()->click();
+        QCOMPARE(canvas->writing().strokes().size(), 1);
+        QCOMPARE(canvas->writing().strokes().front().front(), strokes.front().front());
+        m_pad->clearButton()->click();
+        QVERIFY(canvas->writing().strokes().isEmpty());
+        QVERIFY(!m_pad->checkButton()->isEnabled() && !m_pad->undoButton()->isEnabled());
+    }
+
+    void checkColoursStrokesAndReports()
+    {
+        QSignalSpy graded(m_pad.get(), &WritingPad::graded);
+        WritingCanvas *canvas = m_pad->canvas();
+        drawWithMouse(canvas, m_shi[0]);
+        drawWithMouse(canvas, m_shi[1]);
+        QCOMPARE(strokeColours(canvas).green, 0);
+        m_pad->checkButton()->click();
+        QCOMPARE(graded.size(), 1);
+        QCOMPARE(graded[0], (QVariantList{QStringLiteral("十"), true}));
+        QCOMPARE(m_pad->resultLabel()->text(), QStringLiteral("写对了！"));
+        Colours colours = strokeColours(canvas);
+        QVERIFY(colours.green > 500);
+        QCOMPARE(colours.red, 0);
+
+        // The vertical written bottom up: red, with the due stroke shown under it.
+        m_pad->undoButton()->click();
+        QVERIFY(m_pad->resultLabel()->text().isEmpty());
+        drawWithMouse(canvas, reversed(m_shi[1]));
+        m_pad->checkButton()->click();
+        QCOMPARE(graded.size(), 2);
+        QCOMPARE(graded[1], (QVariantList{QStringLiteral("十"), false}));
+        QCOMPARE(m_pad->resultLabel()->text(), QStringLiteral("第 2 笔写反了方向。"));
+        colours = strokeColours(canvas);
+        QVERIFY(colours.green > 300);
+        QVERIFY(colours.red > 300);
+    }
+
+    void collectsFingerAndPenStrokes()
+    {
+        WritingCanvas *canvas = m_pad->canvas();
+        const QTransform map = boxToCanvas(canvas);
+        QPointingDevice *touchScreen = QTest::createTouchDevice();
+        const Polyline &first = m_shi[0];
+        QTest::touchEvent(canvas, touchScreen).press(0, map.map(first.front()).toPoint());
+        for (const QPointF &p : first)
+            QTest::touchEvent(canvas, touchScreen).move(0, map.map(p).toPoint());
+        QTest::touchEvent(canvas, touchScreen).release(0, map.map(first.back()).toPoint());
+        QCOMPARE(canvas->writing().strokes().size(), 1);
+
+        const QPointingDevice pen(QStringLiteral("pen"), 2, QInputDevice::DeviceType::Stylus,
+                                  QPointingDevice::PointerType::Pen, QInputDevice::Capability::Position, 1, 3);
+        const Polyline &second = m_shi[1];
+        const auto send = [&](QEvent::Type type, QPointF boxPoint, Qt::MouseButtons buttons) {
+            const QPointF at = map.map(boxPoint);
+            QTabletEvent event(type, &pen, at, canvas->mapToGlobal(at), 0.5, 0, 0, 0, 0, 0, {}, Qt::LeftButton,
+                               buttons);
+            QApplication::sendEvent(canvas, &event);
+        };
+        send(QEvent::TabletPress, second.front(), Qt::LeftButton);
+        for (const QPointF &p : second)
+            send(QEvent::TabletMove, p, Qt::LeftButton);
+        send(QEvent::TabletRelease, second.back(), Qt::NoButton);
+        QCOMPARE(canvas->writing().strokes().size(), 2);
+
+        m_pad->checkButton()->click();
+        QCOMPARE(m_pad->resultLabel()->text(), QStringLiteral("写对了！"));
+    }
+
+    void reportsNoData()
+    {
+        QVERIFY(!m_pad->setCharacter(QStringLiteral("弢")));
+        QVERIFY(!m_pad->hasData());
+        drawWithMouse(m_pad->canvas(), m_shi[0]);
+        QVERIFY(!m_pad->checkButton()->isEnabled());
+    }
+
+private:
+    StrokeDataFile m_data{QStringLiteral(QJ_DATA_DIR "/strokes.dat")};
+    std::unique_ptr<WritingPad> m_pad;
+    QList<Polyline> m_shi;
+};
+
+QTEST_MAIN(TestWritingPad)
+#include "tst_writingpad.moc"
