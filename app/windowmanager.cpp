@@ -4,6 +4,9 @@
 #include "strokebrowser.h"
 #include "frequencybrowser.h"
 #include "dictationwindow.h"
+#include "progressdata.h"
+#include "progresswindow.h"
+#include "record.h"
 #include "vocabularytestdialog.h"
 #include "idiomchainwindow.h"
 #include "resourceswindow.h"
@@ -166,7 +169,28 @@ void WindowManager::openModal(ModalWindow modal, QWidget *caller)
         }
         break;
     }
+    case ModalWindow::Progress:
+        showProgress(caller);
+        break;
     case ModalWindow::None:
         break;
     }
+}
+
+void WindowManager::showProgress(QWidget *caller)
+{
+    // Marks made since the dictation window opened are not saved yet: read them there.
+    const auto *dictation = qobject_cast<DictationWindow *>(window(MainWindow::Dictation));
+    const QString record = dictation ? dictation->recordDigits()
+                                     : Record::fromFileText(m_session.appDir().readTextFile(Record::FileName));
+    const VocabularyTest &test = m_session.vocabularyTest;
+    const std::optional<int> recognised = test.knownCount() > 0 && !test.isRunning()
+        ? std::optional<int>(test.knownCount() * VocabularyTest::EstimateFactor)
+        : std::nullopt;
+    auto *progress = new ProgressWindow(
+        ProgressData::compute(record, m_session.reviewBook().history(), QDate::currentDate(), recognised), caller);
+    progress->setWindowFlag(Qt::Window);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    progress->show();
 }

@@ -44,6 +44,7 @@ private:
     void close(MainWindow window, bool toStrokeBrowser);
     void closed(MainWindow window, QObject *instance);
     void openModal(ModalWindow modal, QWidget *caller);
+    void showProgress(QWidget *caller);
 
     Session &m_session;
     std::array<QPointer<QWidget>, MainWindowCount> m_windows;

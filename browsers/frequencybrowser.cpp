@@ -2,6 +2,7 @@
 
 #include "appdir.h"
 #include "browserpane.h"
+#include "browserbar.h"
 #include "buttonbar.h"
 #include "characterinventory.h"
 #include "characterlist.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int WindowWidth = 14775;
 constexpr int WindowHeight = 10760;
 constexpr int BarHeight = 450;
-constexpr int BarButtonWidth = 1695;
 constexpr int HintTop = BarHeight + 30;
 constexpr int HintHeight = 300;
 constexpr int FrameLeft = 60;
@@ -83,17 +83,14 @@ FrequencyBrowser::~FrequencyBrowser() = default;
 
 void FrequencyBrowser::buildControls()
 {
-    buttonBar = new ButtonBar({
+    buttonBar = createBrowserBar({
         {QStringLiteral("笔画分类"), Destination::StrokeBrowser},
         {QStringLiteral("词频分类"), Destination::FrequencyBrowser, false},
         {QStringLiteral("听写汉字"), Destination::Dictation},
         {QStringLiteral("关于"), Destination::About},
         {QStringLiteral("识字量测试"), Destination::VocabularyTest},
-    }, this);
-    buttonBar->setButtonWidth(Twips::toPixels(BarButtonWidth));
-    buttonBar->setButtonHeight(Twips::toPixels(BarHeight));
-    buttonBar->setButtonFont(FontMap::font(QStringLiteral("宋体"), 11.25));
-    buttonBar->setGeometry(Twips::rect(0, 0, WindowWidth, BarHeight));
+        {QStringLiteral("学习进度"), Destination::Progress},
+    }, WindowWidth, this);
     connect(buttonBar, &ButtonBar::requested, this, &FrequencyBrowser::navigate);
 
     usageHint = new QLabel(QStringLiteral("鼠标单击词汇可读词汇，双击词汇打开百度搜索该词，双击列表中的单字也打开百度搜索该字。"), this);

@@ -1,6 +1,7 @@
 #include "strokebrowser.h"
 
 #include "appdir.h"
+#include "browserbar.h"
 #include "buttonbar.h"
 #include "characterlist.h"
 #include "desktop.h"
@@ -11,6 +12,7 @@
 #include "rowentries.h"
 #include "platform.h"
 #include "speakorreport.h"
+#include "strokeorderanimation.h"
 #include "speechvoice.h"
 #include "strokeboard.h"
 #include "strokelists.h"
@@ -27,7 +29,6 @@ namespace {
 constexpr int WindowWidth = 14775;
 constexpr int WindowHeight = 9900;
 constexpr int BarHeight = 450;
-constexpr int BarButtonWidth = 1695;
 constexpr int FrameLeft = 60;
 constexpr int FrameTop = BarHeight + 60;
 constexpr int Margin = 120;
@@ -74,16 +75,13 @@ StrokeBrowser::~StrokeBrowser() = default;
 
 void StrokeBrowser::buildControls()
 {
-    buttonBar = new ButtonBar({
+    buttonBar = createBrowserBar({
         {QStringLiteral("笔画分类"), Destination::StrokeBrowser, false},
         {QStringLiteral("词频分类"), Destination::FrequencyBrowser},
         {QStringLiteral("听写汉字"), Destination::Dictation},
         {QStringLiteral("关于"), Destination::About},
-    }, this);
-    buttonBar->setButtonWidth(Twips::toPixels(BarButtonWidth));
-    buttonBar->setButtonHeight(Twips::toPixels(BarHeight));
-    buttonBar->setButtonFont(FontMap::font(QStringLiteral("宋体"), 11.25));
-    buttonBar->setGeometry(Twips::rect(0, 0, WindowWidth, BarHeight));
+        {QStringLiteral("学习进度"), Destination::Progress},
+    }, WindowWidth, this);
     connect(buttonBar, &ButtonBar::requested, this, &StrokeBrowser::navigate);
 
     strokeFrame = new QGroupBox(QStringLiteral("笔画分类"), this);
@@ -105,8 +103,15 @@ void StrokeBrowser::buildControls()
     pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), 72));
     pinyinLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int pinyinLeft = Margin + TypefaceCount * CharacterWidth + 240;
-    pinyinLabel->setGeometry(Twips::rect(pinyinLeft, CharacterTop - 150, WindowWidth - 2 * FrameLeft - pinyinLeft - Margin,
-                                    CharacterHeight + 150));
+    // The stroke order plays at the right end of the row, when the settings ask for it.
+    const int animationLeft = WindowWidth - 2 * FrameLeft - Margin - CharacterHeight;
+    if (m_dictation.strokeData && m_platform.settings().showStrokeOrder) {
+        strokeAnimation = new StrokeOrderAnimation(*m_dictation.strokeData, strokeFrame);
+        strokeAnimation->setGeometry(Twips::rect(animationLeft, CharacterTop, CharacterHeight, CharacterHeight));
+        strokeAnimation->hide();
+    }
+    const int pinyinRight = strokeAnimation ? animationLeft - Margin : WindowWidth - 2 * FrameLeft - Margin;
+    pinyinLabel->setGeometry(Twips::rect(pinyinLeft, CharacterTop - 150, pinyinRight - pinyinLeft, CharacterHeight + 150));
     pinyinLabel->setAccessibleDescription(QStringLiteral("拼音"));
 
     wordsRow = new WordRow(strokeFrame);
@@ -148,6 +153,10 @@ void StrokeBrowser::showCharacter(const QString &character)
     for (QLabel *label : typefaceLabels)
         label->setText(character);
     wordsRow->showEntries(RowEntries::of(m_wordsText, character), WordRow::cellWidth());
+    if (strokeAnimation) {
+        strokeAnimation->setVisible(strokeAnimation->showCharacter(character));
+        strokeAnimation->play();
+    }
     speak(character);
 }
 

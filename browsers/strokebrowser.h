@@ -15,6 +15,7 @@ class Platform;
 class QGroupBox;
 class QLabel;
 class SpeechVoice;
+class StrokeOrderAnimation;
 class WordRow;
 struct DictationState;
 
@@ -54,4 +55,5 @@ private:
     std::array<QLabel *, TypefaceCount> typefaceLabels{};
     QLabel *pinyinLabel = nullptr;
     WordRow *wordsRow = nullptr;
+    StrokeOrderAnimation *strokeAnimation = nullptr; // when the settings ask for it
 };

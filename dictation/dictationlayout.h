@@ -11,6 +11,8 @@ namespace DictationLayout {
 constexpr double WindowWidth = 14775;
 constexpr double WindowHeight = 10215;
 constexpr double BarHeight = 450;
+// "今日待复习 n 个字" stands in the bar, right of its buttons.
+constexpr double ReviewCaptionLeft = 12000;
 
 // dictationFrame, below the buttonBar.
 constexpr double FrameLeft = 30, FrameTop = 480, FrameWidth = 14715, FrameHeight = 9705;
@@ -37,6 +39,9 @@ constexpr double SmallPaneWidth = 1800;
 
 // Commands of the box and character lookup, in the column above the box.
 constexpr double BoxCommandsTop = 1890, BoxCommandHeight = 330, BoxCommandWidth = 1560;
+
+// The writing pad, where the tips stood before the dictation began.
+constexpr double PadLeft = 10380, PadTop = 1290, PadWidth = 2640, PadHeight = 3450;
 
 // The board.
 constexpr double CaptionTop = 3900, CaptionHeight = 255;

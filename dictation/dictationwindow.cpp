@@ -15,7 +15,9 @@
 #include "tierlistview.h"
 #include "windowframe.h"
 #include "wordrow.h"
+#include "strokeorderanimation.h"
 #include "writinggrid.h"
+#include "writingpad.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -27,6 +29,10 @@
 using namespace DictationLayout;
 
 namespace {
+const QString ReviewCaption = QStringLiteral("今日复习");
+const QString BoxCaption = QStringLiteral("生字框");
+const QString RemoveFromBoxCaption = QStringLiteral("< <       删除生字");
+
 QPushButton *button(const QString &caption, QWidget *parent, const QRect &geometry)
 {
     auto *b = new QPushButton(caption, parent);
@@ -73,6 +79,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     createOptionFrames();
     createTips();
     createDisplay();
+    createStrokeWidgets();
     createBoard();
     wireRecordCommands();
 
@@ -95,11 +102,22 @@ void DictationWindow::createBar()
         {QStringLiteral("输入课本上要听写的汉字"), Destination::Textbook},
         {QStringLiteral("识字量测试"), Destination::VocabularyTest},
         {QStringLiteral("资源"), Destination::Resources},
+        {ReviewCaption, Destination::Review},
+        {QStringLiteral("学习进度"), Destination::Progress},
     };
     buttonBar = new ButtonBar(entries, this);
     buttonBar->setGeometry(Twips::rect(0, 0, WindowWidth, BarHeight));
     buttonBar->setButtonHeight(Twips::toPixels(BarHeight - 30));
-    connect(buttonBar, &ButtonBar::requested, this, &DictationWindow::navigate);
+    connect(buttonBar, &ButtonBar::requested, this, [this](Destination destination) {
+        if (destination != Destination::Review)
+            emit navigate(destination);
+        else if (m_session.reviewing())
+            m_session.stopReview();
+        else
+            m_session.startReview();
+    });
+    reviewCaption = label(QString(), this, Twips::rect(ReviewCaptionLeft, 0, WindowWidth - ReviewCaptionLeft, BarHeight));
+    reviewCaption->setAccessibleDescription(ReviewCaption);
 }
 
 void DictationWindow::createBoard()
@@ -108,7 +126,7 @@ void DictationWindow::createBoard()
         const bool box = list == TierBoard::BoxIndex;
         const double left = BoardLeft + list * TierListWidth;
         const double width = box ? BoxListWidth : TierListWidth;
-        tierCaptions[list] = label(box ? QStringLiteral("生字框") : CharacterInventory::tierCaption(list),
+        tierCaptions[list] = label(box ? BoxCaption : CharacterInventory::tierCaption(list),
                              dictationFrame, Twips::rect(left, CaptionTop, width, CaptionHeight));
         tierCaptions[list]->setAlignment(Qt::AlignCenter);
         auto *view = new TierListView(m_session.board(), list, dictationFrame);
@@ -127,7 +145,7 @@ void DictationWindow::createBoard()
         return r;
     };
     moveToBoxButton = button(QStringLiteral("> >      移入生字"), dictationFrame, nextRow());
-    removeFromBoxButton = button(QStringLiteral("< <       删除生字"), dictationFrame, nextRow());
+    removeFromBoxButton = button(RemoveFromBoxCaption, dictationFrame, nextRow());
     clearBoxButton = button(QStringLiteral("○○      清空生字"), dictationFrame, nextRow());
     lookupEdit = new QLineEdit(dictationFrame);
     lookupEdit->setGeometry(nextRow());
@@ -270,6 +288,44 @@ QLabel *DictationWindow::createHintLabel(int k)
     hint->setObjectName(QStringLiteral("hintLabels_%1").arg(k));
     hint->hide();
     return hint;
+}
+
+void DictationWindow::createStrokeWidgets()
+{
+    StrokeDataFile *data = m_state.strokeData;
+    if (!data)
+        return;
+    const Settings &settings = m_platform.settings();
+    if (settings.showWritingPad) {
+        writingPad = new WritingPad(*data, dictationFrame);
+        writingPad->setGeometry(Twips::rect(PadLeft, PadTop, PadWidth, PadHeight));
+        writingPad->hide();
+        // The grade is offered as the mark; the learner may still change it.
+        connect(writingPad, &WritingPad::graded, this,
+                [this](const QString &, bool correct) { markOptions[correct ? 0 : 1]->setChecked(true); });
+    }
+    if (settings.showStrokeOrder) {
+        strokeAnimation = new StrokeOrderAnimation(*data, dictationFrame);
+        strokeAnimation->setGeometry(tiles[0]->geometry());
+        strokeAnimation->hide();
+    }
+}
+
+void DictationWindow::showReviewSitting(bool on)
+{
+    tierCaptions[TierBoard::BoxIndex]->setText(on ? ReviewCaption : BoxCaption);
+    tierLists[TierBoard::BoxIndex]->setAccessibleName(tierCaptions[TierBoard::BoxIndex]->text());
+    buttonBar->buttonFor(Destination::Review)->setText(on ? QStringLiteral("结束复习") : ReviewCaption);
+    // The box commands would work on the sitting; the learner's box is kept aside.
+    moveToBoxButton->setEnabled(!on);
+    clearBoxButton->setEnabled(!on);
+    removeFromBoxButton->setText(on ? QStringLiteral("重置此字") : RemoveFromBoxCaption);
+}
+
+void DictationWindow::showReviewCaption(const QString &caption)
+{
+    reviewCaption->setText(caption);
+    reviewCaption->setAccessibleName(caption);
 }
 
 void DictationWindow::load()

@@ -25,6 +25,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class StrokeOrderAnimation;
+class WritingPad;
 class SpeechVoice;
 class TierListView;
 class WordRow;
@@ -50,9 +52,13 @@ public:
 
     // The textbook lesson's characters and words join the new-character box.
     void appendTextbookEntries(const QString &characters, const QString &words);
+    // The record's digits with the marks made since the window opened.
+    QString recordDigits() const { return m_session.recordDigits(); }
+    bool reviewing() const { return m_session.reviewing(); }
 
     // Controls, named by their role.
     ButtonBar *buttonBar = nullptr;
+    QLabel *reviewCaption = nullptr; // "今日待复习 n 个字"
     QGroupBox *dictationFrame = nullptr;
     std::array<QLabel *, TierBoard::ListCount> tierCaptions{};
     std::array<TierListView *, TierBoard::ListCount> tierLists{};
@@ -93,6 +99,10 @@ public:
     QLabel *keysTipLabel = nullptr;
     BrowserPane *tipsPane = nullptr; // created after the window is first painted
 
+    // Shown when the settings ask for them and the stroke data is there.
+    WritingPad *writingPad = nullptr;
+    StrokeOrderAnimation *strokeAnimation = nullptr; // over the revealed character
+
     QTimer revealTimer;
     QTimer autoTimer;
 
@@ -111,6 +121,7 @@ private:
     void createDisplay();
     void createOptionFrames();
     void createTips();
+    void createStrokeWidgets();
 
     void load();
     void openSmallPane();
@@ -126,6 +137,8 @@ private:
     void setRevealTimer(int ms) override;
     void setAutoTimer(int ms) override;
     void skipToNext() override;
+    void showReviewSitting(bool on) override;
+    void showReviewCaption(const QString &caption) override;
     bool keepOpenAfterFailedSave(const QString &fileName) override;
 
     // The dictation display.

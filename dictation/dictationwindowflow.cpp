@@ -10,10 +10,14 @@
 #include "prompter.h"
 #include "speakorreport.h"
 #include "speechvoice.h"
+#include "strokeorderanimation.h"
 #include "tierlistview.h"
 #include "twips.h"
 #include "wordrow.h"
+#include "writing.h"
+#include "writingcanvas.h"
 #include "writinggrid.h"
+#include "writingpad.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -79,6 +83,15 @@ void DictationWindow::showDictation(const DictationPlan &plan, bool polyphone, c
     tiles[0]->raise();
     for (WordRow *row : this->rows())
         row->show();
+
+    const QString &entry = m_session.currentEntry();
+    const bool oneCharacter = charactersOf(entry).size() == 1;
+    if (strokeAnimation) {
+        strokeAnimation->stop();
+        strokeAnimation->hide();
+    }
+    if (writingPad)
+        writingPad->setVisible(oneCharacter && writingPad->setCharacter(entry));
 }
 
 QLabel *DictationWindow::createPinyinLabel(int k)
@@ -126,6 +139,16 @@ void DictationWindow::showTiles(const QStringList &texts)
 {
     for (int i = 0; i < tiles.size(); ++i)
         tiles[i]->setText(texts.value(i));
+
+    // What was written on the pad is checked once the answer shows.
+    if (writingPad && writingPad->isVisible() && !writingPad->canvas()->writing().strokes().isEmpty())
+        writingPad->checkButton()->click();
+    const QString &entry = m_session.currentEntry();
+    if (strokeAnimation && tiles.size() == 1 && strokeAnimation->showCharacter(entry)) {
+        strokeAnimation->show();
+        strokeAnimation->raise();
+        strokeAnimation->play();
+    }
 }
 
 void DictationWindow::speak(const QString &text)

@@ -41,7 +41,7 @@ void DictationWindow::wireRecordCommands()
 
 void DictationWindow::appendTextbookEntries(const QString &characters, const QString &words)
 {
-    NewCharacterBox::appendTextbookEntries(m_session.board(), characters, words);
+    m_session.appendToBox(characters, words);
 }
 
 // "开始": the options, then the pick, however the options window was closed.
@@ -68,9 +68,15 @@ void DictationWindow::onMoveToBoxClicked()
         m_platform.prompter().inform(NewCharacterBox::AlreadyInBox);
 }
 
-// "删除生字"
+// "删除生字", or in 今日复习 "重置此字": the current character starts afresh.
 void DictationWindow::onRemoveFromBoxClicked()
 {
+    if (m_session.reviewing()) {
+        const QString question = QStringLiteral("要把“%1”的复习记录清除，当作新字重新学习吗？").arg(m_session.currentEntry());
+        if (!m_session.currentEntry().isEmpty() && m_platform.prompter().ask(question))
+            m_session.resetCurrent();
+        return;
+    }
     m_session.board().remove(TierBoard::BoxIndex, m_session.board().selectedRow(TierBoard::BoxIndex));
 }
 

@@ -30,7 +30,8 @@ ResourcesWindow::ResourcesWindow(Platform &platform, QWidget *parent)
                          {QStringLiteral("听写汉字"), Destination::Dictation},
                          {QStringLiteral("成语接龙"), Destination::IdiomChain},
                          {QStringLiteral("识字量测试"), Destination::VocabularyTest},
-                         {QStringLiteral("资源"), Destination::Resources, false}},
+                         {QStringLiteral("资源"), Destination::Resources, false},
+                         {QStringLiteral("学习进度"), Destination::Progress}},
                         this);
     buttonBar->setGeometry(Twips::rect(0, 0, WidthTwips, BarHeightTwips));
     buttonBar->setButtonHeight(Twips::toPixels(BarHeightTwips));

@@ -11,4 +11,6 @@ enum class Destination {
     VocabularyTest,   // 识字量测试
     Resources,        // 资源
     About,
+    Review,           // 今日复习, in the dictation window itself
+    Progress,         // 学习进度
 };

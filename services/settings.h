@@ -20,6 +20,11 @@ struct Settings
     QString listServer;
     // Never the password itself: "pbkdf2-sha256$iterations$salt$hash", hex.
     QString adminPasswordHash;
+    // [Strokes]: the stroke order played on the revealed character, and a pad to
+    // write the dictated character on screen. Off, the program is used with paper
+    // alone, as it always could be.
+    bool showStrokeOrder = false;
+    bool showWritingPad = false;
 
     static Settings load(const AppDir &dir);
 

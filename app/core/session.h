@@ -3,6 +3,8 @@
 #include "appdir.h"
 #include "dictationstate.h"
 #include "platform.h"
+#include "reviewbook.h"
+#include "strokedatafile.h"
 #include "vocabularytest.h"
 
 #include <memory>
@@ -16,6 +18,7 @@ public:
     Session(std::unique_ptr<Platform> platform, AppDir appDir);
 
     Platform &platform() { return *m_platform; }
+    ReviewBook &reviewBook() { return *m_reviewBook; }
     const AppDir &appDir() const { return m_appDir; }
 
     DictationState dictation;
@@ -24,4 +27,7 @@ public:
 private:
     std::unique_ptr<Platform> m_platform;
     AppDir m_appDir;
+    // Holds the log open; the dictation state refers to it.
+    std::unique_ptr<ReviewBook> m_reviewBook;
+    std::unique_ptr<StrokeDataFile> m_strokeData;
 };

@@ -13,7 +13,9 @@ std::optional<MainWindow> mainWindowOf(Destination destination)
     case Destination::Resources: return MainWindow::Resources;
     case Destination::VocabularyTest:
     case Destination::Textbook:
-    case Destination::About: return std::nullopt;
+    case Destination::About:
+    case Destination::Review:
+    case Destination::Progress: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -24,6 +26,7 @@ ModalWindow modalOf(Destination destination)
     case Destination::VocabularyTest: return ModalWindow::VocabularyTest;
     case Destination::Textbook: return ModalWindow::Textbook;
     case Destination::About: return ModalWindow::About;
+    case Destination::Progress: return ModalWindow::Progress;
     default: return ModalWindow::None;
     }
 }

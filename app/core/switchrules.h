@@ -21,6 +21,7 @@ enum class ModalWindow {
     VocabularyTest, // VocabularyTestDialog
     Textbook,       // TextbookDialog
     About,          // AboutDialog
+    Progress,       // ProgressWindow
 };
 
 // Every rule of switching between windows, free of any widget.

@@ -40,6 +40,12 @@ public:
     // Moves the learner on to the next item, as the Down key does.
     virtual void skipToNext() = 0;
 
+    // 今日复习 started (on) or ended: the box list shows the sitting instead of the
+    // learner's box, which is kept aside meanwhile.
+    virtual void showReviewSitting(bool on) = 0;
+    // "今日待复习 n 个字"; empty without a schedule.
+    virtual void showReviewCaption(const QString &caption) = 0;
+
     // fileName could not be written. True when the learner keeps the window open to
     // try again.
     virtual bool keepOpenAfterFailedSave(const QString &fileName) = 0;

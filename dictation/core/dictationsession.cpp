@@ -9,6 +9,18 @@
 #include "lexicon.h"
 #include "newcharacterbox.h"
 #include "record.h"
+#include "reviewschedule.h"
+
+namespace {
+// The numbers of a tier list in list order.
+QList<int> tierNumbers(const TierBoard &board, int tier)
+{
+    QList<int> numbers;
+    for (const BoardItem &item : board.items(tier))
+        numbers.append(item.number.toInt());
+    return numbers;
+}
+} // namespace
 
 DictationSession::DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables)
     : m_frontEnd(frontEnd)
@@ -31,9 +43,19 @@ void DictationSession::load(const AppDir &dir)
                      NewCharacterBox::itemsFromFileText(dir.readTextFile(NewCharacterBox::FileName)));
     const CharacterInventory inventory = CharacterInventory::load(dir);
     m_inventoryLines = inventory.lines();
+    m_numbers.clear();
+    for (int number = 0; number <= inventory.highestNumber(); ++number) {
+        const QString character = inventory.character(number);
+        if (!character.isEmpty())
+            m_numbers.insert(character, number);
+    }
     m_record = Record::fromFileText(dir.readTextFile(Record::FileName));
     fillTierLists(m_board, inventory, m_record, m_tables.polyphones);
 
+    if (ReviewSchedule *schedule = m_state.reviewSchedule) {
+        schedule->planSitting(tierNumbers(m_board, currentTier()));
+        m_frontEnd.showReviewCaption(schedule->sittingCaption());
+    }
     m_frontEnd.after(PinyinDelayMs, [this] { m_state.pinyin = m_tables.assemblePinyin(); });
     m_frontEnd.after(FirstTipDelayMs, [this] { m_frontEnd.speak(FirstTip); });
 }
@@ -88,8 +110,122 @@ void DictationSession::reveal()
 
 void DictationSession::submit(bool canWrite)
 {
-    if (Record::submit(m_board, m_state.currentList, canWrite))
-        reveal();
+    const int list = m_state.currentList;
+    if (!Record::submit(m_board, list, canWrite))
+        return;
+    logAnswer(*m_board.selectedItem(list), canWrite);
+    reveal();
+}
+
+void DictationSession::logAnswer(const BoardItem &item, bool canWrite)
+{
+    ReviewSchedule *schedule = m_state.reviewSchedule;
+    const int number = numberOf(item.entry);
+    if (!schedule || number < 0)
+        return;
+    if (m_reviewing && m_state.currentList == TierBoard::BoxIndex) {
+        // The sitting's answer is the record's answer too.
+        const int tier = CharacterInventory::tierOf(number);
+        const int row = m_board.find(tier, BoardItem::keyOf(QString::number(number)));
+        if (row != TierBoard::NoRow)
+            m_board.setMark(tier, row, item.mark);
+        m_answered.append(item);
+        schedule->recordAnswer(number, item.entry, canWrite);
+        showSitting(int(m_answered.size()) - 1);
+        return;
+    }
+    schedule->recordAnswer(number, item.entry, canWrite);
+    m_frontEnd.showReviewCaption(schedule->sittingCaption());
+}
+
+void DictationSession::startReview()
+{
+    ReviewSchedule *schedule = m_state.reviewSchedule;
+    if (!schedule || m_reviewing)
+        return;
+    schedule->planSitting(tierNumbers(m_board, currentTier()));
+    if (schedule->sitting().isEmpty()) {
+        m_frontEnd.inform(NothingToReview);
+        return;
+    }
+    m_savedBox = m_board.items(TierBoard::BoxIndex);
+    m_answered.clear();
+    m_reviewing = true;
+    m_frontEnd.showReviewSitting(true);
+    showSitting(0);
+    dictate(TierBoard::BoxIndex, 0);
+}
+
+void DictationSession::stopReview()
+{
+    if (!m_reviewing)
+        return;
+    m_reviewing = false;
+    m_board.setItems(TierBoard::BoxIndex, std::exchange(m_savedBox, {}));
+    m_answered.clear();
+    m_frontEnd.showReviewSitting(false);
+    if (ReviewSchedule *schedule = m_state.reviewSchedule)
+        m_frontEnd.showReviewCaption(schedule->sittingCaption());
+}
+
+bool DictationSession::resetCurrent()
+{
+    ReviewSchedule *schedule = m_state.reviewSchedule;
+    const int number = numberOf(m_state.currentEntry);
+    if (!schedule || number < 0)
+        return false;
+    schedule->resetCharacter(number, m_state.currentEntry);
+    if (m_reviewing)
+        showSitting(m_board.selectedRow(TierBoard::BoxIndex));
+    else
+        m_frontEnd.showReviewCaption(schedule->sittingCaption());
+    return true;
+}
+
+void DictationSession::showSitting(int selectedRow)
+{
+    // The answered characters stay on top with their marks, so Down moves on to
+    // the next one still to ask; a miss is asked again further down.
+    QList<BoardItem> items = m_answered;
+    for (const int number : m_state.reviewSchedule->sitting()) {
+        const int tier = CharacterInventory::tierOf(number);
+        const BoardItem *onTier = m_board.itemAt(tier, m_board.find(tier, BoardItem::keyOf(QString::number(number))));
+        BoardItem item = BoardItem::numbered(QString::number(number), onTier ? onTier->entry : QString());
+        item.polyphone = onTier && onTier->polyphone;
+        items.append(item);
+    }
+    // Keys stay unique although a missed character stands twice.
+    for (int i = 0; i < items.size(); ++i)
+        items[i].key = QStringLiteral("R%1").arg(i);
+    m_board.setItems(TierBoard::BoxIndex, items);
+    m_board.select(TierBoard::BoxIndex, selectedRow);
+    m_frontEnd.showReviewCaption(m_state.reviewSchedule->sittingCaption());
+}
+
+const QList<BoardItem> &DictationSession::learnersBox() const
+{
+    return m_reviewing ? m_savedBox : m_board.items(TierBoard::BoxIndex);
+}
+
+void DictationSession::appendToBox(const QString &characters, const QString &words)
+{
+    stopReview();
+    NewCharacterBox::appendTextbookEntries(m_board, characters, words);
+}
+
+QString DictationSession::recordDigits() const
+{
+    return Record::digits(m_board, m_record);
+}
+
+int DictationSession::numberOf(const QString &entry) const
+{
+    return m_numbers.value(entry, -1);
+}
+
+int DictationSession::currentTier() const
+{
+    return m_state.currentList < TierBoard::TierListCount ? m_state.currentList : 0;
 }
 
 void DictationSession::setMode(Mode mode)
@@ -130,7 +266,7 @@ bool DictationSession::save(const AppDir &dir)
 {
     Record::clearBlue(m_board, m_state.testTier);
     const std::pair<QString, QString> files[] = {
-        {NewCharacterBox::FileName, NewCharacterBox::fileText(m_board.items(TierBoard::BoxIndex))},
+        {NewCharacterBox::FileName, NewCharacterBox::fileText(learnersBox())},
         {Record::FileName, Record::digits(m_board, m_record)},
     };
     // A failed write leaves its old file whole and does not keep the next one from

@@ -4,6 +4,7 @@
 #include "dictationtables.h"
 #include "tierboard.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,7 @@ public:
         "在下面的列表框里先点击一个汉字，然后软件会按照设定的时间自动听写下一个汉字。");
     // Milliseconds from the load to the pinyin dictionary and to the first tip.
     static constexpr int PinyinDelayMs = 300;
+    static inline const QString NothingToReview = QStringLiteral("今天要复习的字都复习完了，明天再来吧！");
     static constexpr int FirstTipDelayMs = 500;
 
     DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables);
@@ -58,6 +60,20 @@ public:
     // The seconds typed for auto mode.
     void setAutoInterval(const QString &secondsText);
 
+    // 今日复习: the box list shows today's characters of the schedule, due ones
+    // first; answers mark them on their tier too, and a miss comes back later in the
+    // sitting. Stopping gives the learner's box back.
+    void startReview();
+    void stopReview();
+    bool reviewing() const { return m_reviewing; }
+    // The current character becomes new to the schedule. False when there is no
+    // schedule or the current entry is no character of the inventory.
+    bool resetCurrent();
+    // The textbook lesson's characters and words join the new-character box.
+    void appendToBox(const QString &characters, const QString &words);
+    // The record's digits as they stand now, marks not yet saved included.
+    QString recordDigits() const;
+
     // Saving as the window goes. False when a file could not be written and the
     // learner keeps the window open to try again.
     bool save(const AppDir &dir);
@@ -65,6 +81,13 @@ public:
 private:
     void applyAutoTimer();
     int revealDelayMs() const;
+    // The inventory number of a single character, or -1.
+    int numberOf(const QString &entry) const;
+    void logAnswer(const BoardItem &item, bool canWrite);
+    void showSitting(int selectedRow);
+    const QList<BoardItem> &learnersBox() const;
+    // The tier new characters of a sitting come from: the one dictated last.
+    int currentTier() const;
 
     DictationFrontEnd &m_frontEnd;
     DictationState &m_state;
@@ -77,6 +100,12 @@ private:
     QStringList m_inventoryLines;
     // The record as read at load; it keeps the digits of numbers the board lacks.
     QString m_record;
+
+    QHash<QString, int> m_numbers; // character -> inventory number
+
+    bool m_reviewing = false;
+    QList<BoardItem> m_savedBox;
+    QList<BoardItem> m_answered;
 
     // What the display shows of the current item.
     int m_tiles = 1;

@@ -2,6 +2,9 @@
 
 #include "pinyindictionary.h"
 
+class ReviewSchedule;
+class StrokeDataFile;
+
 #include <QString>
 
 // What the dictation window owns beyond its controls: kept for the whole run, also
@@ -23,4 +26,9 @@ struct DictationState
     // Print range, the higher number first.
     int printFrom = 0;
     int printTo = 0;
+
+    // The schedule of 今日复习, owned by the program; none in tests that leave it out.
+    ReviewSchedule *reviewSchedule = nullptr;
+    // The stroke data file, opened once by the program; none without it.
+    StrokeDataFile *strokeData = nullptr;
 };

@@ -40,6 +40,21 @@ bool ReviewBook::reset(int number, const QString &character, const QDateTime &no
     return append({now, number, character, ReviewRecord::Kind::Reset});
 }
 
+void ReviewBook::recordAnswer(int number, const QString &character, bool right)
+{
+    logAnswer(number, character, right);
+}
+
+void ReviewBook::resetCharacter(int number, const QString &character)
+{
+    reset(number, character);
+}
+
+void ReviewBook::planSitting(const QList<int> &tierNumbers)
+{
+    startSitting(tierNumbers, QDateTime::currentDateTime());
+}
+
 bool ReviewBook::append(const ReviewRecord &record)
 {
     m_history.apply(record);

@@ -3,6 +3,7 @@
 #include "reviewhistory.h"
 #include "reviewlog.h"
 #include "reviewqueue.h"
+#include "reviewschedule.h"
 #include "reviewsettings.h"
 
 #include <QDateTime>
@@ -14,7 +15,7 @@ class AppDir;
 // What a window holds for 今日复习: the log, the state replayed from it, and the
 // queue of the current sitting. Every right/wrong the learner submits anywhere goes
 // through logAnswer, so the schedule sees extra practice too.
-class ReviewBook
+class ReviewBook : public ReviewSchedule
 {
 public:
     // Reads the [Review] settings and the log of the folder.
@@ -40,6 +41,13 @@ public:
                    const QDateTime &now = QDateTime::currentDateTime());
     // The character becomes new to the schedule and leaves the sitting.
     bool reset(int number, const QString &character, const QDateTime &now = QDateTime::currentDateTime());
+
+    // The schedule as dictation sees it, at the present moment.
+    void recordAnswer(int number, const QString &character, bool right) override;
+    void resetCharacter(int number, const QString &character) override;
+    void planSitting(const QList<int> &tierNumbers) override;
+    QList<int> sitting() const override { return m_queue.numbers(); }
+    QString sittingCaption() const override { return caption(); }
 
 private:
     bool append(const ReviewRecord &record);

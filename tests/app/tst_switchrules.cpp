@@ -63,6 +63,9 @@ void TestSwitchRules::buttons_data()
     QTest::newRow("frequency: 识字量测试") << W::FrequencyBrowser << D::VocabularyTest << modal(ModalWindow::VocabularyTest);
     QTest::newRow("resources: 成语接龙 closes") << W::Resources << D::IdiomChain << shows(W::IdiomChain, Caller::Closes);
     QTest::newRow("resources: 笔画分类") << W::Resources << D::StrokeBrowser << shows(W::StrokeBrowser, Caller::Closes);
+    QTest::newRow("dictation: 学习进度") << W::Dictation << D::Progress << modal(ModalWindow::Progress);
+    QTest::newRow("stroke: 学习进度") << W::StrokeBrowser << D::Progress << modal(ModalWindow::Progress);
+    QTest::newRow("dictation: 今日复习 stays its own") << W::Dictation << D::Review << Step{};
 }
 
 void TestSwitchRules::buttons()

@@ -9,12 +9,14 @@
 #include "aboutdialog.h"
 #include "session.h"
 #include "tempappdir.h"
+#include "progresswindow.h"
 #include "windowmanager.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QAccessible>
 #include <QTimer>
 #include <QtTest>
 
@@ -74,6 +76,7 @@ private slots:
     void idiomChainFromResourcesBringsUpAFreshDictationWindow();
     void modalWindowsOpenOverTheirCaller();
     void vocabularyTestOutlivesItsWindow();
+    void progressShowsMarksNotYetSaved();
     void textbookLessonGoesIntoTheNewCharacterBox();
 
 private:
@@ -263,6 +266,21 @@ void TestWindowManager::vocabularyTestOutlivesItsWindow()
     });
     pressBar(window(MainWindow::Dictation), QStringLiteral("识字量测试"));
     QCOMPARE(m_session->vocabularyTest.position(), 2);
+}
+
+void TestWindowManager::progressShowsMarksNotYetSaved()
+{
+    auto *dictation = qobject_cast<DictationWindow *>(window(MainWindow::Dictation));
+    dictation->board().setMark(0, 0, MarkRed);
+    pressBar(dictation, QStringLiteral("学习进度"));
+    auto *progress = dictation->findChild<ProgressWindow *>();
+    QVERIFY(progress);
+    QVERIFY(progress->isVisible());
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(progress->tierChart());
+    QVERIFY(chart && chart->childCount() > 0);
+    QVERIFY2(chart->child(0)->text(QAccessible::Name).contains(QStringLiteral("不会写 1")),
+             qPrintable(chart->child(0)->text(QAccessible::Name)));
+    progress->close();
 }
 
 void TestWindowManager::textbookLessonGoesIntoTheNewCharacterBox()

@@ -5,74 +5,13 @@
 #include "lexicon.h"
 #include "newcharacterbox.h"
 #include "record.h"
+#include "recordingfrontend.h"
 
 #include <QtTest>
 
 #include <functional>
 
 namespace {
-
-// Writes down every request of the session in order, and holds its delayed steps
-// until the test runs them.
-class RecordingFrontEnd : public DictationFrontEnd
-{
-public:
-    QStringList calls;
-    QList<std::pair<int, std::function<void()>>> pending;
-    QStringList spoken;
-    QStringList tiles;
-    WordPanel::Rows rows;
-    QStringList hints;
-    int revealTimerMs = 0;
-    int autoTimerMs = 0;
-    QStringList failedSaves;
-    bool keepOpen = false;
-
-    void runPending()
-    {
-        const auto steps = std::exchange(pending, {});
-        for (const auto &[ms, step] : steps)
-            step();
-    }
-
-    void after(int ms, std::function<void()> step) override
-    {
-        calls << QStringLiteral("after %1").arg(ms);
-        pending.append({ms, std::move(step)});
-    }
-    void showDictation(const DictationPlan &plan, bool polyphone, const WordPanel::Rows &shown) override
-    {
-        calls << QStringLiteral("showDictation %1%2").arg(plan.count()).arg(polyphone ? " polyphone" : "");
-        rows = shown;
-        tiles.clear();
-    }
-    void showTiles(const QStringList &texts) override
-    {
-        calls << QStringLiteral("showTiles");
-        tiles = texts;
-    }
-    void showRevealedRows(const WordPanel::Rows &shown, const QStringList &shownHints, bool) override
-    {
-        calls << QStringLiteral("showRevealedRows");
-        rows = shown;
-        hints = shownHints;
-    }
-    void hideTips() override { calls << QStringLiteral("hideTips"); }
-    void speak(const QString &text) override
-    {
-        calls << QStringLiteral("speak");
-        spoken << text;
-    }
-    void inform(const QString &message) override { calls << QStringLiteral("inform ") + message; }
-    void setRevealTimer(int ms) override { revealTimerMs = ms; }
-    void setAutoTimer(int ms) override { autoTimerMs = ms; }
-    void skipToNext() override { calls << QStringLiteral("skipToNext"); }
-    bool keepOpenAfterFailedSave(const QString &fileName) override
-    {
-        failedSaves << fileName;
-        return keepOpen;
-    }
-};
 
 DictationTables smallTables()
 {

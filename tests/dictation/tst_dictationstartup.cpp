@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(form.dictationFrame->title(), "听写汉字【在数字上用鼠标单击开始听写，鼠标双击或向左键显示汉字】");
 
         const QStringList captions = {"笔画分类", "词频分类", "听写汉字", "成语接龙", "输入课本上要听写的汉字",
-                                 "识字量测试", "资源"};
+                                 "识字量测试", "资源", "今日复习", "学习进度"};
         QCOMPARE(form.buttonBar->count(), captions.size());
         for (int i = 0; i < captions.size(); ++i)
             QCOMPARE(form.buttonBar->button(i)->text(), captions[i]);

@@ -1,5 +1,8 @@
 #include "dictationwindowfixture.h"
 
+#include "buttonbar.h"
+#include "reviewschedule.h"
+
 #include "writinggrid.h"
 #include "wordrow.h"
 
@@ -19,6 +22,24 @@ QStringList tileTexts(const DictationWindow &form)
         texts.append(tile->text());
     return texts;
 }
+// Two characters due today; answers and resets are written down.
+class ScriptedSchedule : public ReviewSchedule
+{
+public:
+    void recordAnswer(int number, const QString &, bool right) override
+    {
+        answers.append({number, right});
+        if (right)
+            due.removeAll(number);
+    }
+    void resetCharacter(int number, const QString &) override { due.removeAll(number); }
+    void planSitting(const QList<int> &) override {}
+    QList<int> sitting() const override { return due; }
+    QString sittingCaption() const override { return QStringLiteral("今日待复习 %1 个字").arg(due.size()); }
+
+    QList<int> due{6727, 6728};
+    QList<std::pair<int, bool>> answers;
+};
 } // namespace
 
 // Dictating an item, revealing it, the reveal delay and the modes, through the
@@ -257,6 +278,33 @@ private slots:
 
 private:
     std::unique_ptr<DictationWindowFixture> f;
+
+    void todaysReviewTakesTheBoxPlaceAndGivesItBack()
+    {
+        DictationWindowFixture f;
+        ScriptedSchedule schedule;
+        f.state.reviewSchedule = &schedule;
+        DictationWindow &form = f.open();
+        QCOMPARE(form.reviewCaption->text(), QStringLiteral("今日待复习 2 个字"));
+        form.board().append(TierBoard::BoxIndex, BoardItem::numbered("1", QStringLiteral("大人")));
+
+        QPushButton *review = form.buttonBar->buttonFor(Destination::Review);
+        review->click();
+        QCOMPARE(form.tierCaptions[TierBoard::BoxIndex]->text(), QStringLiteral("今日复习"));
+        QCOMPARE(review->text(), QStringLiteral("结束复习"));
+        QCOMPARE(form.tierLists[TierBoard::BoxIndex]->model()->rowCount(), 2);
+        QVERIFY(!form.moveToBoxButton->isEnabled());
+        QCOMPARE(f.state.currentEntry, QStringLiteral("我")); // the first is dictated at once
+
+        form.submitButton->click();
+        QCOMPARE(schedule.answers, (QList<std::pair<int, bool>>{{6727, true}}));
+        QCOMPARE(form.reviewCaption->text(), QStringLiteral("今日待复习 1 个字"));
+
+        review->click();
+        QCOMPARE(form.tierCaptions[TierBoard::BoxIndex]->text(), QStringLiteral("生字框"));
+        QCOMPARE(form.board().items(TierBoard::BoxIndex).size(), 1);
+        QVERIFY(form.moveToBoxButton->isEnabled());
+    }
 };
 
 QTEST_MAIN(TestDictationWindow)
