@@ -73,7 +73,12 @@ void TierBoard::remove(int list, int row)
     else if (selected > row)
         --selected;
     emit removed(list);
-    if (selected != before)
+    // A view moves its current item onto the neighbour of a removed row and
+    // selects that here; after a delete nothing stays selected, so a second press
+    // of the same command removes nothing the learner did not pick.
+    if (before == row && selected != NoRow)
+        select(list, NoRow);
+    else if (selected != before)
         emit selectionChanged(list, selected);
 }
 
