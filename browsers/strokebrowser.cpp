@@ -2,6 +2,7 @@
 
 #include "appdir.h"
 #include "buttonbar.h"
+#include "changinglabel.h"
 #include "characterlist.h"
 #include "desktop.h"
 #include "dictationstate.h"
@@ -91,23 +92,20 @@ void StrokeBrowser::buildControls()
                                     WindowHeight - FrameTop - FrameLeft));
 
     for (int i = 0; i < TypefaceCount; ++i) {
-        typefaceLabels[i] = new QLabel(strokeFrame);
+        typefaceLabels[i] = new ChangingLabel(Typefaces[i], strokeFrame);
         typefaceLabels[i]->setObjectName(QStringLiteral("typefaceLabels(%1)").arg(i));
         typefaceLabels[i]->setFont(FontMap::font(Typefaces[i], 54.75));
         typefaceLabels[i]->setAlignment(Qt::AlignCenter);
         typefaceLabels[i]->setGeometry(Twips::rect(Margin + i * CharacterWidth, CharacterTop, CharacterWidth, CharacterHeight));
-        typefaceLabels[i]->setAccessibleName(Typefaces[i]);
-        typefaceLabels[i]->setAccessibleDescription(QStringLiteral("汉字"));
     }
 
-    pinyinLabel = new QLabel(strokeFrame);
+    pinyinLabel = new ChangingLabel(QStringLiteral("拼音"), strokeFrame);
     pinyinLabel->setObjectName(QStringLiteral("pinyinLabel"));
     pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), 72));
     pinyinLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int pinyinLeft = Margin + TypefaceCount * CharacterWidth + 240;
     pinyinLabel->setGeometry(Twips::rect(pinyinLeft, CharacterTop - 150, WindowWidth - 2 * FrameLeft - pinyinLeft - Margin,
                                     CharacterHeight + 150));
-    pinyinLabel->setAccessibleDescription(QStringLiteral("拼音"));
 
     wordsRow = new WordRow(strokeFrame);
     wordsRow->setObjectName(QStringLiteral("wordsRow"));
