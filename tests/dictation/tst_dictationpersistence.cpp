@@ -330,7 +330,11 @@ private slots:
         f->clickNumber(6729);
         form.submitButton->click();
         form.moveToBoxButton->click();
+        f->platform.prompterFake.answers.enqueue(false);
         form.close();
+        QCOMPARE(f->platform.prompterFake.asked,
+                 QStringList{"无法保存“生字.txt”，这次听写的改动还没有存下来。要留在本窗口，稍后再试一次吗？"});
+        QVERIFY(!form.isVisible());
         QVERIFY(f->app.read(RecordFile).startsWith("2000"));
     }
 
