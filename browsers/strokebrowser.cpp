@@ -3,6 +3,7 @@
 #include "appdir.h"
 #include "browserbar.h"
 #include "buttonbar.h"
+#include "changinglabel.h"
 #include "characterlist.h"
 #include "desktop.h"
 #include "dictationstate.h"
@@ -89,16 +90,14 @@ void StrokeBrowser::buildControls()
                                     WindowHeight - FrameTop - FrameLeft));
 
     for (int i = 0; i < TypefaceCount; ++i) {
-        typefaceLabels[i] = new QLabel(strokeFrame);
+        typefaceLabels[i] = new ChangingLabel(Typefaces[i], strokeFrame);
         typefaceLabels[i]->setObjectName(QStringLiteral("typefaceLabels(%1)").arg(i));
         typefaceLabels[i]->setFont(FontMap::font(Typefaces[i], 54.75));
         typefaceLabels[i]->setAlignment(Qt::AlignCenter);
         typefaceLabels[i]->setGeometry(Twips::rect(Margin + i * CharacterWidth, CharacterTop, CharacterWidth, CharacterHeight));
-        typefaceLabels[i]->setAccessibleName(Typefaces[i]);
-        typefaceLabels[i]->setAccessibleDescription(QStringLiteral("汉字"));
     }
 
-    pinyinLabel = new QLabel(strokeFrame);
+    pinyinLabel = new ChangingLabel(QStringLiteral("拼音"), strokeFrame);
     pinyinLabel->setObjectName(QStringLiteral("pinyinLabel"));
     pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), 72));
     pinyinLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -112,7 +111,6 @@ void StrokeBrowser::buildControls()
     }
     const int pinyinRight = strokeAnimation ? animationLeft - Margin : WindowWidth - 2 * FrameLeft - Margin;
     pinyinLabel->setGeometry(Twips::rect(pinyinLeft, CharacterTop - 150, pinyinRight - pinyinLeft, CharacterHeight + 150));
-    pinyinLabel->setAccessibleDescription(QStringLiteral("拼音"));
 
     wordsRow = new WordRow(strokeFrame);
     wordsRow->setObjectName(QStringLiteral("wordsRow"));

@@ -36,7 +36,9 @@ bool AppDir::writeTextFile(const QString &name, const QString &text) const
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = encodeGbk(text + QStringLiteral("\r\n"));
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile buffers small writes and commit() renames even when flushing that
+    // buffer hit a full disk, so the bytes are pushed out and checked here first.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }

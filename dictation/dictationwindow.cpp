@@ -4,6 +4,7 @@
 #include "boardfill.h"
 #include "browserpane.h"
 #include "buttonbar.h"
+#include "changinglabel.h"
 #include "characterinventory.h"
 #include "dictationstate.h"
 #include "fontmap.h"
@@ -222,6 +223,9 @@ void DictationWindow::createOptionFrames()
     startTestButton = button(QStringLiteral("开始"), modeFrame, Twips::rect(90, 1620, 930, 360));
     clearBlueButton = button(QStringLiteral("删蓝"), modeFrame, Twips::rect(1110, 1620, 930, 360));
     printTestButton = button(QStringLiteral("打印"), modeFrame, Twips::rect(90, 1995, 1950, 330));
+    // Inside the outer frame a group box would otherwise be named by that frame's caption.
+    for (QGroupBox *frame : {revealDelayFrame, recordFrame, modeFrame})
+        frame->setAccessibleName(frame->title());
     for (QPushButton *b : {startTestButton, clearBlueButton, printTestButton})
         b->setEnabled(false);
     const DictationSession::Mode modes[] = {DictationSession::Mode::Manual, DictationSession::Mode::Test,
@@ -237,6 +241,7 @@ void DictationWindow::createTips()
 {
     tipsFrame = new QGroupBox(QStringLiteral("软件使用提示："), dictationFrame);
     tipsFrame->setGeometry(Twips::rect(TipsLeft, FramesTop, TipsWidth, FramesHeight));
+    tipsFrame->setAccessibleName(tipsFrame->title());
     const double width = TipsWidth - SmallPaneWidth - 270;
     firstTipLabel = label(DictationSession::FirstTip, tipsFrame, Twips::rect(120, 255, width, 780));
     speechTipLabel = label(QStringLiteral("本软件可以通过文本转语音引擎（TTS）发音，XP系统的“控制面板”--“语音”--"
@@ -254,9 +259,8 @@ void DictationWindow::createDisplay()
 {
     tiles.append(createTile(0));
 
-    auto *pinyin = new QLabel(dictationFrame);
+    auto *pinyin = new ChangingLabel(QStringLiteral("拼音"), dictationFrame);
     pinyin->setFont(FontMap::font(QStringLiteral("黑体"), 54.75));
-    pinyin->setAccessibleDescription(QStringLiteral("拼音"));
     pinyin->setGeometry(Twips::rect(PinyinLeft, FramesTop + 0.05 * FramesHeight, 3 * TierListWidth, 0.9 * FramesHeight));
     pinyinLabels.append(pinyin);
 
@@ -278,13 +282,12 @@ CharacterTile *DictationWindow::createTile(int k)
 
 QLabel *DictationWindow::createHintLabel(int k)
 {
-    auto *hint = new QLabel(dictationFrame);
+    auto *hint = new ChangingLabel(QStringLiteral("提示"), dictationFrame);
     hint->setAutoFillBackground(true);
     QPalette pink = hint->palette();
     pink.setColor(QPalette::Window, QColor(255, 192, 203));
     hint->setPalette(pink);
     hint->setFont(FontMap::font(QStringLiteral("宋体"), 12));
-    hint->setAccessibleDescription(QStringLiteral("提示"));
     hint->setObjectName(QStringLiteral("hintLabels_%1").arg(k));
     hint->hide();
     return hint;

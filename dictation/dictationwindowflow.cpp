@@ -3,6 +3,7 @@
 #include "dictationwindow.h"
 
 #include "browserpane.h"
+#include "changinglabel.h"
 #include "dictationplan.h"
 #include "fontmap.h"
 #include "placeholder.h"
@@ -97,9 +98,8 @@ void DictationWindow::showDictation(const DictationPlan &plan, bool polyphone, c
 QLabel *DictationWindow::createPinyinLabel(int k)
 {
     const QLabel *before = pinyinLabels[k - 1];
-    auto *pinyin = new QLabel(dictationFrame);
+    auto *pinyin = new ChangingLabel(QStringLiteral("拼音"), dictationFrame);
     pinyin->setFont(before->font());
-    pinyin->setAccessibleDescription(QStringLiteral("拼音"));
     pinyin->setGeometry(before->geometry().right() + 1 + Twips::toPixels(PinyinGapTwips), before->y(), 0,
                         before->height());
     pinyin->show();
@@ -202,5 +202,5 @@ void DictationWindow::skipToNext()
 bool DictationWindow::keepOpenAfterFailedSave(const QString &fileName)
 {
     return m_platform.prompter().ask(
-        QStringLiteral("无法保存“%1”，这次听写的记录还没有存下来。要留在本窗口，稍后再试一次吗？").arg(fileName));
+        QStringLiteral("无法保存“%1”，这次听写的改动还没有存下来。要留在本窗口，稍后再试一次吗？").arg(fileName));
 }

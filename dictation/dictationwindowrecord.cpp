@@ -129,4 +129,6 @@ void DictationWindow::openWorksheet(const QString &page)
     // An old sheet left from an earlier printout is not opened in place of this one.
     if (m_dir.writeTextFile(PrintSheet::FileName, page))
         m_platform.desktop().openExternal(m_dir.filePath(PrintSheet::FileName));
+    else
+        m_platform.prompter().inform(QStringLiteral("无法保存“%1”，打印页没有打开！").arg(PrintSheet::FileName));
 }

@@ -1,6 +1,7 @@
 #include "idiomchainwindow.h"
 
 #include "browserpane.h"
+#include "changinglabel.h"
 #include "idiomlistmodel.h"
 #include "idiomlistview.h"
 #include "lookupurls.h"
@@ -66,9 +67,7 @@ void IdiomChainWindow::buildControls()
 
     statusBar = new QStatusBar(this);
     statusBar->setSizeGripEnabled(false);
-    m_statusPanel = new QLabel(statusBar);
-    m_statusPanel->setAccessibleName(QStringLiteral("查询进度"));
-    m_statusPanel->setAccessibleDescription(QStringLiteral("同音字开头的成语的查询进度"));
+    m_statusPanel = new ChangingLabel(QStringLiteral("同音字开头的成语的查询进度"), statusBar);
     statusBar->addWidget(m_statusPanel, 1);
 
     chainDocumentTimer = new QTimer(this);

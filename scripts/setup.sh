@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git ccache
+  build-essential cmake pkg-config git ccache python3
   qt6-base-dev qt6-webengine-dev qt6-charts-dev libgl-dev libxkbcommon-dev
   libespeak-ng-dev espeak-ng-data espeak-ng
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-droid-fallback

@@ -2,7 +2,18 @@
 
 #include <QString>
 
+struct DictationPlan;
+
 // What the voice says for entry, given the text of the first label of the words
 // row: 大 with the word ○人 is "大。大人的大"; a word of several characters is said
-// three times; an entry no word holds is said once.
-QString dictationPhrase(const QString &entry, const QString &firstWordLabel);
+// three times; an entry no word holds is said once. With the reading of a single
+// character in tone digits, the character is said by that reading at both places
+// and the word stays characters ("da4。大人的 da4"): the voice's own reading of a
+// lone character often has another tone than the one shown.
+QString dictationPhrase(const QString &entry, const QString &firstWordLabel, const QString &reading = {});
+
+// The reading of a dictated character for the voice, in tone digits ("shi2", and
+// "de5" for the neutral tone, which the voice would read in the first tone without
+// a digit): of several readings shown, the one whose example is word, else the
+// first. Empty when no reading is shown.
+QString spokenReading(const DictationPlan &plan, const QString &word);

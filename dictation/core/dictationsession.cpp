@@ -8,6 +8,7 @@
 #include "dictationstate.h"
 #include "lexicon.h"
 #include "newcharacterbox.h"
+#include "placeholder.h"
 #include "record.h"
 #include "reviewschedule.h"
 
@@ -91,8 +92,11 @@ void DictationSession::dictate(int list, int row)
     m_frontEnd.showDictation(plan, dictated.polyphone, m_rows);
 
     m_frontEnd.setRevealTimer(revealDelayMs());
-    if (!entry.isEmpty())
-        m_frontEnd.speak(dictationPhrase(entry, m_rows[WordPanel::Words].value(0)));
+    if (!entry.isEmpty()) {
+        const QString firstWord = m_rows[WordPanel::Words].value(0);
+        const QString word = QString(firstWord).replace(Placeholder, entry);
+        m_frontEnd.speak(dictationPhrase(entry, firstWord, spokenReading(plan, word)));
+    }
 }
 
 void DictationSession::revealTiles()

@@ -64,6 +64,10 @@ void TierBoard::remove(int list, int row)
 {
     if (!isRow(list, row))
         return;
+    // A view moves its current item onto the neighbour of a row about to go and
+    // selects that here; after a delete nothing stays selected, so a second press
+    // of the same command removes nothing the learner did not pick.
+    const bool removingSelected = m_selected[list] == row;
     emit aboutToRemove(list, row, row);
     m_lists[list].removeAt(row);
     int &selected = m_selected[list];
@@ -73,7 +77,9 @@ void TierBoard::remove(int list, int row)
     else if (selected > row)
         --selected;
     emit removed(list);
-    if (selected != before)
+    if (removingSelected && selected != NoRow)
+        select(list, NoRow);
+    else if (selected != before)
         emit selectionChanged(list, selected);
 }
 

@@ -1,5 +1,7 @@
 #include "espeakengine.h"
 
+#include <QStringList>
+
 #include <espeak-ng/speak_lib.h>
 
 namespace {
@@ -42,6 +44,22 @@ EspeakEngine::~EspeakEngine()
 {
     if (m_sampleRate > 0)
         espeak_Terminate();
+}
+
+QString EspeakEngine::phonemes(const QString &text) const
+{
+    if (!m_ready)
+        return {};
+    const QByteArray utf8 = text.toUtf8();
+    const void *position = utf8.constData();
+    QStringList clauses;
+    // Each call translates up to the next stop and moves position on; null at the end.
+    while (position) {
+        const char *clause = espeak_TextToPhonemes(&position, espeakCHARS_UTF8, 0);
+        if (clause && *clause)
+            clauses.append(QString::fromUtf8(clause).trimmed());
+    }
+    return clauses.join(u' ');
 }
 
 bool EspeakEngine::speak(const QString &text)

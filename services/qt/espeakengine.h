@@ -28,6 +28,10 @@ public:
     // buffer mode the samples are rendered before returning and kept as
     // lastRendering(). False when nothing could be spoken.
     bool speak(const QString &text);
+    // The phonemes the voice makes of text, in espeak-ng's ascii names, clause after
+    // clause ("大" is "t'a51"): what the learner hears, tones included. Empty
+    // when the engine is not ready.
+    QString phonemes(const QString &text) const;
     // Mono 16-bit samples at sampleRate() of the last text spoken in buffer mode.
     const QVector<qint16> &lastRendering() const { return m_rendering; }
 

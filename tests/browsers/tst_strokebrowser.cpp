@@ -7,6 +7,7 @@
 #include "tempappdir.h"
 #include "wordrow.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -115,6 +116,10 @@ void TestStrokeBrowser::selectingShowsSixFacesPinyinWordsAndSpeaks()
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(label(QStringLiteral("typefaceLabels(%1)").arg(i))->text(), QStringLiteral("乙"));
         QCOMPARE(label(QStringLiteral("typefaceLabels(%1)").arg(i))->font().family(), faces[i]);
+        // A screen reader hears the character, and the typeface as what the label is.
+        const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label(QStringLiteral("typefaceLabels(%1)").arg(i)));
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("乙"));
+        QCOMPARE(face->text(QAccessible::Description), faces[i]);
     }
     QCOMPARE(label(QStringLiteral("pinyinLabel"))->text(), QStringLiteral("yǐ"));
     QCOMPARE(words()->texts(), (QStringList{QStringLiteral("乙醇"), QStringLiteral("甲乙"), QStringLiteral("乙烯")}));

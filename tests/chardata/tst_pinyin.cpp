@@ -79,8 +79,8 @@ private slots:
     void builtInDictionary()
     {
         static const PinyinDictionary dictionary = PinyinDictionary::builtIn();
-        if (dictionary.isEmpty())
-            QSKIP("the built-in dictionary is not generated yet");
+        // The tables are committed: a missing or unreadable resource is a fault.
+        QVERIFY2(!dictionary.isEmpty(), "the built-in pinyin dictionary is missing");
         QFETCH(QString, character);
         QFETCH(QString, pinyin);
         QCOMPARE(dictionary.pinyinOf(character), pinyin);
@@ -104,8 +104,7 @@ private slots:
     void builtInPolyphoneTable()
     {
         const PolyphoneTable table = PolyphoneTable::builtIn();
-        if (table.text().isEmpty())
-            QSKIP("the built-in table is not generated yet");
+        QVERIFY2(!table.text().isEmpty(), "the built-in polyphone table is missing");
         using R = PolyphoneTable::Reading;
         QCOMPARE(table.readings(QStringLiteral("大")),
                  (QList<R>{{"dà", "如临大敌"}, {"dài", "大夫"}}));

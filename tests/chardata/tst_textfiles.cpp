@@ -3,9 +3,60 @@
 #include "numbers.h"
 #include "tempappdir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+QByteArray rawBytes(const AppDir &dir, const QString &name)
+{
+    QFile file(dir.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A small tmpfs mounted for one test (root only) and unmounted after it.
+class FullTmpfs
+{
+public:
+    FullTmpfs()
+        : m_dir(m_mountPoint.path())
+    {
+        m_mounted = mount("tmpfs", QFile::encodeName(m_mountPoint.path()).constData(), "tmpfs", 0, "size=64k") == 0;
+        if (!m_mounted)
+            qFatal("cannot mount a tmpfs on %s", qPrintable(m_mountPoint.path()));
+    }
+    ~FullTmpfs()
+    {
+        if (m_mounted)
+            umount2(QFile::encodeName(m_mountPoint.path()).constData(), MNT_DETACH);
+    }
+    const AppDir &dir() const { return m_dir; }
+
+    // Fills the file system with a filler file until only freeBytes are left.
+    void fill(qint64 freeBytes) const
+    {
+        QFile filler(m_dir.filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            qFatal("cannot create the filler file");
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.resize(filler.size() - freeBytes);
+    }
+
+private:
+    QTemporaryDir m_mountPoint;
+    AppDir m_dir;
+    bool m_mounted = false;
+};
+} // namespace
 
 class TestTextFiles : public QObject
 {
@@ -36,16 +87,47 @@ private slots:
         QCOMPARE(dir.read(QStringLiteral("记录.txt")), QString());
     }
 
-    void failedWriteLeavesOldFileWhole()
+    // A write that runs out of room, as on a full disk, leaves the old file byte for
+    // byte. As root (CI) the folder is a small tmpfs filled to the last page or
+    // entirely; otherwise a child process writes under a file-size limit.
+    void fullDiskLeavesOldFileWhole_data()
     {
-        if (geteuid() == 0)
-            QSKIP("root can write into read-only folders");
-        TempAppDir dir;
-        QVERIFY(dir.dir().writeTextFile(QStringLiteral("记录.txt"), QStringLiteral("1111")));
-        QFile::setPermissions(dir.dir().path(), QFile::ReadOwner | QFile::ExeOwner);
-        QVERIFY(!dir.dir().writeTextFile(QStringLiteral("记录.txt"), QStringLiteral("2222")));
-        QFile::setPermissions(dir.dir().path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(dir.read(QStringLiteral("记录.txt")), QStringLiteral("1111\r\n"));
+        QTest::addColumn<qint64>("freeBytes");
+        QTest::newRow("no page free") << qint64(0);
+        QTest::newRow("one page free") << qint64(4096);
+    }
+    void fullDiskLeavesOldFileWhole()
+    {
+        QFETCH(qint64, freeBytes);
+        const QString oldText = QStringLiteral("1111");
+        const QString newText(3 * 4096, u'2'); // more than the room left, less than Qt's write buffer
+        const QByteArray oldBytes = encodeGbk(oldText + QStringLiteral("\r\n"));
+
+        if (geteuid() == 0) {
+            FullTmpfs disk;
+            QVERIFY(disk.dir().writeTextFile(QStringLiteral("记录.txt"), oldText));
+            disk.fill(freeBytes);
+            QVERIFY(!disk.dir().writeTextFile(QStringLiteral("记录.txt"), newText));
+            QCOMPARE(rawBytes(disk.dir(), QStringLiteral("记录.txt")), oldBytes);
+            QCOMPARE(QDir(disk.dir().path()).entryList(QDir::Files | QDir::Hidden),
+                     (QStringList{QStringLiteral("filler"), QStringLiteral("记录.txt")}));
+        } else {
+            TempAppDir dir;
+            QVERIFY(dir.dir().writeTextFile(QStringLiteral("记录.txt"), oldText));
+            const pid_t child = fork();
+            if (child == 0) {
+                signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead of killing
+                const rlimit limit{rlim_t(freeBytes), rlim_t(freeBytes)};
+                setrlimit(RLIMIT_FSIZE, &limit);
+                _exit(dir.dir().writeTextFile(QStringLiteral("记录.txt"), newText) ? 1 : 0);
+            }
+            QVERIFY(child > 0);
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0); // the writer reported the failure
+            QCOMPARE(rawBytes(dir.dir(), QStringLiteral("记录.txt")), oldBytes);
+        }
     }
 
     void writeIntoMissingFolderFails()

@@ -130,6 +130,9 @@ private slots:
         f->click(TierBoard::BoxIndex, 0);
         form.removeFromBoxButton->click();
         QCOMPARE(boxOf(form), QStringList{"6727=我"});
+        form.removeFromBoxButton->click(); // the neighbour was never picked
+        QCOMPARE(boxOf(form), QStringList{"6727=我"});
+        QVERIFY(!form.tierLists[TierBoard::BoxIndex]->selectionModel()->hasSelection());
         form.clearBoxButton->click();
         QVERIFY(boxOf(form).isEmpty());
     }
@@ -236,6 +239,16 @@ private slots:
         QCOMPARE(f->platform.prompterFake.informed.size(), 1);
     }
 
+    void failedSheetWriteIsReported()
+    {
+        QVERIFY(QDir(f->app.dir().path()).mkdir("print.htm"));
+        DictationWindow &form = f->open();
+        whenOpen<PrintRangeDialog>([](PrintRangeDialog &range) { range.okButton->click(); });
+        form.printRangeButton->click();
+        QCOMPARE(f->platform.prompterFake.informed, QStringList{"无法保存“print.htm”，打印页没有打开！"});
+        QVERIFY(f->platform.desktopFake.opened.isEmpty());
+    }
+
     void rangeSheetIsWrittenAndOpened()
     {
         DictationWindow &form = f->open();
@@ -275,6 +288,41 @@ private slots:
         QCOMPARE(f->platform.desktopFake.opened.size(), 1);
     }
 
+    // A record that cannot be written is reported by name on closing; keeping the
+    // window open keeps the marks, and a later close saves them once the way is clear.
+    void failedRecordWriteAsksToKeepTheWindowOpen_data()
+    {
+        QTest::addColumn<bool>("keepOpen");
+        QTest::newRow("keep the window open") << true;
+        QTest::newRow("close anyway") << false;
+    }
+    void failedRecordWriteAsksToKeepTheWindowOpen()
+    {
+        QFETCH(bool, keepOpen);
+        QVERIFY(QDir(f->app.dir().path()).mkdir(RecordFile)); // the record cannot be replaced
+        DictationWindow &form = f->open();
+        f->clickNumber(6729);
+        form.submitButton->click();
+        const Mark marked = markOf(form, 6729);
+        QVERIFY(marked != MarkPlain);
+
+        f->platform.prompterFake.answers.enqueue(keepOpen);
+        form.close();
+        QCOMPARE(f->platform.prompterFake.asked,
+                 QStringList{"无法保存“记录.txt”，这次听写的改动还没有存下来。要留在本窗口，稍后再试一次吗？"});
+        QCOMPARE(form.isVisible(), keepOpen);
+        if (!keepOpen)
+            return;
+        QCOMPARE(markOf(form, 6729), marked);
+
+        QVERIFY(QDir(f->app.dir().path()).rmdir(RecordFile));
+        QVERIFY(form.close());
+        QCOMPARE(f->platform.prompterFake.asked.size(), 1);
+        f->form.reset();
+        DictationWindow &again = f->open();
+        QCOMPARE(markOf(again, 6729), marked);
+    }
+
     void failedBoxWriteStillSavesTheRecord()
     {
         QVERIFY(QDir(f->app.dir().path()).mkdir(BoxFile)); // the box file cannot be replaced
@@ -282,7 +330,11 @@ private slots:
         f->clickNumber(6729);
         form.submitButton->click();
         form.moveToBoxButton->click();
+        f->platform.prompterFake.answers.enqueue(false);
         form.close();
+        QCOMPARE(f->platform.prompterFake.asked,
+                 QStringList{"无法保存“生字.txt”，这次听写的改动还没有存下来。要留在本窗口，稍后再试一次吗？"});
+        QVERIFY(!form.isVisible());
         QVERIFY(f->app.read(RecordFile).startsWith("2000"));
     }
 

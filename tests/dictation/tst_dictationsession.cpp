@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(f.state.currentList, 0);
         QCOMPARE(f.frontEnd.rows[WordPanel::Words], QStringList{QStringLiteral("○们")});
         QCOMPARE(f.frontEnd.rows[WordPanel::Idioms], QStringList{Lexicon::NothingFound});
-        QCOMPARE(f.frontEnd.spoken, QStringList{QStringLiteral("我。我们的我")});
+        QCOMPARE(f.frontEnd.spoken, QStringList{QStringLiteral("wo3。我们的 wo3")});
     }
 
     void aPolyphoneShowsOneLabelPerReading()

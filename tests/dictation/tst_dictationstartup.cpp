@@ -4,6 +4,7 @@
 #include "browserpane.h"
 #include "buttonbar.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,8 +80,18 @@ private slots:
         QCOMPARE(form.idiomsStrip.row->text(0), "成语");
         QCOMPARE(form.poemsStrip.row->text(0), "诗词");
         QVERIFY(form.hintLabels[0]->isHidden());
-        QCOMPARE(form.pinyinLabels[0]->accessibleDescription(), "拼音");
-        QCOMPARE(form.hintLabels[0]->accessibleDescription(), "提示");
+        // A screen reader hears each control by its own text or caption, never by the
+        // caption of the frame around it.
+        const auto heard = [](QWidget *control) {
+            const QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(control);
+            return QStringList{heard->text(QAccessible::Name), heard->text(QAccessible::Description)};
+        };
+        QCOMPARE(heard(form.pinyinLabels[0]), (QStringList{"", "拼音"}));
+        QCOMPARE(heard(form.hintLabels[0]), (QStringList{"", "提示"}));
+        QCOMPARE(heard(form.revealDelayFrame).first(), "显示时间设置");
+        QCOMPARE(heard(form.recordFrame).first(), "记录对错");
+        QCOMPARE(heard(form.modeFrame).first(), "模式设置");
+        QCOMPARE(heard(form.tipsFrame).first(), "软件使用提示：");
         QCOMPARE(form.tiles[0]->accessibleDescription(), "汉字");
         QVERIFY(!form.revealTimer.isActive());
         QVERIFY(!form.autoTimer.isActive());

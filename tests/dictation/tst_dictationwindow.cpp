@@ -6,6 +6,7 @@
 #include "writinggrid.h"
 #include "wordrow.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,7 +73,7 @@ private slots:
         QCOMPARE(form.wordsStrip.row->texts(), QStringList{"○们"});
         QCOMPARE(form.idiomsStrip.row->texts(), QStringList{" "});
         QCOMPARE(tileTexts(form), QStringList{""});
-        QCOMPARE(f->platform.speech.spoken, QStringList{"我。我们的我"});
+        QCOMPARE(f->platform.speech.spoken, QStringList{"wo3。我们的 wo3"});
         QVERIFY(form.tipsFrame->isHidden());
         QVERIFY(form.rowsSearchHint->isHidden());
 
@@ -106,11 +107,14 @@ private slots:
         QVERIFY(form.hintLabels[1]->isVisible());
         QCOMPARE(form.hintLabels[1]->x(), form.pinyinLabels[1]->x());
         QCOMPARE(form.pinyinLabels[0]->toolTip(), "如临大敌");
-        QCOMPARE(form.pinyinLabels[1]->accessibleDescription(), "拼音");
+        const QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(form.pinyinLabels[1]);
+        QCOMPARE(reading->text(QAccessible::Name), "dài");
+        QCOMPARE(reading->text(QAccessible::Description), "拼音");
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.hintLabels[1])->text(QAccessible::Name), "○夫");
         QVERIFY(!form.wordsStrip.leftButton->isVisibleTo(&form));
         QCOMPARE(form.wordsStrip.row->texts(), (QStringList{"○人", "伟○"}));
         QCOMPARE(form.wordsStrip.row->labelRect(1).left(), form.wordsStrip.row->labelRect(0).right() + 1);
-        QCOMPARE(f->platform.speech.spoken, QStringList{"大。大人的大"});
+        QCOMPARE(f->platform.speech.spoken, QStringList{"da4。大人的 da4"});
 
         f->revealByLeftKey(0);
         QCOMPARE(tileTexts(form), QStringList{"大"});
@@ -164,7 +168,7 @@ private slots:
         QCOMPARE(form.wordsStrip.row->texts(), (QStringList{"○○", "○○"}));
         f->revealByLeftKey(0);
         QCOMPARE(form.wordsStrip.row->texts(), (QStringList{"妈妈", "妈妈"}));
-        QCOMPARE(f->platform.speech.spoken, QStringList{"妈。妈妈的妈"});
+        QCOMPARE(f->platform.speech.spoken, QStringList{"ma1。妈妈的 ma1"});
     }
 
     void delayedRevealRestartsOnANewClickAndLeavesTheRows()

@@ -1,4 +1,5 @@
 #include "dictationphrase.h"
+#include "dictationplan.h"
 #include "lexicon.h"
 #include "placeholder.h"
 #include "wordpanel.h"
@@ -87,20 +88,49 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("firstWord");
+        QTest::addColumn<QString>("reading");
         QTest::addColumn<QString>("phrase");
-        QTest::newRow("character with a word") << "大" << "○人" << "大。大人的大";
-        QTest::newRow("no word") << "大" << " " << "大";
-        QTest::newRow("word found") << "学习" << "○○○○" << "学习。学习。学习";
-        QTest::newRow("word not found") << "学习" << " " << "学习";
-        QTest::newRow("empty entry") << "" << " " << "";
+        QTest::newRow("character with a word") << "大" << "○人" << "" << "大。大人的大";
+        QTest::newRow("no word") << "大" << " " << "" << "大";
+        QTest::newRow("word found") << "学习" << "○○○○" << "" << "学习。学习。学习";
+        QTest::newRow("word not found") << "学习" << " " << "" << "学习";
+        QTest::newRow("empty entry") << "" << " " << "" << "";
+        QTest::newRow("reading at both places") << "识" << "认○" << "shi2" << "shi2。认识的 shi2";
+        QTest::newRow("reading without a word") << "识" << " " << "shi2" << "shi2";
+        QTest::newRow("a word is never a reading") << "学习" << "○○○○" << "xue2" << "学习。学习。学习";
     }
 
     void phrase()
     {
         QFETCH(QString, entry);
         QFETCH(QString, firstWord);
+        QFETCH(QString, reading);
         QFETCH(QString, phrase);
-        QCOMPARE(dictationPhrase(entry, firstWord), phrase);
+        QCOMPARE(dictationPhrase(entry, firstWord, reading), phrase);
+    }
+
+    void spokenReadingOfThePlan_data()
+    {
+        QTest::addColumn<QStringList>("shown"); // reading=example word, one per label
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("one reading") << QStringList{"shí="} << "认识" << "shi2";
+        QTest::newRow("neutral tone gets its digit") << QStringList{"de="} << "我的" << "de5";
+        QTest::newRow("umlaut") << QStringList{"lǜ="} << "绿色" << "lü4";
+        QTest::newRow("polyphone by its example") << QStringList{"dà=如临大敌", "dài=大夫"} << "大夫" << "dai4";
+        QTest::newRow("polyphone, other word") << QStringList{"dà=如临大敌", "dài=大夫"} << "大人" << "da4";
+        QTest::newRow("no pinyin") << QStringList{"="} << "肀" << "";
+        QTest::newRow("no label") << QStringList{} << "" << "";
+    }
+    void spokenReadingOfThePlan()
+    {
+        QFETCH(QStringList, shown);
+        QFETCH(QString, word);
+        QFETCH(QString, reading);
+        DictationPlan plan;
+        for (const QString &label : shown)
+            plan.labels.append({label.section(u'=', 0, 0), label.section(u'=', 1), {}});
+        QCOMPARE(spokenReading(plan, word), reading);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "testmain.h"
 #include "webenginepane.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,10 @@ private slots:
 
         clickListRow(0);
         QCOMPARE(statusText(), QStringLiteral("查询进度到100%"));
+        // A screen reader hears the progress as shown.
+        const QAccessibleInterface *status = QAccessible::queryAccessibleInterface(form->statusBar->findChild<QLabel *>());
+        QCOMPARE(status->text(QAccessible::Name), QStringLiteral("查询进度到100%"));
+        QCOMPARE(status->text(QAccessible::Description), QStringLiteral("同音字开头的成语的查询进度"));
         QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=一心一意"));
         QCOMPARE(evaluate(form->chainPane, QStringLiteral("document.body.innerHTML")).toString(), help);
         // Nor does a click on a link of the help page step yet.

@@ -257,8 +257,7 @@ private slots:
     void passwordToolWritesAHashTheProgramAccepts()
     {
         const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python.isEmpty())
-            QSKIP("python3 is not installed");
+        QVERIFY2(!python.isEmpty(), "python3 is missing: scripts/setup.sh installs it");
         TempAppDir app;
         const QString ini = app.dir().filePath(Settings::FileName);
         // The tool's own functions, without its terminal prompts.
