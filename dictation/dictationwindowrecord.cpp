@@ -9,6 +9,7 @@
 #include "characterlookup.h"
 #include "desktop.h"
 #include "dictationstate.h"
+#include "incomingtext.h"
 #include "testoptionsdialog.h"
 #include "printrangedialog.h"
 #include "newcharacterbox.h"
@@ -96,7 +97,7 @@ void DictationWindow::clearTierMarks(const QString &question, Mark mark)
 // "查字"
 void DictationWindow::onLookupClicked()
 {
-    if (const std::optional<QString> number = CharacterLookup::lookUp(m_session.board(), lookupEdit->text()))
+    if (const std::optional<QString> number = CharacterLookup::lookUp(m_session.board(), replaceLoneSurrogates(lookupEdit->text())))
         m_platform.prompter().inform(CharacterLookup::foundMessage(*number));
 }
 

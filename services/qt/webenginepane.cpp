@@ -1,5 +1,6 @@
 #include "webenginepane.h"
 
+#include "incomingtext.h"
 #include "targeturl.h"
 #include "webenginepage.h"
 
@@ -59,8 +60,9 @@ void WebEnginePane::readBody(std::function<void(const QString &)> done)
     const QPointer<WebEnginePane> self(this);
     m_page->runJavaScript(QStringLiteral("document.body ? document.body.innerHTML : ''"),
                           [self, done = std::move(done)](const QVariant &result) {
+                              // A page can hold any UTF-16, lone surrogates too.
                               if (self && !self->m_closing)
-                                  done(result.toString());
+                                  done(replaceLoneSurrogates(result.toString()));
                           });
 }
 
