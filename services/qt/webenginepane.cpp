@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 WebEnginePane::WebEnginePane(QWidget *parent)
@@ -14,6 +15,10 @@ WebEnginePane::WebEnginePane(QWidget *parent)
     , m_page(new WebEnginePage(this))
 {
     m_view->setPage(m_page);
+    // A page whose server declares no charset would be read as windows-1252. UTF-8
+    // is taken when the bytes are UTF-8; bytes that are not are left to the engine's
+    // detection, which recognises GBK/GB18030 pages.
+    m_page->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] { emit progressChange(0, 100); });
     connect(m_page, &QWebEnginePage::loadProgress, this, [this](int progress) { emit progressChange(progress, 100); });
     connect(m_page, &QWebEnginePage::loadFinished, this, [this] {
