@@ -34,6 +34,22 @@ Line lineAt(QStringView text, qsizetype at)
 }
 } // namespace
 
+QList<QStringView> lines(QStringView text)
+{
+    QList<QStringView> result;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isLineBreak(text[i]))
+            continue;
+        result.append(text.sliced(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    result.append(text.sliced(start));
+    return result;
+}
+
 QString entryAround(QStringView text, qsizetype p)
 {
     // Clamped before any arithmetic: a position outside the text means its nearest end.

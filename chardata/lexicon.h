@@ -22,6 +22,9 @@ struct Hit
     friend bool operator==(const Hit &, const Hit &) = default;
 };
 
+// The lines of text in order, split at each CR LF, lone LF or lone CR.
+QList<QStringView> lines(QStringView text);
+
 // The entry line that holds position p; a position outside the text means its
 // nearest end. A position on a line break ends the line before it, except the LF of
 // a CR LF, which belongs to the line after it.

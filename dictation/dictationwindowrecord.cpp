@@ -97,7 +97,8 @@ void DictationWindow::clearTierMarks(const QString &question, Mark mark)
 // "查字"
 void DictationWindow::onLookupClicked()
 {
-    if (const std::optional<QString> number = CharacterLookup::lookUp(m_session.board(), replaceLoneSurrogates(lookupEdit->text())))
+    const QString typed = replaceLoneSurrogates(lookupEdit->text());
+    if (const std::optional<QString> number = CharacterLookup::lookUp(m_session.board(), typed))
         m_platform.prompter().inform(CharacterLookup::foundMessage(*number));
 }
 

@@ -93,7 +93,8 @@ void IdiomChainWindow::buildControls()
     window->addLayout(columns, 1);
     window->addWidget(statusBar);
 
-    connect(searchButton, &QPushButton::clicked, this, [this] { m_game.search(replaceLoneSurrogates(searchEdit->text())); });
+    connect(searchButton, &QPushButton::clicked, this,
+            [this] { m_game.search(replaceLoneSurrogates(searchEdit->text())); });
     connect(searchEdit, &QLineEdit::returnPressed, searchButton, &QPushButton::click);
     connect(idiomList, &IdiomListView::itemClicked, this, &IdiomChainWindow::onIdiomClicked);
     connect(chainDocumentTimer, &QTimer::timeout, this, &IdiomChainWindow::takeChainDocument);

@@ -53,7 +53,8 @@ QString textOf(BrowserPane &pane)
     return body;
 }
 
-const QString Story = QStringLiteral("<ul title=寓言><li><a href=a1.htm>守株待兔</a></li></ul><p>从前，宋国有个农夫。</p>");
+const QString Story
+    = QStringLiteral("<ul title=寓言><li><a href=a1.htm>守株待兔</a></li></ul><p>从前，宋国有个农夫。</p>");
 
 } // namespace
 
