@@ -2,14 +2,23 @@
 
 #include "appdir.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 namespace {
 const std::array<const char16_t *, CharacterInventory::TierCount> TierCaptions = {
     u"最容易", u"容易", u"最常用", u"常用", u"中等", u"非常用", u"生字",
     u"生僻字", u"很生僻", u"最生僻1", u"最生僻2", u"最生僻3", u"最生僻4",
 };
+
+// The tier arithmetic is done in long long and brought back into int range, so
+// that no argument, however far out of range, overflows.
+int clampedToInt(long long value)
+{
+    return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
+} // namespace
 
 CharacterInventory CharacterInventory::load(const AppDir &dir)
 {
@@ -31,7 +40,7 @@ QString CharacterInventory::character(int number) const
     if (line.isEmpty())
         return {};
     // A character outside the BMP is a surrogate pair; keep it whole.
-    return line.left(line[0].isHighSurrogate() && line.size() > 1 ? 2 : 1);
+    return line.left(line[0].isHighSurrogate() && line.size() > 1 && line[1].isLowSurrogate() ? 2 : 1);
 }
 
 int CharacterInventory::highestNumber() const
@@ -54,31 +63,32 @@ int CharacterInventory::tierOf(int number)
 {
     if (number >= FirstTierLowest)
         return 0;
-    return 1 + (FirstTierLowest - 1 - number) / TierSpan;
+    return clampedToInt(1 + (FirstTierLowest - 1 - static_cast<long long>(number)) / TierSpan);
 }
 
 CharacterInventory::Range CharacterInventory::tierRange(int tier)
 {
     if (tier == 0)
         return {TopNumber, FirstTierLowest};
-    return {6499 - TierSpan * tier, FirstTierLowest - TierSpan * tier};
+    const long long t = tier;
+    return {clampedToInt(6499 - TierSpan * t), clampedToInt(FirstTierLowest - TierSpan * t)};
 }
 
 int CharacterInventory::positionInTier(int number)
 {
     const int tier = tierOf(number);
-    return tierRange(tier).first - number + 1;
+    return clampedToInt(static_cast<long long>(tierRange(tier).first) - number + 1);
 }
 
 int CharacterInventory::frequencyRank(int number)
 {
-    return CharacterCount - number;
+    return clampedToInt(static_cast<long long>(CharacterCount) - number);
 }
 
 int CharacterInventory::tierSize(int tier)
 {
     const Range range = tierRange(tier);
-    return range.first - range.last + 1;
+    return clampedToInt(static_cast<long long>(range.first) - range.last + 1);
 }
 
 QString CharacterInventory::tierCaption(int tier)

@@ -1,26 +1,61 @@
 #include "lexicon.h"
 
+#include <algorithm>
+
 namespace Lexicon {
 
 namespace {
-constexpr QStringView LineBreak = u"\r\n";
+bool isLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+struct Line
+{
+    qsizetype start;
+    qsizetype end; // one past the last character
+};
+
+// The line holding 0-based index at, which lies in [0, text.size()]. A CR or a lone
+// LF ends the line before it; the LF of a CR LF opens the line after it, so a term
+// that starts with a line break finds the entry it leads into.
+Line lineAt(QStringView text, qsizetype at)
+{
+    qsizetype start = at;
+    if (at > 0 && at < text.size() && text[at] == u'\n' && text[at - 1] == u'\r')
+        start = at + 1;
+    else
+        while (start > 0 && !isLineBreak(text[start - 1]))
+            --start;
+    qsizetype end = std::max(start, at);
+    while (end < text.size() && !isLineBreak(text[end]))
+        ++end;
+    return {start, end};
+}
+} // namespace
+
+QList<QStringView> lines(QStringView text)
+{
+    QList<QStringView> result;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isLineBreak(text[i]))
+            continue;
+        result.append(text.sliced(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    result.append(text.sliced(start));
+    return result;
 }
 
 QString entryAround(QStringView text, qsizetype p)
 {
-    const qsizetype at = p - 1; // 0-based index of position p
-    qsizetype start = 0;
-    if (at > 0) {
-        const qsizetype breakBefore = text.left(at).lastIndexOf(LineBreak);
-        if (breakBefore >= 0)
-            start = breakBefore + LineBreak.size();
-    }
-    qsizetype end = text.indexOf(LineBreak, std::max<qsizetype>(at, 0));
-    if (end < 0)
-        end = text.size();
-    if (end < start)
-        return {};
-    return text.mid(start, end - start).toString();
+    // Clamped before any arithmetic: a position outside the text means its nearest end.
+    const qsizetype at = std::clamp<qsizetype>(p, 1, text.size() + 1) - 1;
+    const Line line = lineAt(text, at);
+    return text.mid(line.start, line.end - line.start).toString();
 }
 
 QList<Hit> entriesContaining(QStringView text, QStringView term, qsizetype maxResults)
@@ -28,12 +63,20 @@ QList<Hit> entriesContaining(QStringView text, QStringView term, qsizetype maxRe
     QList<Hit> hits;
     if (term.isEmpty())
         return hits;
+    // Hits on one line share its text; the next line is looked for only past it, so
+    // the whole search reads the text about once.
+    Line line{-1, -1};
+    QString entry;
     qsizetype from = 0;
     while (maxResults < 0 || hits.size() < maxResults) {
         const qsizetype at = text.indexOf(term, from);
         if (at < 0)
             break;
-        hits.append({at + 1, entryAround(text, at + 1)});
+        if (at < line.start || at >= line.end) {
+            line = lineAt(text, at);
+            entry = text.mid(line.start, line.end - line.start).toString();
+        }
+        hits.append({at + 1, entry});
         from = at + 1;
     }
     return hits;

@@ -3,8 +3,9 @@
 #include <QList>
 #include <QString>
 
-// Lookups over the lexicon texts (2.txt, 成语.txt, 古诗.txt): one entry per line,
-// CR LF separated. Positions are 1-based UTF-16 code units.
+// Lookups over the lexicon texts (2.txt, 成语.txt, 古诗.txt): one entry per line.
+// The program writes CR LF; a file saved elsewhere with LF or lone CR line ends is
+// read by its lines just the same. Positions are 1-based UTF-16 code units.
 namespace Lexicon {
 
 inline const QString WordsFile = QStringLiteral("2.txt");
@@ -21,7 +22,12 @@ struct Hit
     friend bool operator==(const Hit &, const Hit &) = default;
 };
 
-// The entry line that holds position p.
+// The lines of text in order, split at each CR LF, lone LF or lone CR.
+QList<QStringView> lines(QStringView text);
+
+// The entry line that holds position p; a position outside the text means its
+// nearest end. A position on a line break ends the line before it, except the LF of
+// a CR LF, which belongs to the line after it.
 QString entryAround(QStringView text, qsizetype p);
 
 // One hit per occurrence of term, in text order: an entry holding the term twice is

@@ -1,6 +1,8 @@
 #include "numbers.h"
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 
 double leadingNumber(const QString &text)
 {
@@ -12,7 +14,9 @@ double leadingNumber(const QString &text)
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         ++i;
     qsizetype digits = 0;
+    bool wholePartNonZero = false;
     while (i < n && text[i].isDigit() && text[i].unicode() < 0x80) {
+        wholePartNonZero = wholePartNonZero || text[i] != u'0';
         ++i;
         ++digits;
     }
@@ -27,11 +31,25 @@ double leadingNumber(const QString &text)
         return 0;
     bool ok = false;
     const double value = QStringView(text).mid(start, i - start).toDouble(&ok);
-    return ok ? value : 0;
+    if (ok)
+        return value;
+    // Out of the double range: a whole part too long to hold is the largest number
+    // of its sign, a fraction too small to hold is zero.
+    const double sign = text[start] == u'-' ? -1.0 : 1.0;
+    return wholePartNonZero ? sign * DBL_MAX : 0.0;
 }
 
 long long roundHalfEven(double value)
 {
+    using Limits = std::numeric_limits<long long>;
+    if (std::isnan(value))
+        return 0;
     // nearbyint follows the default rounding mode, round-to-nearest-even.
-    return static_cast<long long>(std::nearbyint(value));
+    const double rounded = std::nearbyint(value);
+    // -2^63 is exact as a double; 2^63 is the first value past the top.
+    if (rounded >= -static_cast<double>(Limits::min()))
+        return Limits::max();
+    if (rounded <= static_cast<double>(Limits::min()))
+        return Limits::min();
+    return static_cast<long long>(rounded);
 }

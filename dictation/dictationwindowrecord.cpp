@@ -9,6 +9,7 @@
 #include "characterlookup.h"
 #include "desktop.h"
 #include "dictationstate.h"
+#include "incomingtext.h"
 #include "testoptionsdialog.h"
 #include "printrangedialog.h"
 #include "newcharacterbox.h"
@@ -102,7 +103,8 @@ void DictationWindow::clearTierMarks(const QString &question, Mark mark)
 // "查字"
 void DictationWindow::onLookupClicked()
 {
-    if (const std::optional<QString> number = CharacterLookup::lookUp(m_session.board(), lookupEdit->text()))
+    const QString typed = replaceLoneSurrogates(lookupEdit->text());
+    if (const std::optional<QString> number = CharacterLookup::lookUp(m_session.board(), typed))
         m_platform.prompter().inform(CharacterLookup::foundMessage(*number));
 }
 

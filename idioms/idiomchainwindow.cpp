@@ -4,6 +4,7 @@
 #include "changinglabel.h"
 #include "idiomlistmodel.h"
 #include "idiomlistview.h"
+#include "incomingtext.h"
 #include "lookupurls.h"
 #include "platform.h"
 #include "prompter.h"
@@ -91,7 +92,8 @@ void IdiomChainWindow::buildControls()
     window->addLayout(columns, 1);
     window->addWidget(statusBar);
 
-    connect(searchButton, &QPushButton::clicked, this, [this] { m_game.search(searchEdit->text()); });
+    connect(searchButton, &QPushButton::clicked, this,
+            [this] { m_game.search(replaceLoneSurrogates(searchEdit->text())); });
     connect(searchEdit, &QLineEdit::returnPressed, searchButton, &QPushButton::click);
     connect(idiomList, &IdiomListView::itemClicked, this, &IdiomChainWindow::onIdiomClicked);
     connect(chainDocumentTimer, &QTimer::timeout, this, &IdiomChainWindow::takeChainDocument);

@@ -3,7 +3,9 @@
 #include "placeholder.h"
 #include "tierboard.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace NewCharacterBox {
 
@@ -17,14 +19,30 @@ bool unstorable(QChar c)
     return c == u'|' || c == u'\r' || c == u'\n';
 }
 
-void appendNumbered(TierBoard &board, int &runningNumber, const QString &entry)
+// Numbers the entries on from runningNumber, passing over numbers the box already
+// holds.
+class BoxNumbering
 {
-    do
-        ++runningNumber;
-    while (board.find(TierBoard::BoxIndex, BoardItem::keyOf(QString::number(runningNumber)))
-           != TierBoard::NoRow);
-    board.append(TierBoard::BoxIndex, BoardItem::numbered(QString::number(runningNumber), entry));
-}
+public:
+    explicit BoxNumbering(const TierBoard &board) : m_runningNumber(board.count(TierBoard::BoxIndex))
+    {
+        for (const BoardItem &held : board.items(TierBoard::BoxIndex))
+            m_taken.insert(held.key);
+    }
+
+    BoardItem next(const QString &entry)
+    {
+        QString number;
+        do
+            number = QString::number(++m_runningNumber);
+        while (m_taken.contains(BoardItem::keyOf(number)));
+        return BoardItem::numbered(number, entry);
+    }
+
+private:
+    int m_runningNumber;
+    QSet<QString> m_taken;
+};
 } // namespace
 
 QList<BoardItem> itemsFromFileText(const QString &text)
@@ -35,17 +53,19 @@ QList<BoardItem> itemsFromFileText(const QString &text)
         return {};
     line.chop(1); // the "|" closing the last item
     QList<BoardItem> items;
+    QHash<QString, qsizetype> rowOfKey;
     for (const QString &piece : line.split(Separator)) {
         const qsizetype equals = piece.indexOf(u'=');
         if (equals < 0)
             continue;
         BoardItem item = BoardItem::numbered(piece.left(equals), piece.mid(equals + 1));
-        const auto same = std::find_if(items.begin(), items.end(),
-                                       [&item](const BoardItem &held) { return held.key == item.key; });
-        if (same != items.end())
-            same->entry = item.entry;
-        else
+        const auto held = rowOfKey.constFind(item.key);
+        if (held != rowOfKey.cend()) {
+            items[*held].entry = item.entry;
+        } else {
+            rowOfKey.insert(item.key, items.size());
             items.append(std::move(item));
+        }
     }
     return items;
 }
@@ -68,17 +88,19 @@ bool copyIn(TierBoard &board, int from)
 
 void appendTextbookEntries(TierBoard &board, const QString &characters, const QString &words)
 {
-    int runningNumber = board.count(TierBoard::BoxIndex);
+    BoxNumbering numbering(board);
+    QList<BoardItem> added;
     for (const QString &character : charactersOf(characters)) {
         if (character != u" " && !unstorable(character[0]))
-            appendNumbered(board, runningNumber, character);
+            added.append(numbering.next(character));
     }
     static const QRegularExpression WordSeparators(QStringLiteral("[ \r\n]"));
     for (QString word : words.split(WordSeparators, Qt::SkipEmptyParts)) {
         word.removeIf(unstorable);
         if (!word.isEmpty())
-            appendNumbered(board, runningNumber, word);
+            added.append(numbering.next(word));
     }
+    board.append(TierBoard::BoxIndex, added);
 }
 
 } // namespace NewCharacterBox

@@ -7,7 +7,8 @@
 // before it is revealed.
 inline const QString Placeholder = QStringLiteral("○");
 
-// The characters of text, a surrogate pair kept whole.
+// The characters of text, a surrogate pair kept whole; a lone surrogate stands
+// alone and never takes its neighbour with it.
 QStringList charactersOf(const QString &text);
 
 // Every occurrence of entry becomes as many "○" as the entry has characters.

@@ -1,5 +1,7 @@
 #include "tierboard.h"
 
+#include <QSet>
+
 #include <functional>
 
 namespace {
@@ -58,6 +60,30 @@ bool TierBoard::append(int list, BoardItem item)
     m_lists[list].append(std::move(item));
     emit inserted(list);
     return true;
+}
+
+int TierBoard::append(int list, const QList<BoardItem> &items)
+{
+    if (!isList(list))
+        return 0;
+    QSet<QString> keys;
+    keys.reserve(m_lists[list].size() + items.size());
+    for (const BoardItem &held : m_lists[list])
+        keys.insert(held.key);
+    QList<BoardItem> added;
+    for (const BoardItem &item : items) {
+        if (!keys.contains(item.key)) {
+            keys.insert(item.key);
+            added.append(item);
+        }
+    }
+    if (added.isEmpty())
+        return 0;
+    const int first = count(list);
+    emit aboutToInsert(list, first, first + int(added.size()) - 1);
+    m_lists[list].append(added);
+    emit inserted(list);
+    return int(added.size());
 }
 
 void TierBoard::remove(int list, int row)

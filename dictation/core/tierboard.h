@@ -38,6 +38,10 @@ public:
     // Appends at the end. Keys are unique within a list: false, and nothing added,
     // when the key is already taken.
     bool append(int list, BoardItem item);
+    // Appends those items whose keys are neither taken nor repeated among them, in
+    // one insertion; returns how many were added. Checks each key against a set, so
+    // a long run of items costs in proportion to its length.
+    int append(int list, const QList<BoardItem> &items);
     void remove(int list, int row);
     void clear(int list);
 

@@ -104,8 +104,12 @@ const QList<ContextRule> &contextRules()
 }
 
 // k is 1-based: the text before the character is text[0, k-1), after it text[k, end).
+// A position outside the text has no neighbours to match; checked first, so the
+// arithmetic below stays in range.
 bool matches(const Neighbours &n, QStringView text, qsizetype k)
 {
+    if (k < 1 || k > text.size())
+        return false;
     const qsizetype index = k - 1;
     if (!n.before.isEmpty()) {
         if (index < n.before.size() || text.mid(index - n.before.size(), n.before.size()) != n.before)

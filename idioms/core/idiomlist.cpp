@@ -7,7 +7,7 @@ IdiomList IdiomList::fromText(QStringView idiomsText)
 {
     IdiomList list;
     qsizetype lineNumber = 0;
-    for (QStringView line : idiomsText.tokenize(u"\r\n")) {
+    for (QStringView line : Lexicon::lines(idiomsText)) {
         if (lineNumber > 0 && !line.isEmpty()) {
             list.m_byFirstCharacter[line.front().unicode()].append(list.m_entries.size());
             list.m_entries.append({QStringLiteral("k%1").arg(lineNumber), line.toString(), Mark::Black});

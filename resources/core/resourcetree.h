@@ -31,7 +31,11 @@ struct ResourceTree
 
 // Reads the lists of a page body. The markup is searched as plain text, so an
 // anchor with attributes after its href yields them in the target, and a link whose
-// text starts with another tag yields an empty text.
+// text starts with another tag yields an empty text. A list's title is read only
+// from its own start tag, so an untitled list keeps its links; a list nested in
+// another is a group of its own, and the outer list's links after it stay the
+// outer group's. A list without an end tag runs to the end of the markup. An item's
+// link is its first "href=" before the next item or list tag.
 ResourceTree fillResourceTree(const QString &bodyMarkup);
 
 // The addresses on the resources site (resourcesSite: scheme and host, no trailing

@@ -1,10 +1,12 @@
 #include "webenginepane.h"
 
+#include "incomingtext.h"
 #include "targeturl.h"
 #include "webenginepage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 WebEnginePane::WebEnginePane(QWidget *parent)
@@ -13,6 +15,10 @@ WebEnginePane::WebEnginePane(QWidget *parent)
     , m_page(new WebEnginePage(this))
 {
     m_view->setPage(m_page);
+    // A page whose server declares no charset would be read as windows-1252. UTF-8
+    // is taken when the bytes are UTF-8; bytes that are not are left to the engine's
+    // detection, which recognises GBK/GB18030 pages.
+    m_page->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] { emit progressChange(0, 100); });
     connect(m_page, &QWebEnginePage::loadProgress, this, [this](int progress) { emit progressChange(progress, 100); });
     connect(m_page, &QWebEnginePage::loadFinished, this, [this] {
@@ -59,8 +65,9 @@ void WebEnginePane::readBody(std::function<void(const QString &)> done)
     const QPointer<WebEnginePane> self(this);
     m_page->runJavaScript(QStringLiteral("document.body ? document.body.innerHTML : ''"),
                           [self, done = std::move(done)](const QVariant &result) {
+                              // A page can hold any UTF-16, lone surrogates too.
                               if (self && !self->m_closing)
-                                  done(result.toString());
+                                  done(replaceLoneSurrogates(result.toString()));
                           });
 }
 

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <climits>
+
 namespace {
 // 6730 distinct lines "字|count", numbered from 0, joined by CR LF.
 QString inventoryText(int lines, bool trailingBreak = false)
@@ -72,6 +74,21 @@ private slots:
         QCOMPARE(inventory.character(2), QStringLiteral("我"));
         QCOMPARE(inventory.character(3), QString());
         QCOMPARE(inventory.character(-1), QString());
+        // A lone high surrogate is a character of its own: it never takes the next one.
+        const auto broken = CharacterInventory::fromText(QString(QChar(0xD840)) + QStringLiteral("春"));
+        QCOMPARE(broken.character(0), QString(QChar(0xD840)));
+    }
+
+    // Arguments far out of range give numbers at the ends of int, never an overflow.
+    void outOfRangeArgumentsStayInRange()
+    {
+        QCOMPARE(CharacterInventory::frequencyRank(INT_MIN), INT_MAX);
+        QCOMPARE(CharacterInventory::frequencyRank(INT_MAX), CharacterInventory::CharacterCount - INT_MAX);
+        QCOMPARE(CharacterInventory::tierRange(INT_MIN), (CharacterInventory::Range{INT_MAX, INT_MAX}));
+        QCOMPARE(CharacterInventory::tierRange(INT_MAX), (CharacterInventory::Range{INT_MIN, INT_MIN}));
+        QCOMPARE(CharacterInventory::tierOf(INT_MIN), 1 + (5999 + 2147483648LL) / 500);
+        QCOMPARE(CharacterInventory::tierSize(INT_MIN), 1);
+        QCOMPARE(CharacterInventory::positionInTier(INT_MIN), CharacterInventory::positionInTier(INT_MIN));
     }
 
     void loneLineFeedDoesNotSplit()

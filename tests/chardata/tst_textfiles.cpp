@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cfloat>
+#include <climits>
+#include <limits>
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -149,6 +152,9 @@ private slots:
         QTest::newRow("letters") << "abc" << 0.0;
         QTest::newRow("sign alone") << "-" << 0.0;
         QTest::newRow("full-width digits are not numbers") << "１２" << 0.0;
+        QTest::newRow("too large: clamped") << "1" + QString(400, u'0') << DBL_MAX;
+        QTest::newRow("too large and negative: clamped") << "-1" + QString(400, u'0') + "页" << -DBL_MAX;
+        QTest::newRow("too small: zero") << "0." + QString(400, u'0') + "1" << 0.0;
     }
     void leadingNumberOfTypedText()
     {
@@ -167,6 +173,11 @@ private slots:
         QTest::newRow("2.6") << 2.6 << 3LL;
         QTest::newRow("-2.5") << -2.5 << -2LL;
         QTest::newRow("10.5") << 10.5 << 10LL;
+        QTest::newRow("1e19: the largest") << 1e19 << LLONG_MAX;
+        QTest::newRow("-1e19: the smallest") << -1e19 << LLONG_MIN;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << LLONG_MAX;
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << LLONG_MIN;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0LL;
     }
     void roundsHalfToEven()
     {

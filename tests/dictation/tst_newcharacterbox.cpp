@@ -37,6 +37,7 @@ private slots:
     void textbookEntriesSkipTakenNumbers();
     void textbookEntriesSkipSeparators_data();
     void textbookEntriesSkipSeparators();
+    void longFilesAndLongSetsKeepTheirRules();
 };
 
 void TestNewCharacterBox::loading_data()
@@ -163,6 +164,45 @@ void TestNewCharacterBox::textbookEntriesSkipSeparators()
     const QString line = NewCharacterBox::fileText(board.items(TierBoard::BoxIndex));
     QCOMPARE(NewCharacterBox::itemsFromFileText(line + QStringLiteral("\r\n")),
              board.items(TierBoard::BoxIndex));
+}
+
+// Sizes a shared set or a learner's years of use reach, read with the same rules as
+// a short box. (The cost of such sizes is measured in bench_newcharacterbox.)
+void TestNewCharacterBox::longFilesAndLongSetsKeepTheirRules()
+{
+    const int count = 40000;
+    QString file;
+    for (int n = 1; n <= count; ++n)
+        file += QStringLiteral("%1=字%1|").arg(n);
+    file += QStringLiteral("7=改|") + QString::number(count + 1) + QStringLiteral("=末|\r\n");
+    const QList<BoardItem> items = NewCharacterBox::itemsFromFileText(file);
+    QCOMPARE(items.size(), count + 1);
+    QCOMPARE(items[6].entry, QStringLiteral("改"));
+    QCOMPARE(items.last(), BoardItem::numbered(QString::number(count + 1), QStringLiteral("末")));
+
+    TierBoard board;
+    // Every odd number up to 2 * words is taken: the words get the even ones.
+    const int words = 16000;
+    QList<BoardItem> taken;
+    for (int n = 1; n < 2 * words; n += 2)
+        taken.append(BoardItem::numbered(QString::number(n), QStringLiteral("旧")));
+    board.setItems(TierBoard::BoxIndex, taken);
+    QStringList typed;
+    for (int w = 0; w < words; ++w)
+        typed.append(QStringLiteral("词%1").arg(w));
+    QSignalSpy inserted(&board, &TierBoard::inserted);
+    NewCharacterBox::appendTextbookEntries(board, {}, typed.join(u' '));
+    QCOMPARE(board.count(TierBoard::BoxIndex), 2 * words);
+    QCOMPARE(inserted.size(), 1);
+    const QList<BoardItem> &box = board.items(TierBoard::BoxIndex);
+    // Numbering starts after the box's count of items, passing over taken numbers.
+    QCOMPARE(box[words], BoardItem::numbered(QString::number(words + 2), QStringLiteral("词0")));
+    // 16002, 16004, ... 32000 for the first 7,999 words, then 32001 on: 40000 for the last.
+    QCOMPARE(box.last(), BoardItem::numbered(QStringLiteral("40000"), QStringLiteral("词%1").arg(words - 1)));
+    QSet<QString> keys;
+    for (const BoardItem &item : box)
+        keys.insert(item.key);
+    QCOMPARE(keys.size(), box.size());
 }
 
 QTEST_GUILESS_MAIN(TestNewCharacterBox)

@@ -27,6 +27,23 @@ private slots:
         QTest::newRow("empty entry") << "" << "小孩" << "小孩";
     }
 
+    void charactersKeepPairsAndNothingElse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("characters");
+        const QString pair = QString::fromUtf16(u"\U00020000");
+        const QString high(QChar(0xD840));
+        QTest::newRow("a pair is one character") << "春" + pair << QStringList{"春", pair};
+        QTest::newRow("a lone high surrogate stands alone") << high + "|春" << QStringList{high, "|", "春"};
+        QTest::newRow("a lone high surrogate at the end") << "春" + high << QStringList{"春", high};
+    }
+    void charactersKeepPairsAndNothingElse()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, characters);
+        QCOMPARE(charactersOf(text), characters);
+    }
+
     void hideAndFill()
     {
         QFETCH(QString, entry);

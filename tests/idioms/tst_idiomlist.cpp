@@ -23,6 +23,21 @@ private slots:
             QCOMPARE(entry.mark, Mark::Black);
     }
 
+    void anyLineEndSplitsTheFile_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LF") << "\n一心一意\n\n三心二意\n意气风发\n";
+        QTest::newRow("lone CR") << "\r一心一意\r\r三心二意\r意气风发\r";
+    }
+    void anyLineEndSplitsTheFile()
+    {
+        QFETCH(QString, text);
+        const IdiomList list = IdiomList::fromText(text);
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.at(1).key, QStringLiteral("k3"));
+        QCOMPARE(list.at(2).text, QStringLiteral("意气风发"));
+    }
+
     void firstLineIsSkippedEvenWhenNotEmpty()
     {
         const IdiomList list = IdiomList::fromText(u"一心一意\r\n三心二意");

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <climits>
+
 class TestReadings : public QObject
 {
     Q_OBJECT
@@ -48,6 +50,16 @@ private slots:
         QFETCH(int, k);
         QFETCH(QString, expected);
         QCOMPARE(contextReading(text.at(k - 1), text, k), expected);
+    }
+
+    // A position outside the text has no neighbours: only the default reading.
+    // (The overflow this once hit shows under the sanitizers of the fuzz build.)
+    void positionOutsideTheTextGivesTheDefault()
+    {
+        for (qsizetype k : {qsizetype(LLONG_MIN), qsizetype(0), qsizetype(4), qsizetype(LLONG_MAX)}) {
+            QCOMPARE(contextReading(u'行', u"银行", k), QStringLiteral("xing2"));
+            QCOMPARE(contextReading(u'长', u"长大", k), QString());
+        }
     }
 
     void readingsOfText_data()

@@ -21,6 +21,7 @@ class TestResourceTree : public QObject
 private slots:
     void readsListsOfThePage_data();
     void readsListsOfThePage();
+    void brokenMarkupOfAnySizeIsReadByTheSameRules();
     void keysAreUniqueAcrossGroupsAndItems();
     void nodeTargetsResolveAgainstTheStoryFolder();
 };
@@ -62,8 +63,20 @@ void TestResourceTree::readsListsOfThePage_data()
         << "K1 a (K1_1 一 -> 1.htm) / K2  (K2_1 二 -> 2.htm) | open K2";
     QTest::newRow("a page without lists gives no groups") << "<p>没有列表</p>" << " | open ";
     QTest::newRow("no body") << QString() << " | open ";
-    QTest::newRow("markup cut off after href")
-        << "<ul title=a><li><a href=x.htm" << "K1 a () | open K1";
+    QTest::newRow("markup cut off after href: the item is there, without a target")
+        << "<ul title=a><li><a href=x.htm" << "K1 a (K1_1  -> ) | open K1";
+    QTest::newRow("an untitled list keeps its links; the title of the next is its own")
+        << "<ul><li><a href=\"x.htm\">X</a></ul><ul title=b><li><a href=y.htm>Y</a></ul>"
+        << "K1  (K1_1 x -> x.htm) / K2 b (K2_1 y -> y.htm) | open K2";
+    QTest::newRow("a nested list is a group of its own; the outer list keeps its later links")
+        << "<ul title=a><li><a href=1.htm>一</a><ul title=b><li><a href=2.htm>二</a></li></ul></li>"
+           "<li><a href=3.htm>三</a></li></ul>"
+        << "K1 a (K1_1 一 -> 1.htm, K1_2 三 -> 3.htm) / K2 b (K2_1 二 -> 2.htm) | open K2";
+    QTest::newRow("a title outside the start tag is not the list's")
+        << "<ul class=x><li><a href=1.htm>一</a> title=no</li></ul>" << "K1  (K1_1 一 -> 1.htm) | open K1";
+    QTest::newRow("an item without a link takes no link from the next item")
+        << "<ul title=a><li>空</li><li><a href=2.htm>二</a></li></ul>"
+        << "K1 a (K1_1  -> , K1_2 二 -> 2.htm) | open K1";
 }
 
 void TestResourceTree::readsListsOfThePage()
@@ -71,6 +84,22 @@ void TestResourceTree::readsListsOfThePage()
     QFETCH(QString, markup);
     QFETCH(QString, tree);
     QCOMPARE(describe(fillResourceTree(markup)), tree);
+}
+
+// Pages far larger than a story site: every list start without a title or an end,
+// and every item start without a link, each read by the same rules. (The cost of
+// such pages is measured in bench_readers.)
+void TestResourceTree::brokenMarkupOfAnySizeIsReadByTheSameRules()
+{
+    const ResourceTree lists = fillResourceTree(QStringLiteral("<ul").repeated(40000));
+    QCOMPARE(lists.groups.size(), 40000);
+    QCOMPARE(lists.expandedKey, QStringLiteral("K40000"));
+    const ResourceTree items = fillResourceTree(QStringLiteral("<ul title=a>") + QStringLiteral("<li>").repeated(40000)
+                                                + QStringLiteral("<a href=x.htm>末</a>"));
+    QCOMPARE(items.groups.size(), 1);
+    QCOMPARE(items.groups[0].items.size(), 40000);
+    QCOMPARE(items.groups[0].items.last().text, QStringLiteral("末"));
+    QCOMPARE(items.groups[0].items.first().tag, QString());
 }
 
 void TestResourceTree::keysAreUniqueAcrossGroupsAndItems()

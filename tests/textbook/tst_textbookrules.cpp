@@ -111,6 +111,40 @@ private slots:
                      QStringLiteral("c"), QString()));
     }
 
+    // Marks with no markup after them, and id marks far from their fields: each set
+    // read by the same rule. (The cost of such pages is measured in bench_readers.)
+    void listPageOfAnySizeIsReadByTheSameRules()
+    {
+        // Every id mark but the last four has five field marks after it; no cell has text.
+        const QList<TextbookList> marked =
+            ListPage::parse(Heading + QStringLiteral("#ff88ff ff99ff ").repeated(100000));
+        QCOMPARE(marked.size(), 99996);
+        QCOMPARE(marked.last(), set({}, {}, {}, {}, {}, {}));
+
+        // Each id mark takes the five field marks after it, however many marks share them.
+        const int ids = 2000;
+        QString page = Heading + QStringLiteral("<b color=#FF88FF>id</b>").repeated(ids);
+        for (int f = 0; f < 5; ++f)
+            page += QStringLiteral("<i color=ff99ff>%1</i>").arg(f);
+        const QList<TextbookList> read = ListPage::parse(page);
+        QCOMPARE(read.size(), ids);
+        QCOMPARE(read.first(), set("0", "1", "2", "3", "4", "id"));
+        QCOMPARE(read.last(), read.first());
+    }
+
+    // A lone surrogate typed or pasted is replaced before the line breaks are looked for.
+    void savedSetWithALoneSurrogateStaysOnOneLine()
+    {
+        const QString typed = QStringLiteral("春\r\n") + QChar(0xD840) + QStringLiteral("夏");
+        const TextbookList s = Editor::setToSave({"人教版", "小学1年级上", typed, typed, typed});
+        QCOMPARE(s.characters, QStringLiteral("春 \uFFFD夏"));
+        QCOMPARE(s.lesson, s.characters);
+        QCOMPARE(Editor::boxEntries(typed), QStringLiteral("春 \uFFFD夏"));
+        TempAppDir app;
+        QVERIFY(LocalStore::write(app.dir(), {s}));
+        QCOMPARE(LocalStore::read(app.dir()), QList<TextbookList>{s});
+    }
+
     // --- the local file 自定义.txt ---
 
     void localFileRoundTrip()

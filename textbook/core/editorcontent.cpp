@@ -1,14 +1,17 @@
 #include "editorcontent.h"
 
+#include "incomingtext.h"
 #include "textbookchoices.h"
 
 #include <QRegularExpression>
 
 namespace {
+// Typed or pasted text is made well-formed first: the expression matches nothing in
+// text that holds a lone surrogate.
 QString withoutLineBreaks(const QString &text)
 {
     static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
-    return QString(text).replace(lineBreaks, QStringLiteral(" "));
+    return replaceLoneSurrogates(text).replace(lineBreaks, QStringLiteral(" "));
 }
 
 QString storable(const QString &field)
