@@ -9,6 +9,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data espeak-ng
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-droid-fallback
   xvfb xauth
+  dpkg-dev librsvg2-bin desktop-file-utils appstream xdotool python3-xlib
 )
 
 missing=()
