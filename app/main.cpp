@@ -1,4 +1,4 @@
-#include "appdir.h"
+#include "datalocations.h"
 #include "fontmap.h"
 #include "qtplatform.h"
 #include "session.h"
@@ -6,11 +6,34 @@
 #include "windowmanager.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include <unistd.h>
 
+namespace {
+// --help and --version are the only options; everything else lives in the settings
+// file. A command line with any argument is answered without opening a window, so
+// both work without a display.
+int answerCommandLine(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("青简: 汉字听写练习 (a tutor for writing Chinese characters from dictation)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+    // Plain arguments (no option) are not understood either.
+    parser.showHelp(1);
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("qingjian"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QJ_VERSION));
+    if (argc > 1)
+        return answerCommandLine(argc, argv);
+
     // WebEngine needs shared OpenGL contexts before the application exists, and
     // refuses to start as root (containers, CI) unless its sandbox is off.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -18,6 +41,8 @@ int main(int argc, char *argv[])
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
     QApplication app(argc, argv);
+    // Desktops match the windows to the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("qingjian"));
     // The program ends when its last main window closes; a window hidden behind the
     // idiom chain still counts, which Qt's own rule would not see.
     app.setQuitOnLastWindowClosed(false);
@@ -27,7 +52,11 @@ int main(int argc, char *argv[])
     // fontconfig happens to pick.
     app.setFont(FontMap::font(QStringLiteral("宋体"), 9));
 
-    const AppDir appDir = AppDir::ofExecutable();
+    const DataLocations locations = DataLocations::ofRunningProgram();
+    const AppDir appDir = locations.appDir();
+    // Should either fail, the first save says so; the program still starts.
+    if (locations.createLearnerFolder())
+        Settings::startOwnFile(appDir);
     Session session(std::make_unique<QtPlatform>(Settings::load(appDir)), appDir);
     WindowManager windows(session);
     QObject::connect(&windows, &WindowManager::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -32,10 +32,16 @@ AboutDialog::AboutDialog(QWidget *parent)
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("color: #b00000;"));
 
+    auto *licence = new QLabel(QStringLiteral(
+        "青简是自由软件，按照GNU通用公共许可证第3版或（由你选择）任何更新版本"
+        "（GPL-3.0-or-later）发布，不提供任何担保。所用数据的来源和许可证见 SOURCES.md。"), this);
+    licence->setWordWrap(true);
+
     // Wrapped labels of a fixed width give the window its height.
     constexpr int TextWidth = 400;
     description->setFixedWidth(TextWidth);
     hint->setFixedWidth(TextWidth);
+    licence->setFixedWidth(TextWidth);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
@@ -45,6 +51,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     layout->addWidget(title);
     layout->addWidget(description);
     layout->addWidget(hint);
+    layout->addWidget(licence);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

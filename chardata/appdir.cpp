@@ -2,24 +2,39 @@
 
 #include "gbk.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 AppDir::AppDir(QString path)
-    : m_path(std::move(path))
+    : m_path(path)
+    , m_shippedPath(std::move(path))
 {
 }
 
-AppDir AppDir::ofExecutable()
+AppDir::AppDir(QString learnerPath, QString shippedPath)
+    : m_path(std::move(learnerPath))
+    , m_shippedPath(std::move(shippedPath))
 {
-    return AppDir(QCoreApplication::applicationDirPath());
 }
 
 QString AppDir::filePath(const QString &name) const
 {
+    const QString own = learnerFilePath(name);
+    if (QFile::exists(own))
+        return own;
+    const QString shipped = shippedFilePath(name);
+    return QFile::exists(shipped) ? shipped : own;
+}
+
+QString AppDir::learnerFilePath(const QString &name) const
+{
     return QDir(m_path).filePath(name);
+}
+
+QString AppDir::shippedFilePath(const QString &name) const
+{
+    return QDir(m_shippedPath).filePath(name);
 }
 
 QString AppDir::readTextFile(const QString &name) const
@@ -32,7 +47,7 @@ QString AppDir::readTextFile(const QString &name) const
 
 bool AppDir::writeTextFile(const QString &name, const QString &text) const
 {
-    QSaveFile file(filePath(name));
+    QSaveFile file(learnerFilePath(name));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = encodeGbk(text + QStringLiteral("\r\n"));

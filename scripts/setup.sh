@@ -10,6 +10,7 @@ packages=(
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-droid-fallback
   xvfb xauth imagemagick
   clang libfuzzer-14-dev
+  dpkg-dev librsvg2-bin desktop-file-utils appstream xdotool python3-xlib
 )
 
 missing=()

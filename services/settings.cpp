@@ -3,8 +3,11 @@
 #include "appdir.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
@@ -19,7 +22,7 @@ QByteArray derive(const QString &password, const QByteArray &salt, int iteration
                                               salt, iterations, KeyLength);
 }
 
-// A value without a scheme is a path relative to the program's folder.
+// A value without a scheme is a path relative to the program's data folders.
 QString resolveSite(const AppDir &dir, QString value)
 {
     value = value.trimmed();
@@ -33,8 +36,12 @@ QString resolveSite(const AppDir &dir, QString value)
 
 Settings Settings::load(const AppDir &dir)
 {
-    QSettings ini(dir.filePath(FileName), QSettings::IniFormat);
-    auto text = [&ini](const char *key) { return ini.value(QLatin1String(key)).toString().trimmed(); };
+    const QSettings shipped(dir.shippedFilePath(FileName), QSettings::IniFormat);
+    const QSettings own(dir.learnerFilePath(FileName), QSettings::IniFormat);
+    auto text = [&shipped, &own](const char *key) {
+        const QString name = QLatin1String(key);
+        return (own.contains(name) ? own.value(name) : shipped.value(name)).toString().trimmed();
+    };
     Settings s;
     s.searchHost = text("SearchHost");
     s.dictionaryHost = text("DictionaryHost");
@@ -52,6 +59,29 @@ Settings Settings::load(const AppDir &dir)
     while (s.listServer.endsWith(u'/'))
         s.listServer.chop(1);
     return s;
+}
+
+bool Settings::startOwnFile(const AppDir &dir)
+{
+    const QString ownPath = dir.learnerFilePath(FileName);
+    if (ownPath == dir.shippedFilePath(FileName) || QFile::exists(ownPath))
+        return true;
+    QFile shipped(dir.shippedFilePath(FileName));
+    if (!shipped.open(QIODevice::ReadOnly))
+        return true;
+    // Every setting is commented out, so the shipped default still decides it until
+    // the user takes the line in: a later version's new default then reaches them.
+    QString text = QString::fromUtf8(shipped.readAll());
+    text.replace(QRegularExpression(QStringLiteral("^(?=[A-Za-z])"), QRegularExpression::MultilineOption),
+                 QStringLiteral(";"));
+    text.prepend(QStringLiteral("; The settings of this user. A line taken in (without its ';') overrides the\n"
+                                "; installed default in %1.\n")
+                     .arg(dir.shippedFilePath(FileName)));
+    QSaveFile file(ownPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(text.toUtf8());
+    return file.commit();
 }
 
 bool Settings::adminPasswordMatches(const QString &typed) const

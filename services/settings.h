@@ -4,10 +4,11 @@
 
 class AppDir;
 
-// Values that live outside the program, read from qingjian.ini beside the
-// executable. The code holds no host names. A startPage or resourcesSite without a
-// scheme names a folder or file beside the executable and is turned into its file
-// URL, so the shipped story site works from wherever the program is installed.
+// Values that live outside the program, read from qingjian.ini: the user's own file
+// overrides the shipped default key by key (one file when both folders are the
+// same). The code holds no host names. A startPage or resourcesSite without a scheme
+// names a folder or file among the data files and is turned into its file URL, so the
+// shipped story site works from wherever the program is installed.
 struct Settings
 {
     static inline const QString FileName = QStringLiteral("qingjian.ini");
@@ -27,6 +28,10 @@ struct Settings
     bool showWritingPad = false;
 
     static Settings load(const AppDir &dir);
+    // Gives a user whose folder is not the shipped one their own qingjian.ini on first
+    // start: the shipped default with every setting commented out. False when it
+    // cannot be written.
+    static bool startOwnFile(const AppDir &dir);
 
     // True when the typed password matches the stored hash. An empty stored hash
     // matches nothing.

@@ -1,10 +1,20 @@
 #include "appdir.h"
 #include "settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
+namespace {
+void writeIni(const QString &path, const QByteArray &text)
+{
+    QFile ini(path);
+    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(text);
+}
+} // namespace
 
 class TestSettings : public QObject
 {
@@ -31,6 +41,49 @@ private slots:
         const Settings s = Settings::load(AppDir(QStringLiteral("/nonexistent")));
         QVERIFY(s.searchHost.isEmpty());
         QVERIFY(s.resourcesSite.isEmpty());
+    }
+
+    void ownFileOverridesShippedDefaultKeyByKey()
+    {
+        QTemporaryDir shipped, own;
+        writeIni(shipped.filePath(Settings::FileName),
+                 "[General]\nSearchHost=http://search.test\nListServer=http://lists.test\nResourcesSite=site\n");
+        writeIni(own.filePath(Settings::FileName), "[General]\nListServer=http://school.test/\n");
+        QDir(shipped.path()).mkpath(QStringLiteral("site"));
+        const Settings s = Settings::load(AppDir(own.path(), shipped.path()));
+        QCOMPARE(s.searchHost, QStringLiteral("http://search.test"));
+        QCOMPARE(s.listServer, QStringLiteral("http://school.test"));
+        QCOMPARE(s.resourcesSite, QUrl::fromLocalFile(shipped.filePath(QStringLiteral("site"))).toString());
+    }
+
+    void ownFileStartsFromTheShippedDefaultWithNothingOverridden()
+    {
+        QTemporaryDir shipped, own;
+        writeIni(shipped.filePath(Settings::FileName),
+                 "; comment\n[General]\nSearchHost=http://search.test\nAdminPasswordHash=\n");
+        const AppDir dir(own.path(), shipped.path());
+        QVERIFY(Settings::startOwnFile(dir));
+        QFile file(own.filePath(Settings::FileName));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains(";SearchHost=http://search.test\n"));
+        QVERIFY(text.contains("\n[General]\n"));
+        QCOMPARE(Settings::load(dir).searchHost, QStringLiteral("http://search.test"));
+
+        // A user's edits are never replaced.
+        writeIni(own.filePath(Settings::FileName), "[General]\nSearchHost=http://mine.test\n");
+        QVERIFY(Settings::startOwnFile(dir));
+        QCOMPARE(Settings::load(dir).searchHost, QStringLiteral("http://mine.test"));
+    }
+
+    void oneFolderKeepsItsOneFile()
+    {
+        QTemporaryDir tmp;
+        writeIni(tmp.filePath(Settings::FileName), "[General]\nSearchHost=http://search.test\n");
+        QVERIFY(Settings::startOwnFile(AppDir(tmp.path())));
+        QFile file(tmp.filePath(Settings::FileName));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[General]\nSearchHost=http://search.test\n"));
     }
 
     void passwordIsKeptOnlyAsSaltedHash()
