@@ -50,8 +50,8 @@ Settings Settings::load(const AppDir &dir)
     s.resourcesSite = resolveSite(dir, text("ResourcesSite"));
     s.listServer = text("ListServer");
     s.adminPasswordHash = text("AdminPasswordHash");
-    s.showStrokeOrder = ini.value(QStringLiteral("Strokes/ShowStrokeOrder"), false).toBool();
-    s.showWritingPad = ini.value(QStringLiteral("Strokes/ShowWritingPad"), false).toBool();
+    s.showStrokeOrder = QVariant(text("Strokes/ShowStrokeOrder")).toBool();
+    s.showWritingPad = QVariant(text("Strokes/ShowWritingPad")).toBool();
     while (s.searchHost.endsWith(u'/'))
         s.searchHost.chop(1);
     while (s.dictionaryHost.endsWith(u'/'))
