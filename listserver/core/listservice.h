@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ratelimiter.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class SetRepository;
+struct RequestTarget;
+
+// A request as the HTTP front end hands it over: nothing decoded yet.
+struct HttpRequest
+{
+    QByteArray method;
+    QByteArray target; // the raw "/path?query" of the request line
+    QByteArray authorization;
+    QByteArray forwardedFor; // X-Forwarded-For, read only from a trusted proxy
+    QString peerAddress;
+};
+
+struct HttpResponse
+{
+    int status = 200;
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+};
+
+// The shared-list server's answers: the page of all sets, uploads and administrator
+// deletes, with the limits on size and rate. Knows nothing of sockets, so it is
+// tested without a network; one instance serves all worker threads at once.
+class ListService
+{
+public:
+    struct Options
+    {
+        QString adminPasswordHash; // empty: no delete is ever allowed
+        int uploadsPerMinute = 60;
+        int failedDeletesPerMinute = 5;
+        QStringList trustedProxies; // peers whose X-Forwarded-For names the client
+    };
+
+    static constexpr qsizetype MaxValueLength = 2000;         // characters
+    static constexpr qsizetype MaxRequestLineBytes = 16 * 1024; // "GET target HTTP/1.1"
+    static inline const QByteArray ContentType = QByteArrayLiteral("text/html; charset=utf-8");
+
+    ListService(SetRepository &repository, Options options,
+                std::function<qint64()> clockMs = {});
+
+    HttpResponse handle(const HttpRequest &request);
+
+    // The address that limits count against: the peer, or the client a trusted proxy names.
+    QString clientAddress(const HttpRequest &request) const;
+
+private:
+    HttpResponse listAll();
+    HttpResponse upload(const RequestTarget &target, const QString &client);
+    HttpResponse remove(const RequestTarget &target, const HttpRequest &request, const QString &client);
+    bool isAdministrator(const QByteArray &authorization) const;
+
+    SetRepository &m_repository;
+    const Options m_options;
+    const std::function<qint64()> m_clockMs;
+    RateLimiter m_uploads;
+    RateLimiter m_failedDeletes;
+};

@@ -1,0 +1,64 @@
+#include "httpfrontend.h"
+
+#include "listpagemarkup.h"
+#include "listservice.h"
+
+#include <httplib.h>
+
+HttpFrontend::HttpFrontend(ListService &service)
+    : m_service(service), m_server(std::make_unique<httplib::Server>())
+{
+    m_server->set_pre_routing_handler([this](const httplib::Request &request, httplib::Response &response) {
+        HttpRequest in;
+        in.method = QByteArray::fromStdString(request.method);
+        in.target = QByteArray::fromStdString(request.target);
+        in.authorization = QByteArray::fromStdString(request.get_header_value("Authorization"));
+        in.forwardedFor = QByteArray::fromStdString(request.get_header_value("X-Forwarded-For"));
+        in.peerAddress = QString::fromStdString(request.remote_addr);
+        const HttpResponse out = m_service.handle(in);
+        response.status = out.status;
+        for (const auto &[name, value] : out.headers)
+            response.set_header(name.toStdString(), value.toStdString());
+        response.set_header("Cache-Control", "no-store");
+        response.set_content(out.body.toStdString(), ListService::ContentType.toStdString());
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    m_server->set_error_handler([](const httplib::Request &, httplib::Response &response) {
+        // The library refuses a request target over its own limit with 414; the
+        // server's rule for an overlong request is 400, like any other bad request.
+        if (response.status == 414)
+            response.status = 400;
+        if (response.body.empty())
+            response.set_content(ListPageMarkup::message(QString::number(response.status)).toStdString(),
+                                 ListService::ContentType.toStdString());
+    });
+}
+
+HttpFrontend::~HttpFrontend() = default;
+
+bool HttpFrontend::bind(const QString &host, quint16 port)
+{
+    const std::string address = host.toStdString();
+    if (port == 0) {
+        const int bound = m_server->bind_to_any_port(address);
+        m_port = bound > 0 ? quint16(bound) : 0;
+        return bound > 0;
+    }
+    m_port = port;
+    return m_server->bind_to_port(address, port);
+}
+
+quint16 HttpFrontend::port() const
+{
+    return m_port;
+}
+
+void HttpFrontend::run()
+{
+    m_server->listen_after_bind();
+}
+
+void HttpFrontend::stop()
+{
+    m_server->stop();
+}
