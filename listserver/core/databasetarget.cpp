@@ -41,7 +41,8 @@ QString DatabaseTarget::describe() const
     QUrl url;
     url.setScheme(QStringLiteral("postgresql"));
     url.setHost(host);
-    url.setPort(port);
+    if (!host.isEmpty())
+        url.setPort(port);
     url.setUserName(user);
     url.setPath(u'/' + name);
     return url.toString();

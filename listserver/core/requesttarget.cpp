@@ -1,6 +1,9 @@
 #include "requesttarget.h"
 
 #include <QStringDecoder>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 int hexDigit(char c)
@@ -37,23 +40,11 @@ std::optional<QByteArray> percentDecoded(QByteArrayView raw, bool plusIsSpace)
     return bytes;
 }
 
-std::optional<QString> text(const QByteArray &bytes)
+bool isUtf8(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return decoded;
-    QStringDecoder gb18030("GB18030", QStringDecoder::Flag::Stateless);
-    decoded = gb18030.decode(bytes);
-    if (!gb18030.isValid() || gb18030.hasError())
-        return std::nullopt;
-    return decoded;
-}
-
-std::optional<QString> decodedPart(QByteArrayView raw, bool plusIsSpace)
-{
-    const std::optional<QByteArray> bytes = percentDecoded(raw, plusIsSpace);
-    return bytes ? text(*bytes) : std::nullopt;
+    const QString text = utf8.decode(bytes); // decode() converts only when it becomes a QString
+    return !utf8.hasError();
 }
 } // namespace
 
@@ -67,15 +58,13 @@ QString RequestTarget::value(const QString &key) const
 
 std::optional<RequestTarget> RequestTarget::parse(QByteArrayView raw)
 {
+    // Every part as bytes first: the text encoding is decided for the request as a whole.
     const qsizetype mark = raw.indexOf('?');
-    RequestTarget target;
-    const std::optional<QString> path = decodedPart(mark < 0 ? raw : raw.first(mark), false);
+    const std::optional<QByteArray> path = percentDecoded(mark < 0 ? raw : raw.first(mark), false);
     if (!path)
         return std::nullopt;
-    target.path = *path;
-    if (mark < 0)
-        return target;
-    QByteArrayView rest = raw.sliced(mark + 1);
+    QList<QByteArray> parts{*path};
+    QByteArrayView rest = mark < 0 ? QByteArrayView() : raw.sliced(mark + 1);
     while (!rest.isEmpty()) {
         const qsizetype end = rest.indexOf('&');
         const QByteArrayView pair = end < 0 ? rest : rest.first(end);
@@ -83,11 +72,27 @@ std::optional<RequestTarget> RequestTarget::parse(QByteArrayView raw)
         if (pair.isEmpty())
             continue;
         const qsizetype equals = pair.indexOf('=');
-        const std::optional<QString> name = decodedPart(equals < 0 ? pair : pair.first(equals), true);
-        const std::optional<QString> value = decodedPart(equals < 0 ? QByteArrayView() : pair.sliced(equals + 1), true);
+        const std::optional<QByteArray> name = percentDecoded(equals < 0 ? pair : pair.first(equals), true);
+        const std::optional<QByteArray> value = percentDecoded(equals < 0 ? QByteArrayView() : pair.sliced(equals + 1), true);
         if (!name || !value)
             return std::nullopt;
-        target.query.append({*name, *value});
+        parts << *name << *value;
     }
+
+    // An older client sends all its values in GB18030; a short GB18030 value can
+    // happen to be valid UTF-8 too, so one value that is not UTF-8 decides for all.
+    const bool utf8 = std::all_of(parts.cbegin(), parts.cend(), isUtf8);
+    QStringList texts;
+    for (const QByteArray &part : std::as_const(parts)) {
+        QStringDecoder decoder = utf8 ? QStringDecoder(QStringDecoder::Utf8) : QStringDecoder("GB18030");
+        texts.append(decoder.decode(part));
+        if (!decoder.isValid() || decoder.hasError())
+            return std::nullopt;
+    }
+
+    RequestTarget target;
+    target.path = texts[0];
+    for (qsizetype i = 1; i + 1 < texts.size(); i += 2)
+        target.query.append({texts[i], texts[i + 1]});
     return target;
 }

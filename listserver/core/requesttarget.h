@@ -8,8 +8,9 @@
 #include <optional>
 
 // The path and query of a request target as the client sent it, percent-decoded here
-// rather than by the HTTP library so that the raw bytes decide the text: a value that
-// is valid UTF-8 is read as UTF-8, anything else as GB18030 (what older clients send).
+// rather than by the HTTP library so that the raw bytes decide the text: a request
+// whose parts are all valid UTF-8 is read as UTF-8, any other as GB18030 (what older
+// clients send).
 // "+" in the query stands for a space, as in every form-encoded query.
 struct RequestTarget
 {
