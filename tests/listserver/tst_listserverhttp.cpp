@@ -5,8 +5,11 @@
 #include "rawhttp.h"
 #include "serverprocess.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 const QString Origin = QStringLiteral("http://127.0.0.1");
@@ -123,6 +126,34 @@ private slots:
             QCOMPARE(request("GET", "/qjdict.asp?zi=" + QByteArray::number(i)).status, 200);
         QCOMPARE(request("GET", "/qjdict.asp?zi=late").status, 429);
         QCOMPARE(sets().size(), UploadsPerMinute - 1);
+    }
+
+    void passwordSetByTheToolUnlocksDeletes()
+    {
+        // A server configuration as an administrator writes it, without a section line.
+        QFile ini(m_folder.filePath(QStringLiteral("school.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("Database=sqlite:" + m_folder.filePath(QStringLiteral("school.sqlite")).toUtf8() + "\nUploadsPerMinute=7\n");
+        ini.close();
+        QProcess tool;
+        // No controlling terminal, so the tool reads the password from its input.
+        tool.setChildProcessModifier([] { ::setsid(); });
+        tool.start(QStringLiteral("python3"), {QStringLiteral(QJ_DATA_DIR "/../tools/set-admin-password"), ini.fileName()});
+        tool.write((QStringLiteral("校长pw\n校长pw\n")).toUtf8());
+        tool.closeWriteChannel();
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 0);
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray written = ini.readAll();
+        QVERIFY(written.contains("AdminPasswordHash=pbkdf2-sha256$"));
+        QVERIFY(written.contains("UploadsPerMinute=7"));
+        QVERIFY(!written.contains(QStringLiteral("校长pw").toUtf8()));
+
+        ServerProcess school;
+        QVERIFY2(school.start({QStringLiteral("--config"), ini.fileName()}), qPrintable(school.output()));
+        QCOMPARE(rawHttpRequest(school.port(), "GET", "/qjdict.asp?zi=a").status, 200);
+        QCOMPARE(rawHttpRequest(school.port(), "GET", "/qjdictdel.asp?id=1", basic(QStringLiteral("admin"), Password)).status, 401);
+        QCOMPARE(rawHttpRequest(school.port(), "GET", "/qjdictdel.asp?id=1", basic(QStringLiteral("admin"), QStringLiteral("校长pw"))).status, 200);
     }
 
     void stopsCleanlyOnTerm()
