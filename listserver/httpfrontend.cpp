@@ -5,9 +5,20 @@
 
 #include <httplib.h>
 
+namespace {
+// Workers, each with its own database connection. Requests are short, and most of
+// their time is spent waiting on the database or the network, so twice the 8 that
+// the library would start keeps both cores busy without crowding PostgreSQL.
+constexpr size_t Workers = 16;
+} // namespace
+
 HttpFrontend::HttpFrontend(ListService &service)
     : m_service(service), m_server(std::make_unique<httplib::Server>())
 {
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(Workers); };
+    // A worker stays with its connection while the connection is kept alive, so an
+    // idle browser would hold one for seconds: one request per connection instead.
+    m_server->set_keep_alive_max_count(1);
     m_server->set_pre_routing_handler([this](const httplib::Request &request, httplib::Response &response) {
         HttpRequest in;
         in.method = QByteArray::fromStdString(request.method);
