@@ -31,7 +31,17 @@ HttpFrontend::HttpFrontend(ListService &service)
         for (const auto &[name, value] : out.headers)
             response.set_header(name.toStdString(), value.toStdString());
         response.set_header("Cache-Control", "no-store");
-        response.set_content(out.body.toStdString(), ListService::ContentType.toStdString());
+        if (out.status != 200) {
+            response.set_content(out.body.toStdString(), ListService::ContentType.toStdString());
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        // Sent from the service's own bytes: a page of all sets is megabytes, shared
+        // by every request that lists the same revision.
+        const QByteArray body = out.body;
+        response.set_content_provider(size_t(body.size()), ListService::ContentType.toStdString(),
+                                      [body](size_t offset, size_t length, httplib::DataSink &sink) {
+                                          return sink.write(body.constData() + offset, length);
+                                      });
         return httplib::Server::HandlerResponse::Handled;
     });
     m_server->set_error_handler([](const httplib::Request &, httplib::Response &response) {

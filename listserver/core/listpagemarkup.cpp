@@ -5,32 +5,32 @@ const QByteArray Head = QByteArrayLiteral(
     "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
     "<meta name=\"viewport\" content=\"width=device-width\">");
 
+// Escapes the UTF-8 bytes directly: "&", "<" and ">" never occur inside a multi-byte
+// sequence, and most values hold none of them.
+void appendEscaped(QByteArray &page, const QByteArray &utf8)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        const char *reference = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : nullptr;
+        if (!reference)
+            continue;
+        page.append(utf8.constData() + from, i - from);
+        page.append(reference);
+        from = i + 1;
+    }
+    page.append(utf8.constData() + from, utf8.size() - from);
+}
+
 void appendCell(QByteArray &page, const char *startTag, const QString &value)
 {
     page += startTag;
-    page += ListPageMarkup::escaped(value).toUtf8();
+    appendEscaped(page, value.toUtf8());
     page += "</td>";
 }
 } // namespace
 
 namespace ListPageMarkup {
-
-QString escaped(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'&')
-            out += QStringLiteral("&amp;");
-        else if (c == u'<')
-            out += QStringLiteral("&lt;");
-        else if (c == u'>')
-            out += QStringLiteral("&gt;");
-        else
-            out += c;
-    }
-    return out;
-}
 
 QByteArray page(const QList<SharedSet> &sets)
 {
@@ -53,8 +53,9 @@ QByteArray page(const QList<SharedSet> &sets)
 
 QByteArray message(const QString &text)
 {
-    return Head + "<title>" + escaped(text).toUtf8() + "</title></head><body><p>" + escaped(text).toUtf8()
-        + "</p></body></html>\n";
+    QByteArray escapedText;
+    appendEscaped(escapedText, text.toUtf8());
+    return Head + "<title>" + escapedText + "</title></head><body><p>" + escapedText + "</p></body></html>\n";
 }
 
 } // namespace ListPageMarkup

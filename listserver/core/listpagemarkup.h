@@ -13,6 +13,4 @@ namespace ListPageMarkup {
 QByteArray page(const QList<SharedSet> &sets);
 // A short page with one line of text, for "good" and for errors.
 QByteArray message(const QString &text);
-// The text with "&", "<" and ">" written as references.
-QString escaped(const QString &text);
 } // namespace ListPageMarkup

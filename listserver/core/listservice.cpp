@@ -80,10 +80,23 @@ HttpResponse ListService::handle(const HttpRequest &request)
 
 HttpResponse ListService::listAll()
 {
+    const HttpResponse unavailable = reply(503, QStringLiteral("The list is not available right now; please try again later."));
+    // Read before the sets: a change in between makes the next request build again.
+    const std::optional<QPair<qint64, qint64>> revision = m_repository.revision();
+    if (!revision)
+        return unavailable;
+    {
+        std::lock_guard lock(m_cacheMutex);
+        if (m_cache.revision == *revision)
+            return {200, m_cache.page, {}};
+    }
     const std::optional<QList<SharedSet>> sets = m_repository.all();
     if (!sets)
-        return reply(503, QStringLiteral("The list is not available right now; please try again later."));
-    return {200, ListPageMarkup::page(*sets), {}};
+        return unavailable;
+    const QByteArray page = ListPageMarkup::page(*sets);
+    std::lock_guard lock(m_cacheMutex);
+    m_cache = {*revision, page};
+    return {200, page, {}};
 }
 
 HttpResponse ListService::upload(const RequestTarget &target, const QString &client)

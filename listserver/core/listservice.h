@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <mutex>
 
 class SetRepository;
 struct RequestTarget;
@@ -62,7 +63,17 @@ private:
     HttpResponse remove(const RequestTarget &target, const HttpRequest &request, const QString &client);
     bool isAdministrator(const QByteArray &authorization) const;
 
+    // The last page of all sets and the revision it shows: most requests are lists,
+    // and a page of 10,000 sets is a few megabytes to build.
+    struct CachedPage
+    {
+        QPair<qint64, qint64> revision{-1, -1};
+        QByteArray page;
+    };
+
     SetRepository &m_repository;
+    std::mutex m_cacheMutex;
+    CachedPage m_cache;
     const Options m_options;
     const std::function<qint64()> m_clockMs;
     RateLimiter m_uploads;

@@ -3,6 +3,7 @@
 #include "sharedset.h"
 
 #include <QList>
+#include <QPair>
 
 #include <optional>
 
@@ -20,4 +21,8 @@ public:
     virtual std::optional<qint64> add(const SharedSet &set) = 0;
     // False when no set has that id.
     virtual std::optional<bool> remove(qint64 id) = 0;
+    // A cheap fingerprint of the stored sets that changes with every add and remove,
+    // also those of another server on the same database: the number of sets and the
+    // highest id (ids are never handed out twice).
+    virtual std::optional<QPair<qint64, qint64>> revision() = 0;
 };

@@ -213,3 +213,13 @@ std::optional<bool> SqlSetRepository::remove(qint64 id)
         return query.numRowsAffected() > 0;
     });
 }
+
+std::optional<QPair<qint64, qint64>> SqlSetRepository::revision()
+{
+    return withConnection([](QSqlDatabase &db) -> std::optional<QPair<qint64, qint64>> {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("SELECT COUNT(*), COALESCE(MAX(id), 0) FROM shared_sets")) || !query.next())
+            return failed(query);
+        return qMakePair(query.value(0).toLongLong(), query.value(1).toLongLong());
+    });
+}

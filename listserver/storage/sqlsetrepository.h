@@ -24,6 +24,7 @@ public:
     std::optional<QList<SharedSet>> all() override;
     std::optional<qint64> add(const SharedSet &set) override;
     std::optional<bool> remove(qint64 id) override;
+    std::optional<QPair<qint64, qint64>> revision() override;
 
     // The schema version this build writes.
     static constexpr int SchemaVersion = 1;

@@ -26,9 +26,12 @@ public:
     }
     std::optional<qint64> add(const SharedSet &) override { return ++m_added; }
     std::optional<bool> remove(qint64) override { return false; }
+    // A new revision every time, so every list is built afresh.
+    std::optional<QPair<qint64, qint64>> revision() override { return qMakePair(qint64(0), ++m_revision); }
 
 private:
     std::atomic<qint64> m_added = 0;
+    std::atomic<qint64> m_revision = 0;
 };
 
 struct RunningFrontend

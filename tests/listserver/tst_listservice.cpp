@@ -33,6 +33,12 @@ public:
             return std::nullopt;
         return sets.removeIf([id](const SharedSet &set) { return set.id == id; }) > 0;
     }
+    std::optional<QPair<qint64, qint64>> revision() override
+    {
+        if (!reachable)
+            return std::nullopt;
+        return qMakePair(qint64(sets.size()), sets.isEmpty() ? 0 : sets.last().id);
+    }
 
     QList<SharedSet> sets;
     qint64 lastId = 0;
@@ -125,6 +131,29 @@ private slots:
             expected.id = QString::number(i + 1); // upload order, oldest first
             QCOMPARE(read[i], expected);
         }
+    }
+
+    void pageFollowsEveryChangeAlsoFromElsewhere()
+    {
+        Fixture f;
+        const QByteArray admin = basic(QStringLiteral("admin"), Password);
+        auto listed = [&f] {
+            QStringList names;
+            for (const TextbookList &set : ListPage::Parse(QString::fromUtf8(f.service.handle(get("/qjdictall1.asp")).body)))
+                names.append(set.nianji);
+            return names;
+        };
+        QCOMPARE(f.upload(textbookSet(QStringLiteral("a"))), 200);
+        QCOMPARE(f.upload(textbookSet(QStringLiteral("b"))), 200);
+        QCOMPARE(listed(), QStringList({"a", "b"}));
+        QCOMPARE(f.service.handle(deleteRequest(2, admin)).status, 200);
+        QCOMPARE(listed(), QStringList{"a"});
+        QCOMPARE(f.upload(textbookSet(QStringLiteral("c"))), 200);
+        QCOMPARE(listed(), QStringList({"a", "c"}));
+        // Another server on the same database: one removed, one added, as many as before.
+        f.repository.sets.removeFirst();
+        f.repository.sets.append({++f.repository.lastId, {}, QStringLiteral("d"), {}, {}, {}});
+        QCOMPARE(listed(), QStringList({"c", "d"}));
     }
 
     void emptyListIsStillAListPage()

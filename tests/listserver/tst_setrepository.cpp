@@ -36,6 +36,7 @@ private slots:
     {
         SqlSetRepository repository(freshTarget());
         QCOMPARE(repository.all(), std::optional(QList<SharedSet>()));
+        QCOMPARE(repository.revision(), std::optional(qMakePair(qint64(0), qint64(0))));
         const QStringList texts = {QStringLiteral("秋天"), QStringLiteral("A&B <b>'\"; DROP TABLE shared_sets;--"),
                                    QStringLiteral("𠀀 emoji 😀"), QStringLiteral("  ")};
         QList<SharedSet> expected;
@@ -50,9 +51,13 @@ private slots:
         QCOMPARE(repository.remove(expected[1].id), std::optional(false));
         expected.removeAt(1);
         QCOMPARE(repository.all(), std::optional(expected));
-        // An id is never handed out twice, so a late delete cannot hit a newer set.
+        // An id is never handed out twice, so a late delete cannot hit a newer set,
+        // and a removal followed by an upload still changes the revision.
+        const auto before = repository.revision();
+        QVERIFY(repository.remove(expected.last().id).value_or(false));
         const std::optional<qint64> next = repository.add(set(QStringLiteral("新")));
         QVERIFY(next && *next > expected.last().id);
+        QVERIFY(repository.revision() && repository.revision() != before);
     }
 
     void missingValuesAreStoredAsEmptyText_data() { backends(); }

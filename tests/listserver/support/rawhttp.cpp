@@ -20,7 +20,8 @@ RawHttpResponse rawHttpRequest(quint16 port, const QByteArray &method, const QBy
         if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(10000))
             break;
         reply += socket.readAll();
-        end = reply.indexOf("\r\n\r\n");
+        if (end < 0)
+            end = reply.indexOf("\r\n\r\n");
         if (end >= 0 && expected < 0 && method != "HEAD") {
             const qsizetype length = reply.indexOf("Content-Length: ");
             if (length >= 0 && length < end)
