@@ -5,6 +5,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 namespace {
 // Workers, each with its own database connection. Requests are short, and most of
 // their time is spent waiting on the database or the network, so twice the 8 that
@@ -19,6 +21,10 @@ HttpFrontend::HttpFrontend(ListService &service)
     // A worker stays with its connection while the connection is kept alive, so an
     // idle browser would hold one for seconds: one request per connection instead.
     m_server->set_keep_alive_max_count(1);
+    m_server->set_socket_options([this](int socket) {
+        httplib::default_socket_options(socket);
+        m_listeningSocket = socket;
+    });
     m_server->set_pre_routing_handler([this](const httplib::Request &request, httplib::Response &response) {
         HttpRequest in;
         in.method = QByteArray::fromStdString(request.method);
@@ -60,13 +66,19 @@ HttpFrontend::~HttpFrontend() = default;
 bool HttpFrontend::bind(const QString &host, quint16 port)
 {
     const std::string address = host.toStdString();
+    bool bound = false;
     if (port == 0) {
-        const int bound = m_server->bind_to_any_port(address);
-        m_port = bound > 0 ? quint16(bound) : 0;
-        return bound > 0;
+        const int chosen = m_server->bind_to_any_port(address);
+        m_port = chosen > 0 ? quint16(chosen) : 0;
+        bound = chosen > 0;
+    } else {
+        m_port = port;
+        bound = m_server->bind_to_port(address, port);
     }
-    m_port = port;
-    return m_server->bind_to_port(address, port);
+    // The library listens with a queue of 5 connections; a class opening the page at
+    // once would see connections dropped and retried a second later. Listening again
+    // on the same socket only enlarges the queue.
+    return bound && ::listen(m_listeningSocket, SOMAXCONN) == 0;
 }
 
 quint16 HttpFrontend::port() const

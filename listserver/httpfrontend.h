@@ -30,4 +30,5 @@ private:
     ListService &m_service;
     std::unique_ptr<httplib::Server> m_server;
     quint16 m_port = 0;
+    int m_listeningSocket = -1;
 };
