@@ -30,6 +30,7 @@ HttpFrontend::HttpFrontend(ListService &service)
         in.method = QByteArray::fromStdString(request.method);
         in.target = QByteArray::fromStdString(request.target);
         in.authorization = QByteArray::fromStdString(request.get_header_value("Authorization"));
+        in.acceptEncoding = QByteArray::fromStdString(request.get_header_value("Accept-Encoding"));
         in.forwardedFor = QByteArray::fromStdString(request.get_header_value("X-Forwarded-For"));
         in.peerAddress = QString::fromStdString(request.remote_addr);
         const HttpResponse out = m_service.handle(in);

@@ -1,7 +1,8 @@
 // The real qingjian-listserver on loopback, on SQLite and on PostgreSQL: 50 clients
 // upload 10,000 sets at once (uploads per second), a count proves none was lost,
-// then list-all with the 10,000 sets stored, from one client and from 50 at once
-// (p50/p99). The upload limit is raised through the configuration file.
+// then list-all with the 10,000 sets stored, from one client and from 50 at once,
+// plain and deflated as browsers ask for it (p50/p99). The upload limit is raised
+// through the configuration file.
 #include "listpage.h"
 #include "postgrescluster.h"
 #include "rawhttp.h"
@@ -113,14 +114,20 @@ bool runOn(const QString &name, const QString &database, QTemporaryDir &folder)
     std::printf("%s: list-all of %d sets, one client: p50 %.1f ms, p99 %.1f ms\n", qPrintable(name), Sets,
                 percentile(serial, 0.5), percentile(serial, 0.99));
 
-    const Timings lists = concurrently(ListsPerClient, [port](int, int) {
-        return rawHttpRequest(port, "GET", "/qjdictall1.asp").status;
-    });
-    std::printf("%s: list-all of %d sets, %d clients at once: p50 %.1f ms, p99 %.1f ms, %.0f pages/s, %d failed\n",
-                qPrintable(name), Sets, Clients, percentile(lists.ms, 0.5), percentile(lists.ms, 0.99),
-                lists.ms.size() / lists.wallSeconds, lists.failures);
+    int listFailures = 0;
+    for (const QByteArray &encoding : {QByteArray(), QByteArray("deflate")}) {
+        const QByteArray header = encoding.isEmpty() ? QByteArray() : "Accept-Encoding: " + encoding + "\r\n";
+        const Timings lists = concurrently(ListsPerClient, [port, header](int, int) {
+            return rawHttpRequest(port, "GET", "/qjdictall1.asp", header).status;
+        });
+        std::printf("%s: list-all of %d sets, %d clients at once%s: p50 %.1f ms, p99 %.1f ms, %.0f pages/s, %d failed\n",
+                    qPrintable(name), Sets, Clients, encoding.isEmpty() ? "" : ", deflated",
+                    percentile(lists.ms, 0.5), percentile(lists.ms, 0.99), lists.ms.size() / lists.wallSeconds,
+                    lists.failures);
+        listFailures += lists.failures;
+    }
     std::fflush(stdout);
-    return stored == Sets && uploads.failures == 0 && lists.failures == 0;
+    return stored == Sets && uploads.failures == 0 && listFailures == 0;
 }
 } // namespace
 

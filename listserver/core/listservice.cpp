@@ -30,6 +30,18 @@ qsizetype characterCount(const QString &text)
     return count;
 }
 
+bool acceptsDeflate(const QByteArray &acceptEncoding)
+{
+    for (const QByteArray &entry : acceptEncoding.split(',')) {
+        const QList<QByteArray> parts = entry.split(';');
+        if (parts[0].trimmed().toLower() != "deflate")
+            continue;
+        const QByteArray quality = parts.value(1).trimmed().toLower();
+        return !quality.startsWith("q=") || quality.mid(2).toDouble() > 0;
+    }
+    return false;
+}
+
 std::function<qint64()> steadyClock()
 {
     auto timer = std::make_shared<QElapsedTimer>();
@@ -70,7 +82,7 @@ HttpResponse ListService::handle(const HttpRequest &request)
         return reply(400, QStringLiteral("The request is not well-formed."));
     const QString path = target->path.toLower();
     if (path == QLatin1String("/qjdictall1.asp"))
-        return listAll();
+        return listAll(acceptsDeflate(request.acceptEncoding));
     if (path == QLatin1String("/qjdict.asp"))
         return upload(*target, clientAddress(request));
     if (path == QLatin1String("/qjdictdel.asp"))
@@ -78,7 +90,7 @@ HttpResponse ListService::handle(const HttpRequest &request)
     return reply(404, QStringLiteral("Not found."));
 }
 
-HttpResponse ListService::listAll()
+HttpResponse ListService::listAll(bool deflate)
 {
     const HttpResponse unavailable = reply(503, QStringLiteral("The list is not available right now; please try again later."));
     // Read before the sets: a change in between makes the next request build again.
@@ -88,15 +100,26 @@ HttpResponse ListService::listAll()
     {
         std::lock_guard lock(m_cacheMutex);
         if (m_cache.revision == *revision)
-            return {200, m_cache.page, {}};
+            return pageResponse(deflate);
     }
     const std::optional<QList<SharedSet>> sets = m_repository.all();
     if (!sets)
         return unavailable;
     const QByteArray page = ListPageMarkup::page(*sets);
     std::lock_guard lock(m_cacheMutex);
-    m_cache = {*revision, page};
-    return {200, page, {}};
+    m_cache = {*revision, page, {}};
+    return pageResponse(deflate);
+}
+
+// Called with the cache locked.
+HttpResponse ListService::pageResponse(bool deflate)
+{
+    if (!deflate)
+        return {200, m_cache.page, {}};
+    // HTTP's "deflate" is the zlib format, which qCompress writes after a 4-byte length.
+    if (m_cache.deflated.isEmpty())
+        m_cache.deflated = qCompress(m_cache.page, 6).mid(4);
+    return {200, m_cache.deflated, {{"Content-Encoding", "deflate"}, {"Vary", "Accept-Encoding"}}};
 }
 
 HttpResponse ListService::upload(const RequestTarget &target, const QString &client)

@@ -22,6 +22,7 @@ struct HttpRequest
     QByteArray authorization;
     QByteArray forwardedFor; // X-Forwarded-For, read only from a trusted proxy
     QString peerAddress;
+    QByteArray acceptEncoding;
 };
 
 struct HttpResponse
@@ -32,7 +33,8 @@ struct HttpResponse
 };
 
 // The shared-list server's answers: the page of all sets, uploads and administrator
-// deletes, with the limits on size and rate. Knows nothing of sockets, so it is
+// deletes, with the limits on size and rate. The page goes out deflated to clients
+// that accept it: a page of 10,000 sets shrinks from megabytes to a small part. Knows nothing of sockets, so it is
 // tested without a network; one instance serves all worker threads at once.
 class ListService
 {
@@ -58,7 +60,8 @@ public:
     QString clientAddress(const HttpRequest &request) const;
 
 private:
-    HttpResponse listAll();
+    HttpResponse listAll(bool deflate);
+    HttpResponse pageResponse(bool deflate);
     HttpResponse upload(const RequestTarget &target, const QString &client);
     HttpResponse remove(const RequestTarget &target, const HttpRequest &request, const QString &client);
     bool isAdministrator(const QByteArray &authorization) const;
@@ -69,6 +72,7 @@ private:
     {
         QPair<qint64, qint64> revision{-1, -1};
         QByteArray page;
+        QByteArray deflated; // made when a client first accepts it
     };
 
     SetRepository &m_repository;

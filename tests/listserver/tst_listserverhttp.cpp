@@ -63,6 +63,17 @@ private slots:
         QCOMPARE(read[1], (TextbookList{QStringLiteral("人教版"), QStringLiteral("一"), {}, {}, {}, QStringLiteral("2")}));
     }
 
+    void browsersGetTheSamePageDeflated()
+    {
+        const QByteArray plain = request("GET", "/qjdictall1.asp").body;
+        const RawHttpResponse deflated = request("GET", "/qjdictall1.asp", "Accept-Encoding: gzip, deflate\r\n");
+        QCOMPARE(deflated.status, 200);
+        QVERIFY(deflated.head.contains("Content-Encoding: deflate"));
+        QByteArray sized(4, '\0');
+        qToBigEndian(quint32(plain.size()), sized.data());
+        QCOMPARE(qUncompress(sized + deflated.body), plain);
+    }
+
     void headAnswersWithoutBody()
     {
         const RawHttpResponse response = request("HEAD", "/qjdictall1.asp");

@@ -156,6 +156,42 @@ private slots:
         QCOMPARE(listed(), QStringList({"c", "d"}));
     }
 
+    void pageIsDeflatedForClientsThatAcceptIt_data()
+    {
+        QTest::addColumn<QByteArray>("acceptEncoding");
+        QTest::addColumn<bool>("deflated");
+        QTest::newRow("browser") << QByteArray("gzip, deflate, br") << true;
+        QTest::newRow("upper case with quality") << QByteArray("DEFLATE;q=0.5") << true;
+        QTest::newRow("refused") << QByteArray("gzip, deflate;q=0") << false;
+        QTest::newRow("none") << QByteArray() << false;
+        QTest::newRow("gzip only") << QByteArray("gzip") << false;
+    }
+    void pageIsDeflatedForClientsThatAcceptIt()
+    {
+        QFETCH(QByteArray, acceptEncoding);
+        QFETCH(bool, deflated);
+        Fixture f;
+        for (int i = 0; i < 200; ++i)
+            f.repository.add({0, QStringLiteral("人教版"), QStringLiteral("小学%1年级上").arg(i % 6), {}, {}, {}});
+        const QByteArray plain = f.service.handle(get("/qjdictall1.asp")).body;
+        HttpRequest request = get("/qjdictall1.asp");
+        request.acceptEncoding = acceptEncoding;
+        // Twice: the second answer comes from the cache.
+        for (int round = 0; round < 2; ++round) {
+            const HttpResponse response = f.service.handle(request);
+            QCOMPARE(response.status, 200);
+            QCOMPARE(response.headers.contains(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate"))), deflated);
+            if (!deflated) {
+                QCOMPARE(response.body, plain);
+                continue;
+            }
+            QVERIFY(response.body.size() < plain.size() / 5);
+            QByteArray sized(4, '\0');
+            qToBigEndian(quint32(plain.size()), sized.data());
+            QCOMPARE(qUncompress(sized + response.body), plain);
+        }
+    }
+
     void emptyListIsStillAListPage()
     {
         Fixture f;
