@@ -75,7 +75,8 @@ HttpResponse ListService::handle(const HttpRequest &request)
         response.headers.append(qMakePair(QByteArray("Allow"), QByteArray("GET, HEAD")));
         return response;
     }
-    if (request.method.size() + request.target.size() + qsizetype(sizeof(" HTTP/1.1")) > MaxRequestLineBytes)
+    const qsizetype requestLineBytes = request.method.size() + 1 + request.target.size() + 9; // + " HTTP/1.1"
+    if (requestLineBytes > MaxRequestLineBytes)
         return reply(400, QStringLiteral("The request is too long."));
     const std::optional<RequestTarget> target = RequestTarget::parse(request.target);
     if (!target)
