@@ -84,6 +84,13 @@ HttpResponse ListService::handle(const HttpRequest &request)
     const QString path = target->path.toLower();
     if (path == QLatin1String("/qjdictall1.asp"))
         return listAll(acceptsDeflate(request.acceptEncoding));
+    const bool changes = path == QLatin1String("/qjdict.asp") || path == QLatin1String("/qjdictdel.asp");
+    if (changes && request.method == "HEAD") {
+        // A HEAD request, as link checkers send, must not store or delete anything.
+        HttpResponse response = reply(405, QStringLiteral("Uploads and deletes are GET requests."));
+        response.headers.append(qMakePair(QByteArray("Allow"), QByteArray("GET")));
+        return response;
+    }
     if (path == QLatin1String("/qjdict.asp"))
         return upload(*target, clientAddress(request));
     if (path == QLatin1String("/qjdictdel.asp"))

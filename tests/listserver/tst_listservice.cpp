@@ -375,6 +375,7 @@ private slots:
         QTest::newRow("a file") << QByteArray("GET") << QByteArray("/sets.sqlite") << 404;
         QTest::newRow("dot segments") << QByteArray("GET") << QByteArray("/x/../qjdictall1.asp") << 404;
         QTest::newRow("HEAD of the list") << QByteArray("HEAD") << QByteArray("/qjdictall1.asp") << 200;
+        QTest::newRow("HEAD upload") << QByteArray("HEAD") << QByteArray("/qjdict.asp?zi=a") << 405;
         QTest::newRow("POST upload") << QByteArray("POST") << QByteArray("/qjdict.asp?zi=a") << 405;
         QTest::newRow("DELETE") << QByteArray("DELETE") << QByteArray("/qjdictdel.asp?id=1") << 405;
     }
