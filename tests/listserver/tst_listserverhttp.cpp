@@ -2,6 +2,7 @@
 #include "listpage.h"
 #include "listserverurls.h"
 #include "passwordhash.h"
+#include "postgrescluster.h"
 #include "rawhttp.h"
 #include "serverprocess.h"
 
@@ -165,6 +166,27 @@ private slots:
         QCOMPARE(rawHttpRequest(school.port(), "GET", "/qjdict.asp?zi=a").status, 200);
         QCOMPARE(rawHttpRequest(school.port(), "GET", "/qjdictdel.asp?id=1", basic(QStringLiteral("admin"), Password)).status, 401);
         QCOMPARE(rawHttpRequest(school.port(), "GET", "/qjdictdel.asp?id=1", basic(QStringLiteral("admin"), QStringLiteral("校长pw"))).status, 200);
+    }
+
+    void databaseGoneGives503UntilItIsBack()
+    {
+        PostgresCluster postgres;
+        QVERIFY2(postgres.start(), qPrintable(postgres.error()));
+        const QString database = postgres.createDatabase(QStringLiteral("lists"));
+        QVERIFY2(!database.isEmpty(), qPrintable(postgres.error()));
+        ServerProcess server;
+        QVERIFY2(server.start({QStringLiteral("--database"), database}), qPrintable(server.output()));
+        QCOMPARE(rawHttpRequest(server.port(), "GET", "/qjdict.asp?zi=a").status, 200);
+
+        QVERIFY2(postgres.stop(), qPrintable(postgres.error()));
+        QCOMPARE(rawHttpRequest(server.port(), "GET", "/qjdictall1.asp").status, 503);
+        QCOMPARE(rawHttpRequest(server.port(), "GET", "/qjdict.asp?zi=b").status, 503);
+
+        QVERIFY2(postgres.restart(), qPrintable(postgres.error()));
+        QCOMPARE(rawHttpRequest(server.port(), "GET", "/qjdict.asp?zi=c").status, 200);
+        const QList<TextbookList> read = ListPage::Parse(QString::fromUtf8(rawHttpRequest(server.port(), "GET", "/qjdictall1.asp").body));
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read.last().zi, QStringLiteral("c"));
     }
 
     void stopsCleanlyOnTerm()

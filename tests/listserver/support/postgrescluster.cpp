@@ -27,7 +27,8 @@ bool ensureSystemUser(QString *error)
     QProcess useradd;
     useradd.start(QStringLiteral("useradd"), {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
                                               QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"), TestUser});
-    if (useradd.waitForFinished(30000) && useradd.exitCode() == 0)
+    // Another test starting at the same moment may have made the user first.
+    if ((useradd.waitForFinished(30000) && useradd.exitCode() == 0) || getpwnam(TestUser.toLocal8Bit().constData()))
         return true;
     *error = QStringLiteral("useradd %1 failed: %2").arg(TestUser, QString::fromLocal8Bit(useradd.readAllStandardError()));
     return false;
