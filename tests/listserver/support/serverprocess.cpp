@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 ServerProcess::~ServerProcess()
 {
     terminate();
@@ -21,6 +24,8 @@ int ServerProcess::terminate()
 
 bool ServerProcess::start(const QStringList &arguments)
 {
+    // Stopped with the test even when the test dies without running its destructors.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start(QStringLiteral(QJ_LISTSERVER_PROGRAM), QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")} + arguments);
     if (!m_process.waitForStarted(10000))
         return false;
