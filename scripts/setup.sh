@@ -9,6 +9,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data espeak-ng
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-droid-fallback
   xvfb xauth imagemagick
+  libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql python3
 )
 
 missing=()
