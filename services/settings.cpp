@@ -1,27 +1,15 @@
 #include "settings.h"
 
 #include "appdir.h"
+#include "passwordhash.h"
 
-#include <QCryptographicHash>
 #include <QFile>
-#include <QPasswordDigestor>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
 namespace {
-constexpr int Iterations = 100000;
-constexpr int KeyLength = 32;
-const QString Scheme = QStringLiteral("pbkdf2-sha256");
-
-QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
-{
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
-                                              salt, iterations, KeyLength);
-}
-
 // A value without a scheme is a path relative to the program's data folders.
 QString resolveSite(const AppDir &dir, QString value)
 {
@@ -86,30 +74,10 @@ bool Settings::startOwnFile(const AppDir &dir)
 
 bool Settings::adminPasswordMatches(const QString &typed) const
 {
-    const QStringList parts = adminPasswordHash.split(u'$');
-    if (parts.size() != 4 || parts[0] != Scheme || typed.isEmpty())
-        return false;
-    bool ok = false;
-    const int iterations = parts[1].toInt(&ok);
-    if (!ok || iterations <= 0)
-        return false;
-    const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
-    const QByteArray expected = QByteArray::fromHex(parts[3].toLatin1());
-    const QByteArray actual = derive(typed, salt, iterations);
-    if (expected.size() != actual.size())
-        return false;
-    // Compare every byte so the time taken does not tell how much matched.
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < actual.size(); ++i)
-        difference |= static_cast<unsigned char>(actual[i] ^ expected[i]);
-    return difference == 0;
+    return PasswordHash::matches(adminPasswordHash, typed);
 }
 
 QString Settings::hashPassword(const QString &password)
 {
-    QByteArray salt(16, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), salt.size() / 4);
-    return QStringList{Scheme, QString::number(Iterations), QString::fromLatin1(salt.toHex()),
-                       QString::fromLatin1(derive(password, salt, Iterations).toHex())}
-        .join(u'$');
+    return PasswordHash::make(password);
 }

@@ -2,12 +2,11 @@
 
 #include "browserpane.h"
 #include "listfilters.h"
-#include "listpage.h"
-#include "listserverurls.h"
 #include "localstore.h"
 #include "platform.h"
 #include "prompter.h"
 #include "reportview.h"
+#include "sharedlistclient.h"
 #include "textbookchoices.h"
 
 #include <QComboBox>
@@ -17,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -70,6 +68,11 @@ TextbookDialog::TextbookDialog(Platform &platform, const AppDir &dir, QWidget *p
 QString TextbookDialog::characters() const
 {
     return Editor::boxEntries(charactersEdit->toPlainText());
+}
+
+bool TextbookDialog::contentEdited() const
+{
+    return sharedList->edited();
 }
 
 QString TextbookDialog::words() const
@@ -128,6 +131,7 @@ void TextbookDialog::buildControls()
         pane->view()->hide();
         pane->setSilent(true);
     }
+    sharedList = new SharedListClient(m_platform.settings(), *listPane, *requestPane, this);
 }
 
 void TextbookDialog::layOut()
@@ -179,15 +183,14 @@ void TextbookDialog::wire()
     for (ReportView *view : {allSharedView, localView, editionSharedView, gradeSharedView})
         connect(view, &ReportView::rowChosen, this, &TextbookDialog::loadIntoEditor);
     for (QPlainTextEdit *edit : {charactersEdit, wordsEdit})
-        connect(edit, &QPlainTextEdit::textChanged, this, [this] { m_contentEdited = true; });
+        connect(edit, &QPlainTextEdit::textChanged, sharedList, &SharedListClient::markEdited);
     connect(saveButton, &QPushButton::clicked, this, &TextbookDialog::onSaveClicked);
     connect(deleteLocalButton, &QPushButton::clicked, this, &TextbookDialog::onDeleteLocalClicked);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     sharedHeading->installEventFilter(this);
 
-    connect(listPane, &BrowserPane::documentComplete, this, &TextbookDialog::onListPageLoaded);
-    connect(listPane, &BrowserPane::progressChange, this, &TextbookDialog::onListPageProgress);
-    connect(requestPane, &BrowserPane::documentComplete, this, &TextbookDialog::onRequestAnswered);
+    connect(sharedList, &SharedListClient::setsArrived, this, &TextbookDialog::onSharedSetsArrived);
+    connect(sharedList, &SharedListClient::progressChanged, this, &TextbookDialog::onSharedListProgress);
 }
 
 bool TextbookDialog::eventFilter(QObject *watched, QEvent *event)
@@ -206,15 +209,9 @@ void TextbookDialog::load()
     gradeCombo->addItems(TextbookChoices::grades());
     gradeCombo->setEditText(TextbookChoices::GradePrompt);
     localView->replaceRows(LocalStore::read(m_dir));
-
-    const QString listAll = ListServerUrls::listAll(m_platform.settings().listServer);
-    if (listAll.isEmpty()) {
-        // Nothing will load: the dialog works with the local sets alone.
+    // Without a server nothing will load: the dialog works with the local sets alone.
+    if (!sharedList->open())
         sharedProgress->hide();
-        return;
-    }
-    listPane->navigate(listAll);
-    requestPane->navigate(listAll);
 }
 
 void TextbookDialog::onEditionChosen()
@@ -242,7 +239,7 @@ void TextbookDialog::loadIntoEditor(const TextbookList &row)
     editionCombo->setEditText(content.edition);
     gradeCombo->setEditText(content.grade);
     lessonEdit->setText(content.lesson);
-    m_contentEdited = false;
+    sharedList->markLoaded();
 }
 
 EditorContent TextbookDialog::editorContent() const
@@ -263,14 +260,10 @@ void TextbookDialog::onSaveClicked()
         view->append(set);
     writeLocalStore();
 
-    if (!m_contentEdited) {
+    if (sharedList->share(set))
+        allSharedView->append(set);
+    else
         m_platform.prompter().inform(QStringLiteral("已经存在的内容！不保存到网上数据库！"));
-        return;
-    }
-    allSharedView->append(set);
-    const QString upload = ListServerUrls::upload(m_platform.settings().listServer, set);
-    if (!upload.isEmpty())
-        requestPane->navigate(upload);
 }
 
 void TextbookDialog::onDeleteLocalClicked()
@@ -294,43 +287,19 @@ void TextbookDialog::onSharedHeadingDoubleClicked()
         return;
     const std::optional<QString> answer =
         m_platform.prompter().inputBox(QStringLiteral("密码"), QStringLiteral("青简"), true);
-    if (!answer || !m_platform.settings().adminPasswordMatches(*answer))
-        return;
-    const QString request = ListServerUrls::remove(m_platform.settings().listServer, row->id);
-    if (!request.isEmpty())
-        requestPane->navigate(request);
-    allSharedView->removeSelected();
+    if (answer && sharedList->remove(row->id, *answer))
+        allSharedView->removeSelected();
 }
 
-void TextbookDialog::onListPageLoaded()
+void TextbookDialog::onSharedSetsArrived(const QList<TextbookList> &sets)
 {
-    // The list is read once per opening. Reloads after an upload or a delete only
-    // refresh what the pane shows; a load that was cut short or failed (no list
-    // page) leaves the reading to the next completion.
-    if (m_listPageParsed)
-        return;
-    listPane->readBody([self = QPointer<TextbookDialog>(this)](const QString &markup) {
-        if (!self || self->m_listPageParsed || !ListPage::isListPage(markup))
-            return;
-        self->m_listPageParsed = true;
-        for (const TextbookList &set : ListPage::parse(markup))
-            self->allSharedView->append(set);
-        self->sharedProgress->hide();
-    });
+    for (const TextbookList &set : sets)
+        allSharedView->append(set);
+    sharedProgress->hide();
 }
 
-void TextbookDialog::onListPageProgress(int progress, int maximum)
+void TextbookDialog::onSharedListProgress(int value, int maximum)
 {
-    if (maximum <= 0 || progress <= 0)
-        return;
     sharedProgress->setMaximum(maximum);
-    sharedProgress->setValue(progress / 2);
-}
-
-void TextbookDialog::onRequestAnswered()
-{
-    requestPane->readBody([self = QPointer<TextbookDialog>(this)](const QString &markup) {
-        if (self && markup.contains(QStringLiteral("good")))
-            self->listPane->refresh();
-    });
+    sharedProgress->setValue(value);
 }

@@ -16,14 +16,14 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class ReportView;
+class SharedListClient;
 
 // "输入课本上听写的汉字": the learner types or picks the characters and words of a
 // textbook lesson, keeps them in "自定义.txt", shares them through the shared-list
 // server, and sends them to the new-character box. "确定" accepts the dialog; the
 // caller then hands characters() and words() to the box. The close box discards.
 //
-// The server is reached only through the two hidden panes: listPane shows the
-// page of all sets, requestPane carries uploads and deletes and reads their replies.
+// The server is reached only through sharedList over the two hidden panes.
 class TextbookDialog : public QDialog
 {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
     // What "确定" hands to the new-character box, line breaks read as spaces.
     QString characters() const;
     QString words() const;
-    bool contentEdited() const { return m_contentEdited; }
+    bool contentEdited() const;
 
     QLabel *sharedHeading;
     QProgressBar *sharedProgress;
@@ -60,6 +60,7 @@ public:
     QPushButton *okButton;
     BrowserPane *listPane;
     BrowserPane *requestPane;
+    SharedListClient *sharedList;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -77,15 +78,12 @@ private:
     void onDeleteLocalClicked();
     void onSharedHeadingDoubleClicked();
 
-    void onListPageLoaded();
-    void onListPageProgress(int progress, int maximum);
-    void onRequestAnswered();
+    void onSharedSetsArrived(const QList<TextbookList> &sets);
+    void onSharedListProgress(int value, int maximum);
 
     EditorContent editorContent() const;
     void writeLocalStore();
 
     Platform &m_platform;
     const AppDir m_dir;
-    bool m_contentEdited = false;
-    bool m_listPageParsed = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "browserpane.h"
 #include "fakeservices.h"
 #include "platform.h"
+#include "recordingpane.h"
 
 #include <QList>
 #include <QPointer>
@@ -12,30 +12,13 @@
 #include <functional>
 #include <memory>
 
-// Records navigations and written bodies; the test plays the engine by calling
-// complete(), setBody() and the signals.
-class FakePane : public BrowserPane
+// A recording pane with a widget to place in a window.
+class FakePane : public RecordingPane
 {
     Q_OBJECT
 public:
     explicit FakePane(QWidget *parent);
-
     QWidget *view() override { return m_view; }
-    void navigate(const QString &target) override;
-    void setSilent(bool silent) override { silent_ = silent; }
-    void refresh() override { ++refreshes; }
-    void readBody(std::function<void(const QString &)> done) override { done(body); }
-    void writeBody(const QString &markup) override;
-    QString locationUrl() const override { return navigations.value(navigations.size() - 1); }
-
-    // Acts as the engine finishing the last navigation with the given body.
-    void complete(const QString &markup);
-
-    QStringList navigations;
-    QStringList writtenBodies;
-    QString body;
-    int refreshes = 0;
-    bool silent_ = false;
 
 private:
     QWidget *m_view;

@@ -4,7 +4,7 @@
 #include "fakeplatform.h"
 #include "listpagefixture.h"
 #include "localstore.h"
-#include "qtplatform.h"
+#include "realpanesplatform.h"
 #include "reportview.h"
 #include "tempappdir.h"
 #include "testmain.h"
@@ -99,26 +99,6 @@ private:
     QHash<QTcpSocket *, QByteArray> m_pending;
 };
 
-// Real WebEngine panes; scripted answers instead of message boxes.
-class RealPanesPlatform : public Platform
-{
-public:
-    explicit RealPanesPlatform(Settings settings) : m_real(std::move(settings)) {}
-    std::unique_ptr<SpeechVoice> createVoice() override { return std::make_unique<FakeVoice>(m_speech); }
-    BrowserPane *createPane(QWidget *parent) override { return m_real.createPane(parent); }
-    Desktop &desktop() override { return m_desktop; }
-    Prompter &prompter() override { return prompterFake; }
-    RandomSource &random() override { return m_real.random(); }
-    const Settings &settings() const override { return m_real.settings(); }
-
-    FakePrompter prompterFake;
-
-private:
-    QtPlatform m_real;
-    SpeechLog m_speech;
-    FakeDesktop m_desktop;
-};
-
 void clickRow(ReportView *view, int row)
 {
     const QRect rect = view->visualItemRect(view->topLevelItem(row));
@@ -188,7 +168,7 @@ private slots:
         QTest::qWait(1000);
         QCOMPARE(dialog.allSharedView->topLevelItemCount(), 4);
 
-        // A delete needs the administrator password and sends the id alone.
+        // A delete needs the administrator password; the request line holds the id alone.
         clickRow(dialog.allSharedView, 1);
         platform.prompterFake.inputs.enqueue(QStringLiteral("猜的"));
         QTest::mouseDClick(dialog.sharedHeading, Qt::LeftButton);
@@ -203,6 +183,9 @@ private slots:
         QCOMPARE(server.targets.last(), QStringLiteral("/qjdictdel.asp?id=7"));
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictall1.asp"), 4, LoadTimeout);
         QVERIFY(platform.prompterFake.informed.size() == 1);
+        // The password travels as Basic credentials only, never in the request line.
+        QVERIFY(server.heads.contains("\r\nAuthorization: Basic " + QByteArray("admin:" + Password.toUtf8()).toBase64()
+                                      + "\r\n"));
         QVERIFY(!server.heads.contains(Password.toUtf8()));
         QVERIFY(!server.heads.contains(QUrl::toPercentEncoding(Password)));
     }

@@ -11,7 +11,7 @@
 namespace ListServerUrls {
 QString listAll(const QString &server);
 QString upload(const QString &server, const TextbookList &set);
-// Carries the set's id alone: the administrator password is checked here, in the
-// program, and never leaves it.
+// Carries the set's id alone: the administrator password goes in a header, never
+// in the URL.
 QString remove(const QString &server, const QString &id);
 } // namespace ListServerUrls

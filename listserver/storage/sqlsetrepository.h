@@ -1,0 +1,43 @@
+#pragma once
+
+#include "databasetarget.h"
+#include "setrepository.h"
+
+#include <QSqlDatabase>
+
+#include <atomic>
+#include <mutex>
+
+// The shared sets in SQLite (WAL, one file) or PostgreSQL through QtSql, one schema
+// for both, created or brought up to date on the first connection that works. A
+// QtSql connection belongs to the thread that opened it, so each worker thread gets
+// its own; the connection is dropped when the database fails and opened again on the
+// next request, so the server outlives a database restart.
+class SqlSetRepository : public SetRepository
+{
+public:
+    explicit SqlSetRepository(DatabaseTarget target);
+    ~SqlSetRepository() override;
+    SqlSetRepository(const SqlSetRepository &) = delete;
+    SqlSetRepository &operator=(const SqlSetRepository &) = delete;
+
+    std::optional<QList<SharedSet>> all() override;
+    std::optional<qint64> add(const SharedSet &set) override;
+    std::optional<bool> remove(qint64 id) override;
+    std::optional<QPair<qint64, qint64>> revision() override;
+
+    // The schema version this build writes.
+    static constexpr int SchemaVersion = 1;
+
+private:
+    template <typename Work>
+    auto withConnection(Work work) -> decltype(work(std::declval<QSqlDatabase &>()));
+    bool open(QSqlDatabase &db);
+    bool migrate(QSqlDatabase &db);
+    QString connectionName() const;
+
+    const DatabaseTarget m_target;
+    const QString m_namePrefix;
+    std::mutex m_migrationMutex;
+    std::atomic_bool m_schemaReady = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Salted password hashes in the form "pbkdf2-sha256$iterations$salt$hash" (hex), the
+// one form both the program's settings and the shared-list server keep. Only Qt Core
+// and the key derivation of Qt Network, so a server without windows can link it.
+namespace PasswordHash {
+// The stored form of a password, with a fresh random salt.
+QString make(const QString &password);
+// True when the typed password matches the stored form, compared in constant time.
+// An empty or malformed stored form matches nothing, and neither does an empty password.
+bool matches(const QString &stored, const QString &typed);
+} // namespace PasswordHash

@@ -1,0 +1,179 @@
+// The textbook dialog against the real qingjian-listserver: its panes load the
+// server's page and its view shows every set exactly as stored; an edited set is
+// uploaded once and comes back with its id on the next opening; a delete reaches the
+// server only with the administrator password, sent as credentials.
+#include "textbookdialog.h"
+#include "browserpane.h"
+#include "listpage.h"
+#include "rawhttp.h"
+#include "realpanesplatform.h"
+#include "reportview.h"
+#include "serverprocess.h"
+#include "tempappdir.h"
+#include "testmain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+constexpr int LoadTimeout = 60000;
+const QString Password = QStringLiteral("管理pw");
+
+QStringList row(const ReportView *view, int index)
+{
+    QStringList texts;
+    for (int column = 0; column < 6; ++column)
+        texts.append(view->topLevelItem(index)->text(column));
+    return texts;
+}
+
+void clickRow(ReportView *view, int index)
+{
+    const QRect rect = view->visualItemRect(view->topLevelItem(index));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// The real server on a free loopback port, its SQLite file and its administrator
+// password hash in a folder of the test's own, holding two sets.
+class SchoolServer
+{
+public:
+    bool start()
+    {
+        QFile ini(m_folder.filePath(QStringLiteral("listserver.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            return false;
+        ini.write("[General]\nAdminPasswordHash=" + Settings::hashPassword(Password).toLatin1() + '\n');
+        ini.close();
+        if (!m_process.start({QStringLiteral("--config"), ini.fileName(), QStringLiteral("--database"),
+                              QStringLiteral("sqlite:") + m_folder.filePath(QStringLiteral("sets.sqlite"))}))
+            return false;
+        return get("/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88&nianji=%E5%B0%8F%E5%AD%A63%E5%B9%B4%E7%BA%A7%E4%B8%8A"
+                   "&mingzi=%E7%A7%8B%E5%A4%A9&zi=%E7%A7%8B%E5%A4%A9%E5%8F%B6&ci=%E7%A7%8B%E5%A4%A9+%E5%8F%B6%E5%AD%90")
+                   .status
+            == 200
+            && get("/qjdict.asp?chubanshe=A%26B+%3Cb%3E&nianji=1&mingzi=x%3Cy&zi=%E5%A4%A7&ci=a%20%20b").status == 200;
+    }
+    QString output() { return m_process.output(); }
+    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_process.port()); }
+    QList<TextbookList> sets() { return ListPage::parse(QString::fromUtf8(get("/qjdictall1.asp").body)); }
+    QStringList ids()
+    {
+        QStringList ids;
+        for (const TextbookList &set : sets())
+            ids.append(set.id);
+        return ids;
+    }
+    RawHttpResponse get(const QByteArray &target) { return rawHttpRequest(m_process.port(), "GET", target); }
+
+private:
+    QTemporaryDir m_folder;
+    ServerProcess m_process;
+};
+
+// The program's settings for that server; its own copy of the administrator
+// password's hash, made from typedByAdministrator.
+Settings clientSettings(const SchoolServer &server, const QString &typedByAdministrator = Password)
+{
+    Settings settings;
+    settings.listServer = server.origin();
+    settings.adminPasswordHash = Settings::hashPassword(typedByAdministrator);
+    return settings;
+}
+} // namespace
+
+class TestDialogWithServer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void showsStoredSetsAndUploadsEditedOnesOnce()
+    {
+        SchoolServer server;
+        QVERIFY2(server.start(), qPrintable(server.output()));
+        RealPanesPlatform platform(clientSettings(server));
+        TempAppDir app;
+        {
+            TextbookDialog dialog(platform, app.dir());
+            dialog.show();
+            QTRY_COMPARE_WITH_TIMEOUT(dialog.allSharedView->topLevelItemCount(), 2, LoadTimeout);
+            QCOMPARE(row(dialog.allSharedView, 0), QStringList({"人教版", "小学3年级上", "秋天", "秋天叶", "秋天 叶子", "1"}));
+            QCOMPARE(row(dialog.allSharedView, 1), QStringList({"A&B <b>", "1", "x<y", "大", "a  b", "2"}));
+
+            // A shared set, edited, goes back to the server as a new one.
+            clickRow(dialog.allSharedView, 0);
+            QCOMPARE(dialog.charactersEdit->toPlainText(), QStringLiteral("秋天叶"));
+            QInputMethodEvent typed;
+            typed.setCommitString(QStringLiteral("冬雪"));
+            QCoreApplication::sendEvent(dialog.charactersEdit, &typed);
+            dialog.lessonEdit->setText(QStringLiteral("冬 & 雪=#1 100%"));
+            dialog.saveButton->click();
+            QTRY_COMPARE_WITH_TIMEOUT(server.sets().size(), 3, LoadTimeout);
+            const TextbookList uploaded = server.sets().last();
+            QCOMPARE(uploaded.lesson, QStringLiteral("冬 & 雪=#1 100%"));
+            QCOMPARE(uploaded.edition, QStringLiteral("人教版"));
+            QVERIFY(uploaded.characters.contains(QStringLiteral("冬雪")));
+            QCOMPARE(dialog.allSharedView->topLevelItemCount(), 3);
+            // The "good" reply reloads the list pane; nothing is sent a second time.
+            QTest::qWait(1500);
+            QCOMPARE(server.sets().size(), 3);
+        }
+
+        // The next opening lists the upload under the id the server gave it.
+        TextbookDialog reopened(platform, app.dir());
+        reopened.show();
+        QTRY_COMPARE_WITH_TIMEOUT(reopened.allSharedView->topLevelItemCount(), 3, LoadTimeout);
+        QCOMPARE(row(reopened.allSharedView, 2).mid(2), QStringList({"冬 & 雪=#1 100%", "冬雪秋天叶", "秋天 叶子", "3"}));
+    }
+
+    void deleteReachesTheServerOnlyWithItsPassword_data()
+    {
+        QTest::addColumn<QString>("programPassword");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QStringList>("idsLeft");
+        QTest::newRow("right") << Password << Password << true << QStringList{"2"};
+        // The program's own check stops a wrong password before anything is sent.
+        QTest::newRow("wrong") << Password << QStringLiteral("猜的") << false << QStringList{"1", "2"};
+        // A program whose stored password the server does not share is refused there.
+        QTest::newRow("not the server's") << QStringLiteral("旧密码") << QStringLiteral("旧密码") << true
+                                          << QStringList{"1", "2"};
+    }
+    void deleteReachesTheServerOnlyWithItsPassword()
+    {
+        QFETCH(QString, programPassword);
+        QFETCH(QString, typed);
+        QFETCH(bool, sent);
+        QFETCH(QStringList, idsLeft);
+        SchoolServer server;
+        QVERIFY2(server.start(), qPrintable(server.output()));
+        RealPanesPlatform platform(clientSettings(server, programPassword));
+        TempAppDir app;
+        TextbookDialog dialog(platform, app.dir());
+        dialog.show();
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.allSharedView->topLevelItemCount(), 2, LoadTimeout);
+        // The request pane has answered its first load: what completes next is the delete.
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.requestPane->locationUrl().endsWith(QStringLiteral("/qjdictall1.asp")), LoadTimeout);
+        QTest::qWait(500);
+        QSignalSpy answered(dialog.requestPane, &BrowserPane::documentComplete);
+
+        clickRow(dialog.allSharedView, 0);
+        platform.prompterFake.inputs.enqueue(typed);
+        QTest::mouseDClick(dialog.sharedHeading, Qt::LeftButton);
+        if (sent) {
+            QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, LoadTimeout);
+            QCOMPARE(answered.at(0).at(0).toString(), server.origin() + QStringLiteral("/qjdictdel.asp?id=1"));
+        } else {
+            QTest::qWait(1500);
+            QCOMPARE(answered.size(), 0);
+        }
+        QCOMPARE(server.ids(), idsLeft);
+        QVERIFY(platform.prompterFake.informed.isEmpty());
+    }
+};
+
+QJ_WEBENGINE_TEST_MAIN(TestDialogWithServer)
+#include "tst_dialogwithserver.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "browserpane.h"
+
+#include <QList>
+#include <QStringList>
+
+// A browser pane without a view, for rules tests: records navigations, the headers
+// each carried, refreshes and written bodies; the test plays the engine by calling
+// complete() and the signals.
+class RecordingPane : public BrowserPane
+{
+    Q_OBJECT
+public:
+    using BrowserPane::BrowserPane;
+
+    QWidget *view() override { return nullptr; }
+    void navigate(const QString &target) override { navigate(target, {}); }
+    void navigate(const QString &target, const Headers &headers) override;
+    void setSilent(bool silent) override { silent_ = silent; }
+    void refresh() override { ++refreshes; }
+    void readBody(std::function<void(const QString &)> done) override { done(body); }
+    void writeBody(const QString &markup) override;
+    QString locationUrl() const override { return navigations.value(navigations.size() - 1); }
+
+    // Acts as the engine finishing the last navigation with the given body.
+    void complete(const QString &markup);
+
+    QStringList navigations;
+    // The headers of each navigation, in the same order.
+    QList<Headers> navigationHeaders;
+    QStringList writtenBodies;
+    QString body;
+    int refreshes = 0;
+    bool silent_ = false;
+};
