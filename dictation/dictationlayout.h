@@ -41,7 +41,7 @@ constexpr double SmallPaneWidth = 1800;
 constexpr double BoxCommandsTop = 1890, BoxCommandHeight = 330, BoxCommandWidth = 1560;
 
 // The writing pad, where the tips stood before the dictation began.
-constexpr double PadLeft = 10380, PadTop = 1290, PadWidth = 2640, PadHeight = 3450;
+constexpr double PadLeft = 10380, PadTop = 1290, PadWidth = 2640, PadHeight = 2580;
 
 // The board.
 constexpr double CaptionTop = 3900, CaptionHeight = 255;

@@ -9,7 +9,8 @@ as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 bash "$top/scripts/package.sh"
-debs=("$top"/build/packages/*.deb)
+# The list server package is built alongside but not driven here.
+debs=("$top"/build/packages/qingjian_*.deb)
 packages=()
 for deb in "${debs[@]}"; do packages+=("$(dpkg-deb -f "$deb" Package)"); done
 
