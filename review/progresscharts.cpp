@@ -1,6 +1,7 @@
 #include "progresscharts.h"
 
 #include "characterinventory.h"
+#include "chartaccessibility.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -66,6 +67,9 @@ QChartView *stackedChart(const QString &title, const QStringList &categories, co
     chart->addAxis(valueAxis, Qt::AlignLeft);
     series->attachAxis(valueAxis);
 
+    // Before the view exists: naming it below makes an active screen reader's
+    // interface for it, which would otherwise be the plain widget's for good.
+    ChartAccessibility::install();
     auto *view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setAccessibleName(title);

@@ -1,6 +1,5 @@
 #include "progresswindow.h"
 
-#include "chartaccessibility.h"
 #include "progresscharts.h"
 
 #include <QChartView>
@@ -15,7 +14,6 @@ ProgressWindow::ProgressWindow(const ProgressData &data, QWidget *parent)
     , m_reviewsChart(ProgressCharts::reviewsChart(data.reviewsPerDay, this))
     , m_dueChart(ProgressCharts::dueChart(data.dueAhead, data.today, this))
 {
-    ChartAccessibility::install();
     setWindowTitle(Title);
     QFont big = m_estimateLabel->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);

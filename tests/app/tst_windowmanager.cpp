@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QAccessible>
-#include <QLabel>
+#include <QChartView>
 #include <QTimer>
 #include <QtTest>
 
@@ -77,7 +77,7 @@ private slots:
     void idiomChainFromResourcesBringsUpAFreshDictationWindow();
     void modalWindowsOpenOverTheirCaller();
     void vocabularyTestOutlivesItsWindow();
-    void progressOpensOverItsCaller();
+    void progressShowsMarksNotYetSaved();
     void textbookLessonGoesIntoTheNewCharacterBox();
 
 private:
@@ -269,15 +269,19 @@ void TestWindowManager::vocabularyTestOutlivesItsWindow()
     QCOMPARE(m_session->vocabularyTest.position(), 2);
 }
 
-void TestWindowManager::progressOpensOverItsCaller()
+void TestWindowManager::progressShowsMarksNotYetSaved()
 {
     auto *dictation = qobject_cast<DictationWindow *>(window(MainWindow::Dictation));
+    dictation->board().setMark(0, 0, MarkRed);
     pressBar(dictation, QStringLiteral("学习进度"));
     auto *progress = dictation->findChild<ProgressWindow *>();
     QVERIFY(progress);
     QVERIFY(progress->isVisible());
     QCOMPARE(progress->windowModality(), Qt::WindowModal);
-    QVERIFY(!progress->estimateLabel()->text().isEmpty());
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(progress->tierChart());
+    QVERIFY(chart && chart->childCount() > 0);
+    QVERIFY2(chart->child(0)->text(QAccessible::Name).contains(QStringLiteral("不会写 1")),
+             qPrintable(chart->child(0)->text(QAccessible::Name)));
     progress->close();
 }
 
