@@ -34,6 +34,15 @@ def find_window(timeout: float) -> int:
     sys.exit(f"no window named {TITLE} within {timeout:.0f} s")
 
 
+def wait_until_gone(timeout: float) -> None:
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if subprocess.run(["xdotool", "search", "--name", TITLE], capture_output=True).returncode != 0:
+            return
+        time.sleep(0.5)
+    sys.exit(f"the window named {TITLE} did not close within {timeout:.0f} s of the close request")
+
+
 def click(window: int, point: tuple) -> None:
     xdotool("mousemove", "--window", str(window), str(point[0]), str(point[1]))
     xdotool("click", "1")
@@ -48,7 +57,8 @@ def close(window: int) -> None:
     event = protocol.event.ClientMessage(window=target, client_type=d.intern_atom("WM_PROTOCOLS"),
                                          data=(32, [delete, X.CurrentTime, 0, 0, 0]))
     target.send_event(event)
-    d.flush()
+    # A round trip, so the server has delivered the message before we disconnect.
+    d.sync()
     d.close()
 
 
@@ -62,6 +72,7 @@ def main() -> int:
     click(window, FIRST_NUMBER)
     click(window, SUBMIT_BUTTON)
     close(window)
+    wait_until_gone(60)
     return 0
 
 

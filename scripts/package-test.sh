@@ -2,21 +2,29 @@
 # Builds and installs the Debian packages, starts the installed /usr/bin/qingjian
 # under a virtual display with a fresh HOME, dictates one character and marks it,
 # closes the window, and checks that the record went to the user's data folder and
-# that nothing new appeared under /usr. Removes the packages again, also on failure.
+# that nothing new appeared under /usr. Checks that the list server's package made
+# its system user, guards its settings and left the service disabled. Purges the
+# packages again, also on failure, and the server's user when this script made it.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 bash "$top/scripts/package.sh"
-# The list server package is built alongside but not driven here.
-debs=("$top"/build/packages/qingjian_*.deb)
+debs=("$top"/build/packages/*.deb)
 packages=()
 for deb in "${debs[@]}"; do packages+=("$(dpkg-deb -f "$deb" Package)"); done
+server_user=qingjian-listserver
+server_user_existed=false
+getent passwd "$server_user" >/dev/null && server_user_existed=true
 
 work=$(mktemp -d)
 cleanup() {
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get remove -y -qq "${packages[@]}" >/dev/null 2>&1 || true
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get purge -y -qq "${packages[@]}" >/dev/null 2>&1 || true
+  if ! $server_user_existed && getent passwd "$server_user" >/dev/null; then
+    "${as_root[@]}" userdel "$server_user" || true
+    "${as_root[@]}" groupdel "$server_user" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -31,6 +39,36 @@ for p in "${packages[@]}"; do dpkg -L "$p"; done | LC_ALL=C sort -u >"$work/own"
 desktop-file-validate /usr/share/applications/local.qingjian.Qingjian.desktop
 appstreamcli validate --no-net /usr/share/metainfo/local.qingjian.Qingjian.metainfo.xml
 /usr/bin/qingjian --version
+
+if [[ " ${packages[*]} " == *" qingjian-listserver "* ]]; then
+  settings=/etc/qingjian-listserver/listserver.ini
+  getent passwd "$server_user" >/dev/null || { echo "FAIL: no system user $server_user"; exit 1; }
+  [ "$(stat -c '%U:%G %a' "$settings")" = "root:$server_user 640" ] \
+    || { echo "FAIL: $settings is $(stat -c '%U:%G %a' "$settings")"; exit 1; }
+  [ -f /usr/lib/systemd/system/qingjian-listserver.service ] || { echo "FAIL: no systemd unit"; exit 1; }
+  # The installed server answers from its own settings, on a free port and a scratch database.
+  port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  /usr/bin/qingjian-listserver --config "$settings" --listen "127.0.0.1:$port" \
+    --database "sqlite:$work/sets.sqlite" >"$work/server.log" 2>&1 &
+  server=$!
+  page=$(/usr/bin/python3 - "$port" <<'PY'
+import sys, time, urllib.request
+for _ in range(50):
+    try:
+        print(urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/qjdictall1.asp", timeout=2).read().decode())
+        break
+    except OSError:
+        time.sleep(0.2)
+PY
+)
+  kill "$server"; wait "$server" || true
+  [[ "$page" == *出版社* ]] || { cat "$work/server.log"; echo "FAIL: the installed list server did not serve its page"; exit 1; }
+  echo "Installed list server: its user, guarded settings, disabled service, page served."
+  if command -v systemctl >/dev/null && [ -d /run/systemd/system ]; then
+    ! systemctl is-enabled --quiet qingjian-listserver.service \
+      || { echo "FAIL: the list server was enabled on install"; exit 1; }
+  fi
+fi
 
 export HOME="$work/home"
 mkdir -p "$HOME"

@@ -6,8 +6,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 # Installing needs only what goes into the packages, not every test and benchmark.
 "$top/scripts/build.sh" qingjian qingjian_icons
-cmake -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$top/build" >/dev/null
-if cmake --build "$top/build" --target help | grep -qw qingjian-listserver; then
+# Packages install under /usr, so the server's settings land in /etc.
+cmake -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DCMAKE_INSTALL_PREFIX=/usr "$top/build" >/dev/null
+# Read the whole target list first: grep -q leaving a pipe early fails it under pipefail.
+build_targets=$(cmake --build "$top/build" --target help)
+if grep -qw qingjian-listserver <<<"$build_targets"; then
   "$top/scripts/build.sh" qingjian-listserver
 fi
 rm -rf "$top/build/packages"
