@@ -1,9 +1,25 @@
 #pragma once
 
+#include "settings.h"
 #include "textbooklist.h"
 
 #include <QList>
 #include <QString>
+
+// The shared-list server the textbook tests speak to, and its administrator's password.
+inline const QString TestListServer = QStringLiteral("http://lists.test");
+inline const QString TestListAll = TestListServer + QStringLiteral("/qjdictall1.asp");
+inline const QString TestAdminPassword = QStringLiteral("管理pw");
+
+inline Settings testListServerSettings()
+{
+    Settings s;
+    s.listServer = TestListServer;
+    // Hashing is slow by design: once for all cases.
+    static const QString hash = Settings::hashPassword(TestAdminPassword);
+    s.adminPasswordHash = hash;
+    return s;
+}
 
 // A page of all sets in the shape the shared-list server writes: a heading row with
 // "出版社", then one table row per set, its id in a "#ff88ff" cell and its five fields

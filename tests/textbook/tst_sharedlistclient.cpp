@@ -8,23 +8,9 @@
 #include <QtTest>
 
 namespace {
-const QString Server = QStringLiteral("http://lists.test");
-const QString Password = QStringLiteral("管理pw");
-const QString ListAll = Server + QStringLiteral("/qjdictall1.asp");
-
-Settings serverSettings()
-{
-    Settings s;
-    s.listServer = Server;
-    // Hashing is slow by design: once for all cases.
-    static const QString hash = Settings::hashPassword(Password);
-    s.adminPasswordHash = hash;
-    return s;
-}
-
 struct Fixture
 {
-    explicit Fixture(Settings s = serverSettings()) : settings(std::move(s)) {}
+    explicit Fixture(Settings s = testListServerSettings()) : settings(std::move(s)) {}
     Settings settings;
     RecordingPane listPane;
     RecordingPane requestPane;
@@ -43,8 +29,8 @@ private slots:
     {
         Fixture f;
         QVERIFY(f.client.open());
-        QCOMPARE(f.listPane.navigations, QStringList{ListAll});
-        QCOMPARE(f.requestPane.navigations, QStringList{ListAll});
+        QCOMPARE(f.listPane.navigations, QStringList{TestListAll});
+        QCOMPARE(f.requestPane.navigations, QStringList{TestListAll});
 
         Fixture none{Settings{}};
         QVERIFY(!none.client.open());
@@ -84,10 +70,10 @@ private slots:
         f.client.markEdited();
         QVERIFY(f.client.share(NewSet));
         QVERIFY(f.client.share(NewSet));
-        const QString upload = Server
+        const QString upload = TestListServer
             + QStringLiteral("/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88&nianji=%E5%B0%8F%E5%AD%A61%E5%B9%B4%E7%BA%A7%E4%B8%8A"
                              "&mingzi=%E7%A7%8B%20%26%20%E5%86%AC%3D%231&zi=%E5%8F%B6&ci=%E6%A0%91%E5%8F%B6%20%E5%8F%B6%E5%AD%90");
-        QCOMPARE(f.requestPane.navigations, QStringList({ListAll, upload, upload}));
+        QCOMPARE(f.requestPane.navigations, QStringList({TestListAll, upload, upload}));
         QCOMPARE(f.requestPane.navigationHeaders.last(), BrowserPane::Headers{});
         f.client.markLoaded();
         QVERIFY(!f.client.share(NewSet));
@@ -104,7 +90,7 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("deletes");
-        QTest::newRow("right") << Password << true;
+        QTest::newRow("right") << TestAdminPassword << true;
         QTest::newRow("wrong case") << QStringLiteral("管理PW") << false;
         QTest::newRow("empty") << QString() << false;
     }
@@ -116,10 +102,10 @@ private slots:
         f.client.open();
         QCOMPARE(f.client.remove(QStringLiteral("7"), typed), deletes);
         if (!deletes) {
-            QCOMPARE(f.requestPane.navigations, QStringList{ListAll});
+            QCOMPARE(f.requestPane.navigations, QStringList{TestListAll});
             return;
         }
-        QCOMPARE(f.requestPane.navigations.last(), Server + QStringLiteral("/qjdictdel.asp?id=7"));
+        QCOMPARE(f.requestPane.navigations.last(), TestListServer + QStringLiteral("/qjdictdel.asp?id=7"));
         // base64 of the UTF-8 of "admin:管理pw"
         QCOMPARE(f.requestPane.navigationHeaders.last(),
                  (BrowserPane::Headers{{"Authorization", "Basic YWRtaW46566h55CGcHc="}}));
@@ -128,9 +114,9 @@ private slots:
     void deleteWithoutServerSendsNothing()
     {
         Settings local;
-        local.adminPasswordHash = serverSettings().adminPasswordHash;
+        local.adminPasswordHash = testListServerSettings().adminPasswordHash;
         Fixture f{local};
-        QVERIFY(f.client.remove(QStringLiteral("7"), Password));
+        QVERIFY(f.client.remove(QStringLiteral("7"), TestAdminPassword));
         QVERIFY(f.requestPane.navigations.isEmpty());
     }
 

@@ -21,7 +21,6 @@
 
 namespace {
 constexpr int LoadTimeout = 60000;
-const QString Password = QStringLiteral("管理pw");
 
 // Serves the list page and "good" replies, and keeps every request line it was sent.
 class SharedListServer : public QObject
@@ -124,7 +123,7 @@ private slots:
         QVERIFY(server.listen());
         Settings settings;
         settings.listServer = server.origin();
-        settings.adminPasswordHash = Settings::hashPassword(Password);
+        settings.adminPasswordHash = Settings::hashPassword(TestAdminPassword);
         RealPanesPlatform platform(settings);
         TempAppDir app;
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n\r\n"));
@@ -176,7 +175,7 @@ private slots:
         QCOMPARE(server.count("/qjdictdel.asp"), 0);
         QCOMPARE(dialog.allSharedView->topLevelItemCount(), 4);
 
-        platform.prompterFake.inputs.enqueue(Password);
+        platform.prompterFake.inputs.enqueue(TestAdminPassword);
         QTest::mouseDClick(dialog.sharedHeading, Qt::LeftButton);
         QCOMPARE(ids(dialog.allSharedView), QStringList({"31", "12", QString()}));
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictdel.asp"), 1, LoadTimeout);
@@ -184,10 +183,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictall1.asp"), 4, LoadTimeout);
         QVERIFY(platform.prompterFake.informed.size() == 1);
         // The password travels as Basic credentials only, never in the request line.
-        QVERIFY(server.heads.contains("\r\nAuthorization: Basic " + QByteArray("admin:" + Password.toUtf8()).toBase64()
+        QVERIFY(server.heads.contains("\r\nAuthorization: Basic " + QByteArray("admin:" + TestAdminPassword.toUtf8()).toBase64()
                                       + "\r\n"));
-        QVERIFY(!server.heads.contains(Password.toUtf8()));
-        QVERIFY(!server.heads.contains(QUrl::toPercentEncoding(Password)));
+        QVERIFY(!server.heads.contains(TestAdminPassword.toUtf8()));
+        QVERIFY(!server.heads.contains(QUrl::toPercentEncoding(TestAdminPassword)));
     }
 
     void unreachableServerLeavesTheDialogToLocalSets()

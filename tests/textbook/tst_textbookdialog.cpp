@@ -19,24 +19,10 @@
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-const QString Server = QStringLiteral("http://lists.test");
-const QString Password = QStringLiteral("管理pw");
-const QString listAll = Server + QStringLiteral("/qjdictall1.asp");
-
-Settings serverSettings()
-{
-    Settings s;
-    s.listServer = Server;
-    // Hashing is slow by design: once for all cases.
-    static const QString hash = Settings::hashPassword(Password);
-    s.adminPasswordHash = hash;
-    return s;
-}
-
 // A dialog over fake panes with two local sets; the list page is served on demand.
 struct Fixture
 {
-    explicit Fixture(Settings settings = serverSettings())
+    explicit Fixture(Settings settings = testListServerSettings())
         : platform(std::move(settings))
     {
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"
@@ -86,8 +72,8 @@ private slots:
         QCOMPARE(f.column(d.localView, 2), QStringList({QStringLiteral("我的课"), QStringLiteral("第二课")}));
         QCOMPARE(d.localView->headerItem()->text(5), QStringLiteral("ID"));
         QVERIFY(!d.localView->topLevelItem(0)->icon(0).isNull());
-        QCOMPARE(f.listPane().navigations, QStringList{listAll});
-        QCOMPARE(f.requestPane().navigations, QStringList{listAll});
+        QCOMPARE(f.listPane().navigations, QStringList{TestListAll});
+        QCOMPARE(f.requestPane().navigations, QStringList{TestListAll});
         QVERIFY(!f.listPane().view()->isVisibleTo(&d));
         QCOMPARE(d.sharedViews->currentWidget(), d.allSharedView);
         QVERIFY(!d.contentEdited());
@@ -188,7 +174,7 @@ private slots:
         f.click(d.allSharedView, 0);
         d.saveButton->click();
         QCOMPARE(f.platform.prompterFake.informed, QStringList{QStringLiteral("已经存在的内容！不保存到网上数据库！")});
-        QCOMPARE(f.requestPane().navigations, QStringList{listAll});
+        QCOMPARE(f.requestPane().navigations, QStringList{TestListAll});
         QCOMPARE(d.allSharedView->topLevelItemCount(), 3);
         for (ReportView *view : {d.localView, d.editionSharedView, d.gradeSharedView})
             QCOMPARE(f.column(view, 2).last(), QStringLiteral("秋天"));
@@ -210,12 +196,12 @@ private slots:
         d.saveButton->click();
         d.saveButton->click();
         QVERIFY(f.platform.prompterFake.informed.isEmpty());
-        const QString upload = Server + QStringLiteral("/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88"
+        const QString upload = TestListServer + QStringLiteral("/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88"
                                                        "&nianji=%E5%B0%8F%E5%AD%A61%E5%B9%B4%E7%BA%A7%E4%B8%8A"
                                                        "&mingzi=%E7%A7%8B%20%26%20%E5%86%AC"
                                                        "&zi=%E5%8F%B6%E7%A7%8B%E5%A4%A9"
                                                        "&ci=%E7%A7%8B%E5%A4%A9%20%E5%A4%A7%E4%BA%BA");
-        QCOMPARE(f.requestPane().navigations, QStringList({listAll, upload, upload}));
+        QCOMPARE(f.requestPane().navigations, QStringList({TestListAll, upload, upload}));
         QCOMPARE(d.allSharedView->topLevelItemCount(), 5);
         QCOMPARE(d.allSharedView->topLevelItem(4)->text(5), QString());
         QCOMPARE(d.localView->topLevelItemCount(), 4);
@@ -293,7 +279,7 @@ private slots:
         QTest::newRow("cancelled") << std::optional<QString>() << false;
         QTest::newRow("empty") << std::optional<QString>(QString()) << false;
         QTest::newRow("wrong") << std::optional<QString>(QStringLiteral("管理PW")) << false;
-        QTest::newRow("right") << std::optional<QString>(Password) << true;
+        QTest::newRow("right") << std::optional<QString>(TestAdminPassword) << true;
     }
     void administratorDeleteNeedsTheRightPassword()
     {
@@ -309,10 +295,10 @@ private slots:
         QCOMPARE(f.platform.prompterFake.inputPrompts, QStringList{QStringLiteral("密码")});
         QVERIFY(f.platform.prompterFake.informed.isEmpty());
         if (deletes) {
-            QCOMPARE(f.requestPane().navigations.last(), Server + QStringLiteral("/qjdictdel.asp?id=7"));
+            QCOMPARE(f.requestPane().navigations.last(), TestListServer + QStringLiteral("/qjdictdel.asp?id=7"));
             QCOMPARE(f.column(d.allSharedView, 5), QStringList({"31", "12"}));
         } else {
-            QCOMPARE(f.requestPane().navigations, QStringList{listAll});
+            QCOMPARE(f.requestPane().navigations, QStringList{TestListAll});
             QCOMPARE(d.allSharedView->topLevelItemCount(), 3);
         }
         QCOMPARE(d.editionSharedView->topLevelItemCount(), 2);
