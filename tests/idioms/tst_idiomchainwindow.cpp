@@ -3,6 +3,7 @@
 #include "fakeplatform.h"
 #include "idiomchainwindow.h"
 #include "idiomlistview.h"
+#include "paneprobe.h"
 #include "pinyindictionary.h"
 #include "tempappdir.h"
 #include "testmain.h"
@@ -31,30 +32,16 @@ public:
     BrowserPane *createPane(QWidget *parent) override { return new WebEnginePane(parent); }
 };
 
-QVariant evaluate(BrowserPane *pane, const QString &script)
-{
-    auto *view = qobject_cast<QWebEngineView *>(pane->view());
-    QVariant value;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant &v) {
-        value = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        return QStringLiteral("<no answer>");
-    return value;
-}
-
 // The texts of the chain page's links, or the page's title line when it has none.
 QStringList linkTexts(BrowserPane *pane)
 {
-    return evaluate(pane, QStringLiteral("Array.from(document.querySelectorAll('a')).map(a => a.innerText)"))
+    return evaluateInPane(*pane, QStringLiteral("Array.from(document.querySelectorAll('a')).map(a => a.innerText)"))
         .toStringList();
 }
 
 QString fontText(BrowserPane *pane)
 {
-    return evaluate(pane, QStringLiteral("(function(){var f=document.querySelectorAll('font');"
+    return evaluateInPane(*pane, QStringLiteral("(function(){var f=document.querySelectorAll('font');"
                                          "return f.length > 1 ? f[1].innerText : '';})()"))
         .toString();
 }
@@ -105,7 +92,7 @@ private slots:
         form->chainDocumentTimer->stop();
         form->show();
         waitForHelpPage();
-        const QString help = evaluate(form->chainPane, QStringLiteral("document.body.innerHTML")).toString();
+        const QString help = evaluateInPane(*form->chainPane, QStringLiteral("document.body.innerHTML")).toString();
 
         clickListRow(0);
         QCOMPARE(statusText(), QStringLiteral("查询进度到100%"));
@@ -114,7 +101,7 @@ private slots:
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("查询进度到100%"));
         QCOMPARE(status->text(QAccessible::Description), QStringLiteral("同音字开头的成语的查询进度"));
         QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=一心一意"));
-        QCOMPARE(evaluate(form->chainPane, QStringLiteral("document.body.innerHTML")).toString(), help);
+        QCOMPARE(evaluateInPane(*form->chainPane, QStringLiteral("document.body.innerHTML")).toString(), help);
         // Nor does a click on a link of the help page step yet.
         emit form->chainPane->mouseUp(QStringLiteral("A"), QStringLiteral("意气风发"));
         QTest::qWait(200);
@@ -185,14 +172,14 @@ private slots:
         form->searchEdit->setText(typed);
         form->searchButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(fontText(form->chainPane).endsWith(QStringLiteral("\n") + typed), 10000);
-        QVERIFY(evaluate(form->chainPane, QStringLiteral("document.images.length")).toInt() == 0);
-        QVERIFY(evaluate(form->chainPane, QStringLiteral("document.title")).toString() != QStringLiteral("run"));
+        QVERIFY(evaluateInPane(*form->chainPane, QStringLiteral("document.images.length")).toInt() == 0);
+        QVERIFY(evaluateInPane(*form->chainPane, QStringLiteral("document.title")).toString() != QStringLiteral("run"));
     }
 
 private:
     void waitForHelpPage()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(evaluate(form->chainPane, QStringLiteral("document.readyState === 'complete' && "
+        QTRY_VERIFY_WITH_TIMEOUT(evaluateInPane(*form->chainPane, QStringLiteral("document.readyState === 'complete' && "
                                                                               "location.href.endsWith('help.htm')"))
                                      .toBool(),
                                  20000);
@@ -222,7 +209,7 @@ private:
     void clickLink(const QString &text)
     {
         const QVariantList centre =
-            evaluate(form->chainPane,
+            evaluateInPane(*form->chainPane,
                      QStringLiteral("(function(t){var a=Array.from(document.querySelectorAll('a'))"
                                     ".find(a => a.innerText === t); a.scrollIntoView();"
                                     "var r=a.getBoundingClientRect(); return [r.left+r.width/2, r.top+r.height/2];})(%1)")

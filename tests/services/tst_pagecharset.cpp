@@ -1,10 +1,10 @@
+#include "paneprobe.h"
 #include "testmain.h"
 #include "webenginepane.h"
 
 #include <QStringEncoder>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QWebEngineView>
 
 #include <memory>
 
@@ -40,19 +40,6 @@ private:
     QByteArray m_body;
 };
 
-QString textOf(BrowserPane &pane)
-{
-    QString body;
-    bool done = false;
-    pane.readBody([&](const QString &markup) {
-        body = markup;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        return QStringLiteral("<no answer>");
-    return body;
-}
-
 const QString Story
     = QStringLiteral("<ul title=寓言><li><a href=a1.htm>守株待兔</a></li></ul><p>从前，宋国有个农夫。</p>");
 
@@ -85,7 +72,7 @@ private slots:
         QSignalSpy complete(pane, &BrowserPane::documentComplete);
         pane->navigate(server.url());
         QVERIFY(complete.wait(20000));
-        const QString body = textOf(*pane);
+        const QString body = paneBody(*pane);
         QVERIFY2(body.contains(QStringLiteral("守株待兔")) && body.contains(QStringLiteral("宋国有个农夫")),
                  qPrintable(body));
     }

@@ -1,4 +1,5 @@
 #include "targeturl.h"
+#include "paneprobe.h"
 #include "testmain.h"
 #include "webenginepane.h"
 
@@ -11,33 +12,6 @@
 
 namespace {
 
-QString bodyOf(BrowserPane &pane)
-{
-    QString body;
-    bool done = false;
-    pane.readBody([&](const QString &markup) {
-        body = markup;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        return QStringLiteral("<no answer>");
-    return body;
-}
-
-// Runs a script in the pane's page and waits for its value.
-QVariant evaluate(BrowserPane &pane, const QString &script)
-{
-    auto *view = qobject_cast<QWebEngineView *>(pane.view());
-    QVariant value;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant &v) {
-        value = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        return QStringLiteral("<no answer>");
-    return value;
-}
 
 } // namespace
 
@@ -94,7 +68,7 @@ private slots:
         QCOMPARE(QUrl(pane->locationUrl()), QUrl::fromLocalFile(page));
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last(), (QVariantList{100, 100}));
-        QCOMPARE(bodyOf(*pane).trimmed(), QStringLiteral("<p>大人的大</p>"));
+        QCOMPARE(paneBody(*pane).trimmed(), QStringLiteral("<p>大人的大</p>"));
     }
 
     void reloadCompletesWithoutNotice()
@@ -118,18 +92,18 @@ private slots:
         // the script's string early.
         const QString markup = QStringLiteral("<p title=\"a'b\">x\\y &amp; </p><div>\n第二行</div>");
         pane->writeBody(markup);
-        QCOMPARE(bodyOf(*pane), markup);
+        QCOMPARE(paneBody(*pane), markup);
         pane->writeBody(QStringLiteral("<p>')</p><script>window.hacked = 1;</script>"));
-        QCOMPARE(evaluate(*pane, QStringLiteral("typeof window.hacked")).toString(), QStringLiteral("undefined"));
+        QCOMPARE(evaluateInPane(*pane, QStringLiteral("typeof window.hacked")).toString(), QStringLiteral("undefined"));
     }
 
     void clickOnLinkReportsFocusedElement()
     {
         loadPage(QStringLiteral("<p>x</p>"));
         pane->writeBody(QStringLiteral("<a href=\"#\" id=\"go\" style=\"font-size:40px\">画蛇添足</a>"));
-        QCOMPARE(evaluate(*pane, QStringLiteral("document.getElementById('go').innerText")).toString(),
+        QCOMPARE(evaluateInPane(*pane, QStringLiteral("document.getElementById('go').innerText")).toString(),
                  QStringLiteral("画蛇添足"));
-        const QVariantList box = evaluate(*pane, QStringLiteral("(function(){var r=document.getElementById('go')"
+        const QVariantList box = evaluateInPane(*pane, QStringLiteral("(function(){var r=document.getElementById('go')"
                                                                ".getBoundingClientRect();return [r.left+r.width/2,"
                                                                "r.top+r.height/2];})()"))
                                      .toList();
@@ -154,7 +128,7 @@ private slots:
         // A dialog shown here would block the test until it timed out.
         loadPage(QStringLiteral("<script>alert('x'); document.title = String(confirm('y')) + "
                                 "String(prompt('z'));</script>"));
-        QCOMPARE(evaluate(*pane, QStringLiteral("document.title")).toString(), QStringLiteral("falsenull"));
+        QCOMPARE(evaluateInPane(*pane, QStringLiteral("document.title")).toString(), QStringLiteral("falsenull"));
         for (QWidget *top : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<QMessageBox *>(top) || !top->isVisible());
     }
