@@ -11,6 +11,7 @@
 #include "idiomchainwindow.h"
 #include "resourceswindow.h"
 #include "aboutdialog.h"
+#include "clock.h"
 #include "session.h"
 
 #include <algorithm>
@@ -187,8 +188,9 @@ void WindowManager::showProgress(QWidget *caller)
     const std::optional<int> recognised = test.knownCount() > 0 && !test.isRunning()
         ? std::optional<int>(test.knownCount() * VocabularyTest::EstimateFactor)
         : std::nullopt;
+    const QDate today = m_session.platform().clock().now().date();
     auto *progress = new ProgressWindow(
-        ProgressData::compute(record, m_session.reviewBook().history(), QDate::currentDate(), recognised), caller);
+        ProgressData::compute(record, m_session.reviewBook().history(), today, recognised), caller);
     progress->setWindowFlag(Qt::Window);
     progress->setWindowModality(Qt::WindowModal);
     progress->setAttribute(Qt::WA_DeleteOnClose);

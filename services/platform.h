@@ -5,6 +5,7 @@
 #include <memory>
 
 class BrowserPane;
+class Clock;
 class Desktop;
 class Prompter;
 class RandomSource;
@@ -26,5 +27,6 @@ public:
     virtual Desktop &desktop() = 0;
     virtual Prompter &prompter() = 0;
     virtual RandomSource &random() = 0;
+    virtual const Clock &clock() const = 0;
     virtual const Settings &settings() const = 0;
 };

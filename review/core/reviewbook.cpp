@@ -1,15 +1,17 @@
 #include "reviewbook.h"
 
 #include "appdir.h"
+#include "clock.h"
 #include "dailyreview.h"
 
-ReviewBook::ReviewBook(const AppDir &dir)
-    : ReviewBook(dir.filePath(ReviewLog::FileName), ReviewSettings::load(dir))
+ReviewBook::ReviewBook(const AppDir &dir, const Clock &clock)
+    : ReviewBook(dir.filePath(ReviewLog::FileName), ReviewSettings::load(dir), clock)
 {
 }
 
-ReviewBook::ReviewBook(QString logPath, const ReviewSettings &settings)
-    : m_settings(settings)
+ReviewBook::ReviewBook(QString logPath, const ReviewSettings &settings, const Clock &clock)
+    : m_clock(clock)
+    , m_settings(settings)
     , m_log(std::move(logPath))
     , m_history(settings.desiredRetention)
 {
@@ -42,17 +44,17 @@ bool ReviewBook::reset(int number, const QString &character, const QDateTime &no
 
 void ReviewBook::recordAnswer(int number, const QString &character, bool right)
 {
-    logAnswer(number, character, right);
+    logAnswer(number, character, right, m_clock.now());
 }
 
 void ReviewBook::resetCharacter(int number, const QString &character)
 {
-    reset(number, character);
+    reset(number, character, m_clock.now());
 }
 
 void ReviewBook::planSitting(const QList<int> &tierNumbers)
 {
-    startSitting(tierNumbers, QDateTime::currentDateTime());
+    startSitting(tierNumbers, m_clock.now());
 }
 
 bool ReviewBook::append(const ReviewRecord &record)

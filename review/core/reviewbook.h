@@ -11,6 +11,7 @@
 #include <QString>
 
 class AppDir;
+class Clock;
 
 // What a window holds for 今日复习: the log, the state replayed from it, and the
 // queue of the current sitting. Every right/wrong the learner submits anywhere goes
@@ -18,9 +19,10 @@ class AppDir;
 class ReviewBook : public ReviewSchedule
 {
 public:
-    // Reads the [Review] settings and the log of the folder.
-    explicit ReviewBook(const AppDir &dir);
-    ReviewBook(QString logPath, const ReviewSettings &settings);
+    // Reads the [Review] settings and the log of the folder. The clock says when
+    // dictation's answers happen and which day a sitting plans for.
+    ReviewBook(const AppDir &dir, const Clock &clock);
+    ReviewBook(QString logPath, const ReviewSettings &settings, const Clock &clock);
 
     const ReviewSettings &settings() const { return m_settings; }
     const ReviewHistory &history() const { return m_history; }
@@ -37,12 +39,11 @@ public:
     // Appends the answer to the log, updates the character's state and the queue
     // (a miss comes back a few characters later). False when the log could not be
     // written; the state and queue change all the same, so the sitting goes on.
-    bool logAnswer(int number, const QString &character, bool right,
-                   const QDateTime &now = QDateTime::currentDateTime());
+    bool logAnswer(int number, const QString &character, bool right, const QDateTime &now);
     // The character becomes new to the schedule and leaves the sitting.
-    bool reset(int number, const QString &character, const QDateTime &now = QDateTime::currentDateTime());
+    bool reset(int number, const QString &character, const QDateTime &now);
 
-    // The schedule as dictation sees it, at the present moment.
+    // The schedule as dictation sees it, at the clock's present moment.
     void recordAnswer(int number, const QString &character, bool right) override;
     void resetCharacter(int number, const QString &character) override;
     void planSitting(const QList<int> &tierNumbers) override;
@@ -52,6 +53,7 @@ public:
 private:
     bool append(const ReviewRecord &record);
 
+    const Clock &m_clock;
     ReviewSettings m_settings;
     ReviewLog m_log;
     ReviewHistory m_history;

@@ -1,5 +1,6 @@
 #include "appdir.h"
 #include "dailyreview.h"
+#include "fakeservices.h"
 #include "reviewbook.h"
 #include "reviewfixture.h"
 #include "reviewqueue.h"
@@ -50,6 +51,8 @@ private slots:
     void settingsFromTheIniFile();
 
 private:
+    // The book's own clock stays unused: every step here names its moment.
+    const FixedClock m_clock;
     QTemporaryDir m_dir;
     QString logPath(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 };
@@ -92,7 +95,7 @@ void TestDailyReview::aWeekAwayIsWorkedOffADayAtATimeAcrossRestarts()
     const ReviewSettings settings; // 30 a day, 10 of them new
 
     {
-        ReviewBook book(path, settings);
+        ReviewBook book(path, settings, m_clock);
         book.startSitting(tierOne(), at(9));
         QCOMPARE(book.queue().size(), 30);
         QCOMPARE(book.caption(), QStringLiteral("今日待复习 30 个字"));
@@ -104,7 +107,7 @@ void TestDailyReview::aWeekAwayIsWorkedOffADayAtATimeAcrossRestarts()
     }
     // Restarted the same evening: only what is left of today's 30.
     {
-        ReviewBook book(path, settings);
+        ReviewBook book(path, settings, m_clock);
         book.startSitting(tierOne(), at(9, 40));
         QCOMPARE(book.queue().size(), 18);
         while (!book.queue().isEmpty()) {
@@ -113,7 +116,7 @@ void TestDailyReview::aWeekAwayIsWorkedOffADayAtATimeAcrossRestarts()
         }
     }
     {
-        ReviewBook book(path, settings);
+        ReviewBook book(path, settings, m_clock);
         book.startSitting(tierOne(), at(9, 50));
         QCOMPARE(book.queue().size(), 0);
         QCOMPARE(book.caption(), QStringLiteral("今日待复习 0 个字"));
@@ -130,7 +133,7 @@ void TestDailyReview::newCharactersPerDayHoldAcrossRestarts()
     const QString path = logPath("new-per-day.txt");
     const ReviewSettings settings;
     {
-        ReviewBook book(path, settings);
+        ReviewBook book(path, settings, m_clock);
         book.startSitting(tierOne(), at(0));
         QCOMPARE(book.queue().numbers(), tierOne().first(10));
         for (int i = 0; i < 4; ++i) {
@@ -138,7 +141,7 @@ void TestDailyReview::newCharactersPerDayHoldAcrossRestarts()
             book.logAnswer(number, character(number), i != 0, at(0, i));
         }
     }
-    ReviewBook book(path, settings);
+    ReviewBook book(path, settings, m_clock);
     book.startSitting(tierOne(), at(0, 30));
     // 5999 was missed and is due tomorrow; 6 new ones are left for today.
     QCOMPARE(book.queue().numbers(), tierOne().mid(4, 6));
@@ -154,7 +157,7 @@ void TestDailyReview::extraPracticeDoesNotUseUpThePlan()
     writeLog(path, {answer(5999, 0, Right), answer(5998, 0, Right), answer(5998, 1, Right)});
     ReviewSettings settings;
     settings.dailyLimit = 3;
-    ReviewBook book(path, settings);
+    ReviewBook book(path, settings, m_clock);
     book.startSitting(tierOne(), at(1, 10));
     QCOMPARE(book.queue().numbers(), (QList<int>{5997, 5996, 5995}));
 }
@@ -175,7 +178,7 @@ void TestDailyReview::aMissComesBackAFewCharactersLater()
     QCOMPARE(queue.numbers(), (QList<int>{5, 6}));
 
     // Through the book: the miss is logged and comes back.
-    ReviewBook book(logPath("miss.txt"), ReviewSettings());
+    ReviewBook book(logPath("miss.txt"), ReviewSettings(), m_clock);
     book.startSitting(tierOne(), at(0));
     QVERIFY(book.logAnswer(5999, character(5999), Wrong, at(0)));
     QCOMPARE(book.queue().numbers().indexOf(5999), ReviewQueue::RetryGap);
@@ -192,7 +195,7 @@ void TestDailyReview::aResetCharacterIsNewAgainAndLeavesTheSitting()
     const QString path = logPath("reset.txt");
     writeLog(path, {answer(5999, 0, Right), answer(5998, 0, Right)});
     {
-        ReviewBook book(path, ReviewSettings());
+        ReviewBook book(path, ReviewSettings(), m_clock);
         book.startSitting(tierOne(), at(2));
         QCOMPARE(book.queue().numbers().first(2), (QList<int>{5999, 5998}));
         QVERIFY(book.reset(5999, character(5999), at(2)));
@@ -200,7 +203,7 @@ void TestDailyReview::aResetCharacterIsNewAgainAndLeavesTheSitting()
         QVERIFY(book.history().state(5999).isNew());
     }
     // The reset is in the log: the next start sees a new character.
-    ReviewBook book(path, ReviewSettings());
+    ReviewBook book(path, ReviewSettings(), m_clock);
     QVERIFY(book.history().state(5999).isNew());
     QVERIFY(!book.history().state(5998).isNew());
     book.startSitting(tierOne(), at(3));

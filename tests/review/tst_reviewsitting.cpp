@@ -2,6 +2,7 @@
 #include "characterinventory.h"
 #include "dictationsession.h"
 #include "dictationstate.h"
+#include "fakeservices.h"
 #include "newcharacterbox.h"
 #include "record.h"
 #include "recordingfrontend.h"
@@ -25,6 +26,7 @@ struct Fixture
     AppDir dir{folder.path()};
     DictationState state;
     RecordingFrontEnd frontEnd;
+    FixedClock clock;
     std::unique_ptr<ReviewBook> book;
     std::unique_ptr<DictationSession> session;
     ReviewSettings settings;
@@ -42,15 +44,15 @@ struct Fixture
     // Answers given days ago, before the session opens.
     void answeredBefore(int daysAgo, const QList<int> &numbers, bool right)
     {
-        ReviewBook earlier(logPath(), settings);
-        const QDateTime then = QDateTime::currentDateTime().addDays(-daysAgo);
+        ReviewBook earlier(logPath(), settings, clock);
+        const QDateTime then = clock.now().addDays(-daysAgo);
         for (const int number : numbers)
             earlier.logAnswer(number, characterOf(number), right, then);
     }
 
     void open()
     {
-        book = std::make_unique<ReviewBook>(logPath(), settings);
+        book = std::make_unique<ReviewBook>(logPath(), settings, clock);
         state.reviewSchedule = book.get();
         session = std::make_unique<DictationSession>(frontEnd, state, DictationTables{PolyphoneTable(), [] {
                                                          return PinyinDictionary();
@@ -168,6 +170,20 @@ private slots:
         f.session->submit(true);
         QVERIFY(!f.book->history().state(6726).isNew());
         QCOMPARE(f.session->board().itemAt(0, 3)->mark, MarkGreen);
+    }
+
+    void answersGoInAtTheClocksMomentAndTheNextDayPlansByIt()
+    {
+        Fixture f;
+        f.open();
+        f.session->board().select(0, 3);
+        f.session->dictate(0, 3);
+        f.session->submit(false);
+        QCOMPARE(ReviewLog(f.logPath()).read().records.last().time, f.clock.moment);
+        // A miss falls due the next day, before every new character.
+        f.clock.moment = f.clock.moment.addDays(1);
+        f.session->startReview();
+        QCOMPARE(f.boxNumbers().first(), 6726);
     }
 };
 

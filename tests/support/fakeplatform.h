@@ -35,6 +35,7 @@ public:
     Desktop &desktop() override { return desktopFake; }
     Prompter &prompter() override { return prompterFake; }
     RandomSource &random() override { return randomFake; }
+    const Clock &clock() const override { return clockFake; }
     const Settings &settings() const override { return m_settings; }
     Settings &mutableSettings() { return m_settings; }
 
@@ -45,6 +46,7 @@ public:
     FakeDesktop desktopFake;
     FakePrompter prompterFake;
     ScriptedRandom randomFake;
+    FixedClock clockFake;
 
 private:
     Settings m_settings;

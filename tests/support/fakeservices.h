@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "prompter.h"
+#include "clock.h"
 #include "randomsource.h"
 #include "speechvoice.h"
 
@@ -56,6 +57,15 @@ public:
     QQueue<std::optional<QString>> inputs;
     // Runs inside inform, as the user's reaction while the box is open.
     std::function<void(const QString &)> onInform;
+};
+
+// Stands still at the moment the test sets: a morning in the middle of a school term
+// unless the test moves it.
+class FixedClock : public Clock
+{
+public:
+    QDateTime now() const override { return moment; }
+    QDateTime moment{QDate(2026, 12, 16), QTime(9, 0)};
 };
 
 // Returns the scripted draws in order, then 0.

@@ -15,6 +15,7 @@ public:
     Desktop &desktop() override { return m_desktop; }
     Prompter &prompter() override { return prompterFake; }
     RandomSource &random() override { return m_real.random(); }
+    const Clock &clock() const override { return m_real.clock(); }
     const Settings &settings() const override { return m_real.settings(); }
 
     FakePrompter prompterFake;
