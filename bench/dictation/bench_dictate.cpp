@@ -67,7 +67,8 @@ int main(int argc, char *argv[])
     DictationState state;
     DictationWindow form(platform, dir, state);
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
     QTest::qWait(600); // pinyin dictionary assembled, first tip spoken
 
     measure(form, platform, "most frequent (6729)", 0, 0);

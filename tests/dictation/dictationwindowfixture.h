@@ -64,7 +64,8 @@ struct DictationWindowFixture
         if (show) {
             form->show();
             QApplication::setActiveWindow(form.get());
-            QTest::qWaitForWindowExposed(form.get());
+            if (!QTest::qWaitForWindowExposed(form.get()))
+                qWarning("the dictation window was not shown: clicks may go nowhere");
         }
         return *form;
     }
