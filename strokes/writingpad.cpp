@@ -1,5 +1,6 @@
 #include "writingpad.h"
 
+#include "changinglabel.h"
 #include "gradewording.h"
 #include "strokedatafile.h"
 #include "writingcanvas.h"
@@ -16,11 +17,10 @@ WritingPad::WritingPad(StrokeDataFile &data, QWidget *parent)
     , m_checkButton(new QPushButton(QStringLiteral("检查"), this))
     , m_undoButton(new QPushButton(QStringLiteral("撤销"), this))
     , m_clearButton(new QPushButton(QStringLiteral("清除"), this))
-    , m_resultLabel(new QLabel(this))
+    , m_resultLabel(new ChangingLabel(QStringLiteral("检查结果"), this))
 {
     m_resultLabel->setAlignment(Qt::AlignCenter);
     m_resultLabel->setWordWrap(true);
-    m_resultLabel->setAccessibleDescription(QStringLiteral("检查结果"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_checkButton);

@@ -6,6 +6,7 @@
 #include "writingcanvas.h"
 #include "writingpad.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -114,6 +115,10 @@ private slots:
         QCOMPARE(graded.size(), 2);
         QCOMPARE(graded[1], (QVariantList{QStringLiteral("十"), false}));
         QCOMPARE(m_pad->resultLabel()->text(), QStringLiteral("第 2 笔写反了方向。"));
+        // A screen reader reads the result as it changes and knows what it is.
+        QAccessibleInterface *result = QAccessible::queryAccessibleInterface(m_pad->resultLabel());
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("第 2 笔写反了方向。"));
+        QCOMPARE(result->text(QAccessible::Description), QStringLiteral("检查结果"));
         colours = strokeColours(canvas);
         QVERIFY(colours.green > 300);
         QVERIFY(colours.red > 300);
