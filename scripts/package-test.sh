@@ -3,7 +3,8 @@
 # under a virtual display with a fresh HOME, dictates one character and marks it,
 # closes the window, and checks that the record went to the user's data folder and
 # that nothing new appeared under /usr. Checks that the list server's package made
-# its system user, guards its settings and left the service disabled. Purges the
+# its system user, guards its settings (also after its password tool wrote them), left
+# the service disabled, and that the server runs as that user. Purges the
 # packages again, also on failure, and the server's user when this script made it.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,13 +20,14 @@ server_user_existed=false
 getent passwd "$server_user" >/dev/null && server_user_existed=true
 
 work=$(mktemp -d)
+server_data=$(mktemp -d)
 cleanup() {
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get purge -y -qq "${packages[@]}" >/dev/null 2>&1 || true
   if ! $server_user_existed && getent passwd "$server_user" >/dev/null; then
     "${as_root[@]}" userdel "$server_user" || true
     "${as_root[@]}" groupdel "$server_user" 2>/dev/null || true
   fi
-  rm -rf "$work"
+  "${as_root[@]}" rm -rf "$work" "$server_data"
 }
 trap cleanup EXIT
 
@@ -46,10 +48,20 @@ if [[ " ${packages[*]} " == *" qingjian-listserver "* ]]; then
   [ "$(stat -c '%U:%G %a' "$settings")" = "root:$server_user 640" ] \
     || { echo "FAIL: $settings is $(stat -c '%U:%G %a' "$settings")"; exit 1; }
   [ -f /usr/lib/systemd/system/qingjian-listserver.service ] || { echo "FAIL: no systemd unit"; exit 1; }
-  # The installed server answers from its own settings, on a free port and a scratch database.
+  # The administrator sets the password with the installed tool; the settings keep
+  # their owner, group and rights, so the server's user can still read them.
+  printf '校长pw\n校长pw\n' | "${as_root[@]}" setsid -w /usr/bin/qingjian-set-admin-password "$settings" >/dev/null
+  "${as_root[@]}" grep -q '^AdminPasswordHash=pbkdf2-sha256\$' "$settings" \
+    || { echo "FAIL: the password tool wrote no hash into $settings"; exit 1; }
+  [ "$(stat -c '%U:%G %a' "$settings")" = "root:$server_user 640" ] \
+    || { echo "FAIL: after the password tool $settings is $(stat -c '%U:%G %a' "$settings")"; exit 1; }
+  # The installed server, as its own user, answers from those settings on a free port
+  # with a scratch database.
+  "${as_root[@]}" chown "$server_user:" "$server_data"
   port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-  /usr/bin/qingjian-listserver --config "$settings" --listen "127.0.0.1:$port" \
-    --database "sqlite:$work/sets.sqlite" >"$work/server.log" 2>&1 &
+  "${as_root[@]}" setpriv --reuid "$server_user" --regid "$server_user" --init-groups \
+    /usr/bin/qingjian-listserver --config "$settings" --listen "127.0.0.1:$port" \
+    --database "sqlite:$server_data/sets.sqlite" >"$work/server.log" 2>&1 &
   server=$!
   page=$(/usr/bin/python3 - "$port" <<'PY'
 import sys, time, urllib.request
@@ -61,13 +73,13 @@ for _ in range(50):
         time.sleep(0.2)
 PY
 )
-  kill "$server"; wait "$server" || true
+  "${as_root[@]}" kill "$server"; wait "$server" || true
   [[ "$page" == *出版社* ]] || { cat "$work/server.log"; echo "FAIL: the installed list server did not serve its page"; exit 1; }
-  echo "Installed list server: its user, guarded settings, disabled service, page served."
   if command -v systemctl >/dev/null && [ -d /run/systemd/system ]; then
     ! systemctl is-enabled --quiet qingjian-listserver.service \
       || { echo "FAIL: the list server was enabled on install"; exit 1; }
   fi
+  echo "Installed list server: its user, guarded settings kept by the password tool, disabled service, page served as its user."
 fi
 
 export HOME="$work/home"
