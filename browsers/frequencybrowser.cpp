@@ -5,6 +5,7 @@
 #include "browserbar.h"
 #include "buttonbar.h"
 #include "characterinventory.h"
+#include "changinglabel.h"
 #include "characterlist.h"
 #include "desktop.h"
 #include "dictationstate.h"
@@ -114,11 +115,10 @@ void FrequencyBrowser::buildControls()
         tiles[i]->setGeometry(Twips::rect(Margin + i * TilePitch, DisplayTop, TileSize, TileSize));
     }
 
-    pinyinLabel = new QLabel(frequencyFrame);
+    pinyinLabel = new ChangingLabel(QStringLiteral("拼音"), frequencyFrame);
     pinyinLabel->setObjectName(QStringLiteral("pinyinLabel"));
     pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), 68.25));
     pinyinLabel->setGeometry(Twips::rect(Margin, PinyinTop, PaneLeft - 2 * Margin, PinyinHeight));
-    pinyinLabel->setAccessibleDescription(QStringLiteral("拼音"));
 
     for (int t = 0; t < ListCount; ++t) {
         const int row = t < UpperRowLists ? 0 : 1;

@@ -17,6 +17,7 @@
 #include "speechvoice.h"
 #include "strokeboard.h"
 #include "strokelists.h"
+#include "textcharacters.h"
 #include "twips.h"
 #include "windowframe.h"
 #include "wordrow.h"
@@ -63,12 +64,8 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const Dic
 
     m_voice = m_platform.createVoice();
     const QStringList lists = StrokeLists::builtIn();
-    for (int k = 0; k < ListCount; ++k) {
-        QStringList characters;
-        for (const char32_t c : lists.value(k).toUcs4())
-            characters.append(QString::fromUcs4(&c, 1));
-        strokeLists[k]->setCharacters(characters);
-    }
+    for (int k = 0; k < ListCount; ++k)
+        strokeLists[k]->setCharacters(charactersOf(lists.value(k)));
     m_wordsText = appDir.readTextFile(Lexicon::WordsFile);
 }
 

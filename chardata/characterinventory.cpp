@@ -1,6 +1,7 @@
 #include "characterinventory.h"
 
 #include "appdir.h"
+#include "textcharacters.h"
 
 #include <algorithm>
 #include <array>
@@ -36,11 +37,7 @@ QString CharacterInventory::character(int number) const
 {
     if (number < 0 || number >= m_lines.size())
         return {};
-    const QString &line = m_lines[number];
-    if (line.isEmpty())
-        return {};
-    // A character outside the BMP is a surrogate pair; keep it whole.
-    return line.left(line[0].isHighSurrogate() && line.size() > 1 && line[1].isLowSurrogate() ? 2 : 1);
+    return firstCharacterOf(m_lines[number]);
 }
 
 int CharacterInventory::highestNumber() const

@@ -1,15 +1,7 @@
 #include "frequencylists.h"
 
 #include "characterinventory.h"
-
-namespace {
-QString firstCharacter(const QString &line)
-{
-    if (line.isEmpty())
-        return {};
-    return line.left(line[0].isHighSurrogate() && line.size() > 1 ? 2 : 1);
-}
-} // namespace
+#include "textcharacters.h"
 
 namespace FrequencyLists {
 
@@ -22,7 +14,7 @@ QList<QStringList> fromText(const QString &pxcpText)
         const int first = tier == 0 ? int(lines.size()) - 1 : std::min<int>(range.first, int(lines.size()) - 1);
         QStringList entries;
         for (int line = first; line >= range.last; --line)
-            entries.append(firstCharacter(lines[line]));
+            entries.append(firstCharacterOf(lines[line]));
         lists.append(entries);
     }
     return lists;

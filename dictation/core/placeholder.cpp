@@ -1,18 +1,5 @@
 #include "placeholder.h"
 
-QStringList charactersOf(const QString &text)
-{
-    QStringList characters;
-    characters.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const qsizetype width = pair ? 2 : 1;
-        characters.append(text.mid(i, width));
-        i += width - 1;
-    }
-    return characters;
-}
-
 QString hideEntry(const QString &text, const QString &entry)
 {
     if (entry.isEmpty())

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "textcharacters.h"
+
 #include <QString>
-#include <QStringList>
 
 // The dictated entry is blanked as "○" in every word, idiom and poem line shown
 // before it is revealed.
 inline const QString Placeholder = QStringLiteral("○");
-
-// The characters of text, a surrogate pair kept whole; a lone surrogate stands
-// alone and never takes its neighbour with it.
-QStringList charactersOf(const QString &text);
 
 // Every occurrence of entry becomes as many "○" as the entry has characters.
 QString hideEntry(const QString &text, const QString &entry);
