@@ -156,7 +156,7 @@ void WindowManager::openModal(ModalWindow modal, QWidget *caller)
         break;
     }
     case ModalWindow::About: {
-        AboutDialog about(caller);
+        AboutDialog about(m_session.dictation.strokeData, caller);
         about.exec();
         break;
     }
@@ -189,8 +189,9 @@ void WindowManager::showProgress(QWidget *caller)
         ? std::optional<int>(test.knownCount() * VocabularyTest::EstimateFactor)
         : std::nullopt;
     const QDate today = m_session.platform().clock().now().date();
+    const ReviewBook &book = m_session.reviewBook();
     auto *progress = new ProgressWindow(
-        ProgressData::compute(record, m_session.reviewBook().history(), today, recognised), caller);
+        ProgressData::compute(record, book.history(), today, book.settings(), recognised), caller);
     progress->setWindowFlag(Qt::Window);
     progress->setWindowModality(Qt::WindowModal);
     progress->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,14 +1,16 @@
 #include "aboutdialog.h"
 
 #include "fontmap.h"
+#include "strokedatanotice.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AboutDialog::AboutDialog(QWidget *parent)
+AboutDialog::AboutDialog(StrokeDataFile *strokeData, QWidget *parent)
     : QDialog(parent)
+    , m_strokeDataLabel(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("青简V10.0"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -37,11 +39,20 @@ AboutDialog::AboutDialog(QWidget *parent)
         "（GPL-3.0-or-later）发布，不提供任何担保。所用数据的来源和许可证见 SOURCES.md。"), this);
     licence->setWordWrap(true);
 
+    const QString notice = strokeData ? strokeDataNotice(strokeData->status(), strokeData->path()) : QString();
+    m_strokeDataLabel->setTextFormat(Qt::PlainText);
+    m_strokeDataLabel->setText(notice);
+    m_strokeDataLabel->setWordWrap(true);
+    m_strokeDataLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_strokeDataLabel->setAccessibleDescription(QStringLiteral("笔顺数据的问题"));
+    m_strokeDataLabel->setVisible(!notice.isEmpty());
+
     // Wrapped labels of a fixed width give the window its height.
     constexpr int TextWidth = 400;
     description->setFixedWidth(TextWidth);
     hint->setFixedWidth(TextWidth);
     licence->setFixedWidth(TextWidth);
+    m_strokeDataLabel->setFixedWidth(TextWidth);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
@@ -52,6 +63,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     layout->addWidget(description);
     layout->addWidget(hint);
     layout->addWidget(licence);
+    layout->addWidget(m_strokeDataLabel);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

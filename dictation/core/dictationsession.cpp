@@ -54,7 +54,7 @@ void DictationSession::load(const AppDir &dir)
     fillTierLists(m_board, inventory, m_record, m_tables.polyphones);
 
     if (ReviewSchedule *schedule = m_state.reviewSchedule) {
-        schedule->planSitting(tierNumbers(m_board, currentTier()));
+        schedule->planSitting(tierNumbers(m_board, currentTier()), recordDigits());
         m_frontEnd.showReviewCaption(schedule->sittingCaption());
     }
     m_frontEnd.after(PinyinDelayMs, [this] { m_state.pinyin = m_tables.assemblePinyin(); });
@@ -147,7 +147,7 @@ void DictationSession::startReview()
     ReviewSchedule *schedule = m_state.reviewSchedule;
     if (!schedule || m_reviewing)
         return;
-    schedule->planSitting(tierNumbers(m_board, currentTier()));
+    schedule->planSitting(tierNumbers(m_board, currentTier()), recordDigits());
     if (schedule->sitting().isEmpty()) {
         m_frontEnd.inform(NothingToReview);
         return;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <set>
 
 // The shipped stroke data (strokes.dat beside the program): an index by code
 // point and one compressed record per character, so a character is read without
@@ -18,6 +19,21 @@ class StrokeDataFile
 public:
     static QString fileName() { return QStringLiteral("strokes.dat"); }
 
+    // What is wrong with the file, said once where the learner can find it (the
+    // about window) instead of at every character that has no strokes.
+    struct Status
+    {
+        enum class Problem {
+            None,
+            Missing,       // no file, or it cannot be opened
+            NotStrokeData, // another kind of file, or its header is damaged
+            Truncated,     // the file ends before the records its index lists
+            BadRecords,    // some records cannot be read
+        };
+        Problem problem = Problem::None;
+        QString unreadable; // the characters known to have no readable record, in code point order
+    };
+
     explicit StrokeDataFile(QString path);
     StrokeDataFile(const StrokeDataFile &) = delete;
     StrokeDataFile &operator=(const StrokeDataFile &) = delete;
@@ -28,13 +44,24 @@ public:
     // Every character of the file, in code point order.
     QString characters();
     std::optional<CharacterStrokes> load(const QString &character);
+    QString path() const { return m_file.fileName(); }
+    // What is wrong so far. The file and its index are checked whole (records the
+    // index places past the end of the file are cut off); a damaged record shows
+    // once a look-up has met it, since reading every record would take seconds.
+    Status status();
 
 private:
     bool open();
+    char32_t codeAt(quint32 entry) const;
+    bool recordCutOff(quint32 entry) const;
+    std::optional<CharacterStrokes> recordAt(quint32 entry) const;
 
     QFile m_file;
     bool m_tried = false;
     const uchar *m_data = nullptr;
     qint64 m_size = 0;
     quint32 m_count = 0;
+    Status::Problem m_openProblem = Status::Problem::None;
+    std::optional<std::set<char32_t>> m_cutOff; // found by the first status()
+    std::set<char32_t> m_damaged;               // met by load()
 };

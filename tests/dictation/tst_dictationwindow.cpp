@@ -34,7 +34,7 @@ public:
             due.removeAll(number);
     }
     void resetCharacter(int number, const QString &) override { due.removeAll(number); }
-    void planSitting(const QList<int> &) override {}
+    void planSitting(const QList<int> &, QStringView) override {}
     QList<int> sitting() const override { return due; }
     QString sittingCaption() const override { return QStringLiteral("今日待复习 %1 个字").arg(due.size()); }
 
