@@ -2,6 +2,7 @@
 
 #include "fontmap.h"
 #include "strokepaths.h"
+#include "writinggrid.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -12,8 +13,8 @@
 namespace SheetPainter {
 
 namespace {
-const QColor GridFrame(0xd0, 0x30, 0x30);
-const QColor GridGuides(0xe8, 0x90, 0x90);
+// The red of the dictation window's tiles.
+const WritingGridColours Grid = WritingGridColours::red();
 const QColor FrameOutline(0x90, 0x90, 0x90);
 const QColor Ink(Qt::black);
 const QColor NewStroke(0xd0, 0x10, 0x10);
@@ -56,32 +57,33 @@ void drawText(QPainter &painter, const PaperMap &map, const SheetText &text)
     painter.setFont(kaiFont(map.length(text.emMm)));
     painter.setPen(Ink);
     const QRectF rect = map.rect(text.rect);
-    painter.drawText(rect, int(text.alignment), painter.fontMetrics().elidedText(text.text, Qt::ElideRight, int(rect.width())));
+    const QString fitting = painter.fontMetrics().elidedText(text.text, Qt::ElideRight, int(rect.width()));
+    painter.drawText(rect, int(text.alignment), fitting);
 }
 
 // A 田字格: the frame and, dashed, its two middle lines.
 void drawGrid(QPainter &painter, const PaperMap &map, const QRectF &box)
 {
     const QRectF r = map.rect(box);
-    QPen guides(GridGuides, map.length(GridGuidesMm));
+    QPen guides(Grid.guides, map.length(GridGuidesMm));
     guides.setDashPattern({6, 4});
     painter.setPen(guides);
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
     painter.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
-    painter.setPen(QPen(GridFrame, map.length(GridFrameMm), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(Grid.frame, map.length(GridFrameMm), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(r);
 }
 
 // The first count strokes of a character in box; the last of them in newest's colour.
-void drawStrokes(QPainter &painter, const PaperMap &map, const QRectF &box, const CharacterStrokes &strokes,
+void drawStrokes(QPainter &painter, const PaperMap &map, const QRectF &box, const QList<QPainterPath> &strokes,
                  qsizetype count, const QColor &ink, const QColor &newest)
 {
     painter.save();
     painter.setTransform(StrokePaths::boxToSquare(StrokePaths::tileSquare(map.rect(glyphSquare(box)))), true);
     painter.setPen(Qt::NoPen);
-    for (qsizetype i = 0; i < count && i < strokes.strokes.size(); ++i)
-        painter.fillPath(StrokePaths::outline(strokes.strokes[i].outline), i + 1 == count ? newest : ink);
+    for (qsizetype i = 0; i < count && i < strokes.size(); ++i)
+        painter.fillPath(strokes[i], i + 1 == count ? newest : ink);
     painter.restore();
 }
 
@@ -111,15 +113,19 @@ void drawPracticeRow(QPainter &painter, const PaperMap &map, const PracticeRow &
     drawText(painter, map, row.pinyin);
     drawGrid(painter, map, row.modelBox);
     drawText(painter, map, row.model);
+    // Every frame draws the same outlines again: they are made once a row.
+    QList<QPainterPath> strokes;
+    for (const Stroke &stroke : row.strokes.strokes)
+        strokes.append(StrokePaths::outline(stroke.outline));
     for (const StripFrame &frame : row.strip) {
         painter.setPen(QPen(FrameOutline, map.length(FrameOutlineMm)));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(map.rect(frame.box));
-        drawStrokes(painter, map, frame.box, row.strokes, frame.strokesShown, Ink, NewStroke);
+        drawStrokes(painter, map, frame.box, strokes, frame.strokesShown, Ink, NewStroke);
     }
     for (const QRectF &box : row.traceBoxes) {
         drawGrid(painter, map, box);
-        drawStrokes(painter, map, box, row.strokes, row.strokes.strokes.size(), Trace, Trace);
+        drawStrokes(painter, map, box, strokes, strokes.size(), Trace, Trace);
     }
     for (const QRectF &box : row.emptyBoxes)
         drawGrid(painter, map, box);
