@@ -12,6 +12,7 @@ packages=(
   clang libfuzzer-14-dev
   dpkg-dev librsvg2-bin desktop-file-utils appstream xdotool python3-xlib
   libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql python3
+  poppler-utils python3-jieba
 )
 
 missing=()

@@ -40,6 +40,7 @@ Settings Settings::load(const AppDir &dir)
     s.adminPasswordHash = text("AdminPasswordHash");
     s.showStrokeOrder = QVariant(text("Strokes/ShowStrokeOrder")).toBool();
     s.showWritingPad = QVariant(text("Strokes/ShowWritingPad")).toBool();
+    s.sheetPaperSize = text("Sheets/PaperSize");
     while (s.searchHost.endsWith(u'/'))
         s.searchHost.chop(1);
     while (s.dictionaryHost.endsWith(u'/'))

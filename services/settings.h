@@ -26,6 +26,9 @@ struct Settings
     // alone, as it always could be.
     bool showStrokeOrder = false;
     bool showWritingPad = false;
+    // [Sheets] PaperSize: the paper printed worksheets are laid out for, "A4" or
+    // "Letter"; anything else means A4.
+    QString sheetPaperSize;
 
     static Settings load(const AppDir &dir);
     // Gives a user whose folder is not the shipped one their own qingjian.ini on first

@@ -22,6 +22,7 @@ class SharedListClient;
 // textbook lesson, keeps them in "自定义.txt", shares them through the shared-list
 // server, and sends them to the new-character box. "确定" accepts the dialog; the
 // caller then hands characters() and words() to the box. The close box discards.
+// "打印练习纸" makes a worksheet of the lesson in the editor.
 //
 // The server is reached only through sharedList over the two hidden panes.
 class TextbookDialog : public QDialog
@@ -57,6 +58,7 @@ public:
     QLabel *wordsLabel;
     QPlainTextEdit *wordsEdit;
     QLabel *okNote;
+    QPushButton *sheetButton;
     QPushButton *okButton;
     BrowserPane *listPane;
     BrowserPane *requestPane;
@@ -77,6 +79,7 @@ private:
     void onSaveClicked();
     void onDeleteLocalClicked();
     void onSharedHeadingDoubleClicked();
+    void onSheetClicked();
 
     void onSharedSetsArrived(const QList<TextbookList> &sets);
     void onSharedListProgress(int value, int maximum);

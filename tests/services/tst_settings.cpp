@@ -47,13 +47,15 @@ private slots:
     {
         QTemporaryDir shipped, own;
         writeIni(shipped.filePath(Settings::FileName),
-                 "[General]\nSearchHost=http://search.test\nListServer=http://lists.test\nResourcesSite=site\n");
-        writeIni(own.filePath(Settings::FileName), "[General]\nListServer=http://school.test/\n");
+                 "[General]\nSearchHost=http://search.test\nListServer=http://lists.test\nResourcesSite=site\n"
+                 "[Sheets]\nPaperSize=A4\n");
+        writeIni(own.filePath(Settings::FileName), "[General]\nListServer=http://school.test/\n[Sheets]\nPaperSize=Letter\n");
         QDir(shipped.path()).mkpath(QStringLiteral("site"));
         const Settings s = Settings::load(AppDir(own.path(), shipped.path()));
         QCOMPARE(s.searchHost, QStringLiteral("http://search.test"));
         QCOMPARE(s.listServer, QStringLiteral("http://school.test"));
         QCOMPARE(s.resourcesSite, QUrl::fromLocalFile(shipped.filePath(QStringLiteral("site"))).toString());
+        QCOMPARE(s.sheetPaperSize, QStringLiteral("Letter"));
     }
 
     void ownFileStartsFromTheShippedDefaultWithNothingOverridden()

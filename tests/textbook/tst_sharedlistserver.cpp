@@ -179,7 +179,8 @@ private slots:
         QTest::mouseDClick(dialog.sharedHeading, Qt::LeftButton);
         QCOMPARE(ids(dialog.allSharedView), QStringList({"31", "12", QString()}));
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictdel.asp"), 1, LoadTimeout);
-        QCOMPARE(server.targets.last(), QStringLiteral("/qjdictdel.asp?id=7"));
+        // The list page's reload may already have followed the delete.
+        QCOMPARE(server.lastQuery(QStringLiteral("/qjdictdel.asp")).toString(), QStringLiteral("id=7"));
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictall1.asp"), 4, LoadTimeout);
         QVERIFY(platform.prompterFake.informed.size() == 1);
         // The password travels as Basic credentials only, never in the request line.

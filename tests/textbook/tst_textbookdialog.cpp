@@ -5,15 +5,20 @@
 #include "reportview.h"
 #include "tempappdir.h"
 #include "textbookchoices.h"
+#include "worksheetdialog.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -328,6 +333,33 @@ private slots:
         QTimer::singleShot(0, g.dialog.get(), &QDialog::close);
         QCOMPARE(g.dialog->exec(), int(QDialog::Rejected));
         QCOMPARE(g.app.read(LocalStore::FileName).count(QStringLiteral("\r\n")), 3);
+    }
+
+    void theLessonInTheEditorBecomesAWorksheet()
+    {
+        Fixture f;
+        TextbookDialog &d = *f.dialog;
+        f.choose(d.editionCombo, QStringLiteral("人教版"));
+        f.choose(d.gradeCombo, QStringLiteral("小学1年级上"));
+        d.lessonEdit->setText(QStringLiteral("秋天"));
+        d.charactersEdit->setPlainText(QStringLiteral("秋\n叶"));
+        d.wordsEdit->setPlainText(QStringLiteral("秋天 树叶"));
+        QString summary;
+        QTimer::singleShot(0, [&] {
+            auto *sheet = qobject_cast<WorksheetDialog *>(QApplication::activeModalWidget());
+            QVERIFY(sheet);
+            summary = sheet->sourceLabel->text();
+            sheet->practiceKindButton->setChecked(true);
+            sheet->openButton->click();
+            sheet->closeButton->click();
+        });
+        d.sheetButton->click();
+        QCOMPARE(summary, QStringLiteral("人教版 小学1年级上 秋天：2个字、2个词"));
+        const QString path = f.app.dir().learnerFilePath(QStringLiteral("田字格练习.pdf"));
+        QCOMPARE(f.platform.desktopFake.opened, QStringList{path});
+        QVERIFY(QFile::exists(path));
+        // The lesson stays in the editor for the box.
+        QCOMPARE(d.characters(), QStringLiteral("秋 叶"));
     }
 };
 

@@ -221,6 +221,27 @@ private slots:
         QCOMPARE(Editor::boxEntries(QStringLiteral("春夏\n秋")), QStringLiteral("春夏 秋"));
     }
 
+    void lessonSheetTakesCharactersThenWordsUnderTheLessonsName_data()
+    {
+        QTest::addColumn<EditorContent>("content");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("whole lesson") << EditorContent{"人教版", "小学1年级上", "秋天", "秋 天\n叶", "秋天  树叶\n"}
+                                      << "人教版 小学1年级上 秋天" << QStringList{"秋", "天", "叶", "秋天", "树叶"};
+        QTest::newRow("prompts left") << EditorContent{"请选择教材", "请选择年级", "", "山", {}} << "课本上的字"
+                                      << QStringList{"山"};
+        QTest::newRow("lesson alone") << EditorContent{"请选择教材", "请选择年级", "第二课\n", {}, "大山"} << "第二课"
+                                      << QStringList{"大山"};
+    }
+    void lessonSheetTakesCharactersThenWordsUnderTheLessonsName()
+    {
+        QFETCH(EditorContent, content);
+        QFETCH(QString, title);
+        QFETCH(QStringList, texts);
+        QCOMPARE(Editor::sheetTitle(content), title);
+        QCOMPARE(Editor::sheetTexts(content), texts);
+    }
+
     // --- filters and sorting ---
 
     void filtersKeepOrderAndDropIds()
