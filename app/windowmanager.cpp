@@ -156,7 +156,7 @@ void WindowManager::openModal(ModalWindow modal, QWidget *caller)
         break;
     }
     case ModalWindow::About: {
-        AboutDialog about(caller);
+        AboutDialog about(appDir, caller);
         about.exec();
         break;
     }

@@ -1,5 +1,6 @@
 #include "aboutdialog.h"
 
+#include "datacredits.h"
 #include "fontmap.h"
 
 #include <QDialogButtonBox>
@@ -7,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AboutDialog::AboutDialog(QWidget *parent)
+AboutDialog::AboutDialog(const AppDir &dir, QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("青简V10.0"));
@@ -37,11 +38,18 @@ AboutDialog::AboutDialog(QWidget *parent)
         "（GPL-3.0-or-later）发布，不提供任何担保。所用数据的来源和许可证见 SOURCES.md。"), this);
     licence->setWordWrap(true);
 
+    auto *credits = new QLabel(dataCredits(dir).join(QStringLiteral("\n\n")), this);
+    credits->setObjectName(QStringLiteral("creditsLabel"));
+    credits->setWordWrap(true);
+    credits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    credits->setFont(FontMap::font(QStringLiteral("宋体"), 9));
+
     // Wrapped labels of a fixed width give the window its height.
     constexpr int TextWidth = 400;
     description->setFixedWidth(TextWidth);
     hint->setFixedWidth(TextWidth);
     licence->setFixedWidth(TextWidth);
+    credits->setFixedWidth(TextWidth);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
@@ -52,6 +60,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     layout->addWidget(description);
     layout->addWidget(hint);
     layout->addWidget(licence);
+    layout->addWidget(credits);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

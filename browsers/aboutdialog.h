@@ -2,10 +2,13 @@
 
 #include <QDialog>
 
-// The about window: the program's title, what it is for and how to begin.
+class AppDir;
+
+// The about window: the program's title, what it is for and how to begin, its
+// licence and the credits of the recorded voice and the stroke data in dir.
 class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit AboutDialog(QWidget *parent = nullptr);
+    explicit AboutDialog(const AppDir &dir, QWidget *parent = nullptr);
 };
