@@ -11,15 +11,20 @@
 #include "espeakengine.h"
 #include "phraseplayer.h"
 #include "pinyindictionary.h"
+#include "qtaudiosink.h"
 #include "recordedvoice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QIODevice>
+#include <QMediaDevices>
+#include <QAudioDevice>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -41,17 +46,71 @@ public:
     qint64 firstSampleNs = -1;
 };
 
-long residentKb()
+// A field of /proc/self/status in kB: VmRSS, or RssFile for the mapped files' share.
+long statusKb(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
     }
     return -1;
 }
+
+long residentKb()
+{
+    return statusKb("VmRSS:");
+}
+
+// Passes a stream on to the real sink and notes when the sound server first reads it.
+class ProbeStream : public QIODevice
+{
+public:
+    ProbeStream(QIODevice &inner, QElapsedTimer &clock, qint64 &firstReadNs)
+        : m_inner(inner), m_clock(clock), m_firstReadNs(firstReadNs)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = m_inner.read(data, maxSize);
+        if (n > 0 && m_firstReadNs < 0)
+            m_firstReadNs = m_clock.nsecsElapsed();
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice &m_inner;
+    QElapsedTimer &m_clock;
+    qint64 &m_firstReadNs;
+};
+
+class ProbeSink : public AudioSink
+{
+public:
+    bool play(QIODevice *stream, int sampleRate) override
+    {
+        m_probe = std::make_unique<ProbeStream>(*stream, clock, firstSampleNs);
+        return m_real.play(m_probe.get(), sampleRate);
+    }
+    void stop() override
+    {
+        m_real.stop();
+        m_probe.reset();
+    }
+    QElapsedTimer clock;
+    qint64 firstSampleNs = -1;
+
+private:
+    QtAudioSink m_real;
+    std::unique_ptr<ProbeStream> m_probe;
+};
 
 struct Figures
 {
@@ -80,19 +139,28 @@ Figures clickToFirstSample(PhrasePlayer &player, FirstPullSink &sink, const QStr
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const long before = residentKb();
     EspeakEngine &engine = EspeakEngine::instance();
     if (!engine.ready()) {
         std::fprintf(stderr, "espeak-ng's Mandarin voice is missing\n");
         return 1;
     }
-    const long withEngine = residentKb();
+
+    // What the voice file costs: opened as at start, then with every clip decoded
+    // once, as if every reading had been spoken (the whole mapping read in).
+    const long atStart = residentKb();
+    const long filesAtStart = statusKb("RssFile:");
     auto recorded = std::make_unique<const RecordedVoice>(VoiceFile);
     const RecordedVoice &voice = *recorded;
-    const long withVoiceFile = residentKb();
-
-    FirstPullSink sink;
-    PhrasePlayer player(sink, engine, std::move(recorded), 100);
+    const long opened = residentKb();
+    qint64 samples = 0;
+    for (int i = 0; i < voice.count(); ++i)
+        samples += voice.samples(voice.readingAt(i)).size();
+    const long allRead = residentKb();
+    const long filesAllRead = statusKb("RssFile:");
+    std::printf("voice.dat (%d clips, %.0f s of sound, %lld bytes): resident memory +%ld kB once opened, "
+                "+%ld kB with every clip decoded once (of which mapped file pages +%ld kB)\n",
+                voice.count(), samples / double(voice.sampleRate()), qint64(QFile(VoiceFile).size()),
+                opened - atStart, allRead - atStart, filesAllRead - filesAtStart);
 
     // The dictation phrases of the 3000 most used characters, with the word 字 where
     // the window would show the first word.
@@ -107,29 +175,42 @@ int main(int argc, char **argv)
         const QString phrase = dictationPhrase(character, QStringLiteral("○字"), reading);
         (voice.contains(reading) ? startRecorded : startSynthetic).append(phrase);
     }
-    player.speak(startRecorded.first()); // the first lone character builds the dictionary
-    const Figures recordedFirst = clickToFirstSample(player, sink, startRecorded);
-    const Figures syntheticFirst = clickToFirstSample(player, sink, startSynthetic);
 
-    // Every clip decoded once, as if every reading had been spoken: the whole mapping
-    // is then read in.
-    const long beforeAllClips = residentKb();
-    qint64 samples = 0;
-    for (int i = 0; i < voice.count(); ++i)
-        samples += voice.samples(voice.readingAt(i)).size();
-    const long afterAllClips = residentKb();
+    FirstPullSink sink;
+    {
+        PhrasePlayer player(sink, engine, std::make_unique<const RecordedVoice>(VoiceFile), 100);
+        player.speak(QStringLiteral("大")); // the first lone character builds the dictionary
+        const Figures recordedFirst = clickToFirstSample(player, sink, startRecorded);
+        const Figures syntheticFirst = clickToFirstSample(player, sink, startSynthetic);
+        std::printf("click -> first sample handed on, phrase starting with a recording (%lld phrases): median "
+                    "%.3f ms, 95%% %.3f ms, worst %.2f ms\n",
+                    qint64(startRecorded.size()), recordedFirst.median, recordedFirst.p95, recordedFirst.worst);
+        std::printf("click -> first sample handed on, phrase starting with the synthetic voice (%lld phrases): "
+                    "median %.3f ms, 95%% %.3f ms, worst %.2f ms\n",
+                    qint64(startSynthetic.size()), syntheticFirst.median, syntheticFirst.p95, syntheticFirst.worst);
+    }
 
-    std::printf("click -> first sample, phrase starting with a recording (%lld phrases): median %.2f ms, "
-                "95%% %.2f ms, worst %.2f ms\n",
-                qint64(startRecorded.size()), recordedFirst.median, recordedFirst.p95, recordedFirst.worst);
-    std::printf("click -> first sample, phrase starting with the synthetic voice (%lld phrases): median %.2f ms, "
-                "95%% %.2f ms, worst %.2f ms\n",
-                qint64(startSynthetic.size()), syntheticFirst.median, syntheticFirst.p95, syntheticFirst.worst);
-    std::printf("resident memory: at start %ld kB; espeak-ng +%ld kB; voice.dat opened (%d clips, %lld bytes "
-                "mapped) +%ld kB; after the phrases above +%ld kB; every clip decoded once (%.0f s of sound) "
-                "+%ld kB more\n",
-                before, withEngine - before, voice.count(), qint64(QFile(VoiceFile).size()),
-                withVoiceFile - withEngine, beforeAllClips - withVoiceFile, samples / double(voice.sampleRate()),
-                afterAllClips - beforeAllClips);
+    // With a sound server: until the server's first pull through Qt Multimedia.
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
+        std::printf("no sound server: the pull by a real device is not measured\n");
+        return 0;
+    }
+    ProbeSink probe;
+    PhrasePlayer player(probe, engine, std::make_unique<const RecordedVoice>(VoiceFile), 0);
+    std::vector<double> ms;
+    for (int i = 0; i < 50; ++i) {
+        probe.firstSampleNs = -1;
+        probe.clock.start();
+        player.speak(startRecorded.at(i));
+        while (probe.firstSampleNs < 0 && probe.clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (probe.firstSampleNs >= 0)
+            ms.push_back(probe.firstSampleNs / 1e6);
+        QThread::msleep(100);
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty())
+        std::printf("click -> first pull by the sound server (%zu phrases, volume 0): median %.2f ms, worst %.2f ms\n",
+                    ms.size(), ms[ms.size() / 2], ms.back());
     return 0;
 }

@@ -4,6 +4,10 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+namespace {
+constexpr int BufferMs = 100;
+} // namespace
+
 QtAudioSink::QtAudioSink() = default;
 
 QtAudioSink::~QtAudioSink()
@@ -22,6 +26,10 @@ bool QtAudioSink::play(QIODevice *stream, int sampleRate)
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     m_output = std::make_unique<QAudioSink>(device, format);
+    // The server starts playing once the buffer is full, and the sink fills it in real
+    // time: its default of about two seconds would be heard as a late answer to the
+    // click. A tenth of a second still rides over the synthetic voice rendering a word.
+    m_output->setBufferSize(format.bytesForDuration(BufferMs * 1000));
     m_output->start(stream);
     if (m_output->error() == QAudio::NoError)
         return true;
