@@ -156,7 +156,7 @@ void WindowManager::openModal(ModalWindow modal, QWidget *caller)
         break;
     }
     case ModalWindow::About: {
-        AboutDialog about(m_session.dictation.strokeData, caller);
+        AboutDialog about(appDir, m_session.dictation.strokeData, caller);
         about.exec();
         break;
     }

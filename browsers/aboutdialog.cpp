@@ -1,5 +1,6 @@
 #include "aboutdialog.h"
 
+#include "datacredits.h"
 #include "fontmap.h"
 #include "strokedatanotice.h"
 
@@ -8,9 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AboutDialog::AboutDialog(StrokeDataFile *strokeData, QWidget *parent)
+AboutDialog::AboutDialog(const AppDir &dir, StrokeDataFile *strokeData, QWidget *parent)
     : QDialog(parent)
-    , m_strokeDataLabel(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("青简V10.0"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -39,20 +39,29 @@ AboutDialog::AboutDialog(StrokeDataFile *strokeData, QWidget *parent)
         "（GPL-3.0-or-later）发布，不提供任何担保。所用数据的来源和许可证见 SOURCES.md。"), this);
     licence->setWordWrap(true);
 
+    auto *credits = new QLabel(dataCredits(dir).join(QStringLiteral("\n\n")), this);
+    credits->setObjectName(QStringLiteral("creditsLabel"));
+    credits->setWordWrap(true);
+    credits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    credits->setFont(FontMap::font(QStringLiteral("宋体"), 9));
+
     const QString notice = strokeData ? strokeDataNotice(strokeData->status(), strokeData->path()) : QString();
-    m_strokeDataLabel->setTextFormat(Qt::PlainText);
-    m_strokeDataLabel->setText(notice);
-    m_strokeDataLabel->setWordWrap(true);
-    m_strokeDataLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_strokeDataLabel->setAccessibleDescription(QStringLiteral("笔顺数据的问题"));
-    m_strokeDataLabel->setVisible(!notice.isEmpty());
+    auto *strokeDataLabel = new QLabel(this);
+    strokeDataLabel->setObjectName(QStringLiteral("strokeDataLabel"));
+    strokeDataLabel->setTextFormat(Qt::PlainText);
+    strokeDataLabel->setText(notice);
+    strokeDataLabel->setWordWrap(true);
+    strokeDataLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    strokeDataLabel->setAccessibleDescription(QStringLiteral("笔顺数据的问题"));
+    strokeDataLabel->setVisible(!notice.isEmpty());
 
     // Wrapped labels of a fixed width give the window its height.
     constexpr int TextWidth = 400;
     description->setFixedWidth(TextWidth);
     hint->setFixedWidth(TextWidth);
     licence->setFixedWidth(TextWidth);
-    m_strokeDataLabel->setFixedWidth(TextWidth);
+    credits->setFixedWidth(TextWidth);
+    strokeDataLabel->setFixedWidth(TextWidth);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
@@ -63,7 +72,8 @@ AboutDialog::AboutDialog(StrokeDataFile *strokeData, QWidget *parent)
     layout->addWidget(description);
     layout->addWidget(hint);
     layout->addWidget(licence);
-    layout->addWidget(m_strokeDataLabel);
+    layout->addWidget(credits);
+    layout->addWidget(strokeDataLabel);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -1,6 +1,7 @@
 // The about window says once what is wrong with the stroke data, and nothing when
 // it reads well.
 #include "aboutdialog.h"
+#include "appdir.h"
 #include "strokedatafile.h"
 
 #include <QAccessible>
@@ -21,11 +22,13 @@ private slots:
         file.write("QJSTRK01\x05\0\0\0 the rest is missing", 30);
         file.close();
         StrokeDataFile data(path);
+        const AppDir appDir(dir.path());
 
-        AboutDialog about(&data);
+        AboutDialog about(appDir, &data);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        QLabel *notice = about.strokeDataLabel();
+        auto *notice = about.findChild<QLabel *>(QStringLiteral("strokeDataLabel"));
+        QVERIFY(notice);
         QVERIFY(notice->isVisible());
         QVERIFY2(notice->text().startsWith(QStringLiteral("笔顺数据文件 ") + QDir::toNativeSeparators(path)),
                  qPrintable(notice->text()));
@@ -38,11 +41,12 @@ private slots:
     void saysNothingOfSoundDataOrNone()
     {
         StrokeDataFile shipped(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
+        const AppDir appDir(QStringLiteral(QJ_DATA_DIR));
         for (StrokeDataFile *data : {&shipped, static_cast<StrokeDataFile *>(nullptr)}) {
-            AboutDialog about(data);
+            AboutDialog about(appDir, data);
             about.show();
             QVERIFY(QTest::qWaitForWindowExposed(&about));
-            QVERIFY(!about.strokeDataLabel()->isVisible());
+            QVERIFY(!about.findChild<QLabel *>(QStringLiteral("strokeDataLabel"))->isVisible());
         }
     }
 };
