@@ -220,7 +220,7 @@ private:
     bool m_timedOut = false;
     std::string m_head;
     QByteArray m_body;
-    std::array<char, 4096> m_drain;
+    std::array<char, 65536> m_drain;
 };
 } // namespace
 
