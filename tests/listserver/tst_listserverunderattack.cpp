@@ -7,6 +7,7 @@
 #include "listpage.h"
 #include "passwordhash.h"
 #include "postgrescluster.h"
+#include "rawclient.h"
 #include "rawhttp.h"
 #include "serverprocess.h"
 
@@ -18,77 +19,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <arpa/inet.h>
 #include <csignal>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <future>
 #include <thread>
 
 namespace {
 const QString Password = QStringLiteral("管理pw");
-
-// One raw client connection from a loopback address of its own.
-class RawClient
-{
-public:
-    RawClient(quint16 port, int sourceHost)
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in source{};
-        source.sin_family = AF_INET;
-        source.sin_addr.s_addr = htonl(0x7f000000u | quint32(sourceHost));
-        sockaddr_in server{};
-        server.sin_family = AF_INET;
-        server.sin_port = htons(port);
-        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        m_connected = ::bind(m_fd, reinterpret_cast<sockaddr *>(&source), sizeof source) == 0
-            && ::connect(m_fd, reinterpret_cast<sockaddr *>(&server), sizeof server) == 0;
-    }
-    ~RawClient() { ::close(m_fd); }
-    RawClient(const RawClient &) = delete;
-    RawClient &operator=(const RawClient &) = delete;
-
-    bool connected() const { return m_connected; }
-    // False once the server has closed the connection.
-    bool send(const QByteArray &bytes)
-    {
-        qsizetype sent = 0;
-        while (sent < bytes.size()) {
-            const ssize_t n = ::send(m_fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
-            if (n <= 0)
-                return false;
-            sent += n;
-        }
-        return true;
-    }
-    // Everything the server sends until it closes, or until the time is up.
-    QByteArray readAll(int milliseconds)
-    {
-        QByteArray received;
-        QElapsedTimer timer;
-        timer.start();
-        char buffer[65536];
-        for (qint64 left = milliseconds; left > 0; left = milliseconds - timer.elapsed()) {
-            pollfd waiting{m_fd, POLLIN, 0};
-            if (::poll(&waiting, 1, int(left)) <= 0)
-                break;
-            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
-            if (n <= 0)
-                break;
-            received.append(buffer, n);
-        }
-        return received;
-    }
-
-private:
-    int m_fd = -1;
-    bool m_connected = false;
-};
 
 qint64 statusField(qint64 pid, const QByteArray &field)
 {
@@ -100,31 +38,6 @@ qint64 statusField(qint64 pid, const QByteArray &field)
             return line.mid(field.size()).trimmed().split(' ').first().toLongLong();
     return -1;
 }
-
-// Sends a byte to each client every interval until it goes, also when a test fails.
-class Dripper
-{
-public:
-    Dripper(std::vector<RawClient *> clients, std::chrono::milliseconds interval)
-        : m_thread([this, clients = std::move(clients), interval] {
-              while (m_dripping) {
-                  for (RawClient *client : clients)
-                      client->send("x");
-                  std::this_thread::sleep_for(interval);
-              }
-          })
-    {
-    }
-    ~Dripper()
-    {
-        m_dripping = false;
-        m_thread.join();
-    }
-
-private:
-    std::atomic_bool m_dripping = true;
-    std::thread m_thread;
-};
 
 bool run(const QString &program, const QStringList &arguments)
 {
