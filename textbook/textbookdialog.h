@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-class BrowserPane;
 class Platform;
 class QComboBox;
 class QLabel;
@@ -58,8 +57,6 @@ public:
     QPlainTextEdit *wordsEdit;
     QLabel *okNote;
     QPushButton *okButton;
-    BrowserPane *listPane;
-    BrowserPane *requestPane;
     SharedListClient *sharedList;
 
 protected:

@@ -6,6 +6,7 @@
 #include "passwordhash.h"
 #include "requesttarget.h"
 #include "setrepository.h"
+#include "sharedlistprotocol.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -13,15 +14,11 @@
 #include <algorithm>
 
 namespace {
-const QString AdminUser = QStringLiteral("admin");
-const QStringList UploadKeys = {QStringLiteral("chubanshe"), QStringLiteral("nianji"), QStringLiteral("mingzi"),
-                                QStringLiteral("zi"), QStringLiteral("ci")};
-// The client finds a set's cells by these colours anywhere in the page, so a value
-// holding one would be read back as the start of another cell.
-const QStringList CellMarks = {QStringLiteral("ff88ff"), QStringLiteral("ff99ff")};
-const QString ListPath = QStringLiteral("/qjdictall1.asp");
-const QString UploadPath = QStringLiteral("/qjdict.asp");
-const QString DeletePath = QStringLiteral("/qjdictdel.asp");
+using namespace SharedListProtocol;
+
+// The client finds a set's cells by these colours anywhere in the page, with or
+// without their "#", so a value holding one would be read back as another cell.
+const QStringList CellMarks = {IdColour.mid(1), FieldColour.mid(1)};
 
 HttpResponse reply(int status, const QString &text)
 {
@@ -177,7 +174,7 @@ HttpResponse ListService::upload(const RequestTarget &target, const QString &cli
     if (!id)
         return reply(503, QStringLiteral("The set could not be stored right now; please try again later."));
     m_pages.changed();
-    return reply(200, QStringLiteral("good"));
+    return reply(200, GoodReply);
 }
 
 HttpResponse ListService::remove(const RequestTarget &target, const HttpRequest &request, const QString &client)
@@ -195,7 +192,7 @@ HttpResponse ListService::remove(const RequestTarget &target, const HttpRequest 
     }
     m_failedDeletes.giveBack(client, m_clockMs());
     bool ok = false;
-    const qint64 id = target.value(QStringLiteral("id")).trimmed().toLongLong(&ok);
+    const qint64 id = target.value(IdKey).trimmed().toLongLong(&ok);
     if (!ok)
         return reply(400, QStringLiteral("The id is not a number."));
     const std::optional<bool> removed = m_repository.remove(id);
@@ -204,7 +201,7 @@ HttpResponse ListService::remove(const RequestTarget &target, const HttpRequest 
     if (!*removed)
         return reply(404, QStringLiteral("No set has this id."));
     m_pages.changed();
-    return reply(200, QStringLiteral("good"));
+    return reply(200, GoodReply);
 }
 
 bool ListService::isAdministrator(const QByteArray &authorization) const
