@@ -149,8 +149,15 @@ bool runOn(const QString &name, const QString &database, QTemporaryDir &folder)
     const Timings uploads = concurrently(Sets / Clients, [port](int c, int i) {
         return rawHttpRequest(port, "GET", uploadTarget(c, i)).status;
     });
-    const RawHttpResponse page = rawHttpRequest(port, "GET", "/qjdictall1.asp");
-    const qsizetype stored = ListPage::parse(QString::fromUtf8(page.body)).size();
+    // The page follows the uploads within a build or two; a set missing after that is lost.
+    RawHttpResponse page;
+    qsizetype stored = 0;
+    QElapsedTimer settling;
+    settling.start();
+    do {
+        page = rawHttpRequest(port, "GET", "/qjdictall1.asp");
+        stored = ListPage::parse(QString::fromUtf8(page.body)).size();
+    } while (stored < Sets && settling.elapsed() < 10000);
     std::printf("%s: %d uploads from %d clients in %.2f s = %.0f uploads/s (p50 %.1f ms, p99 %.1f ms), %d refused; "
                 "%lld sets listed afterwards (%s), page %.1f MB\n",
                 qPrintable(name), Sets, Clients, uploads.wallSeconds, Sets / uploads.wallSeconds,

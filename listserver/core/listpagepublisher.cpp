@@ -5,6 +5,13 @@
 
 #include <QElapsedTimer>
 
+namespace {
+// The builder rests this many times as long as its last build took: under a flood
+// of uploads it takes at most a quarter of one core from the workers storing them,
+// and the page lags at most four builds behind.
+constexpr int RestPerBuild = 3;
+} // namespace
+
 ListPagePublisher::ListPagePublisher(SetRepository &repository, std::chrono::milliseconds pollInterval)
     : m_repository(repository), m_pollInterval(pollInterval)
 {
@@ -71,7 +78,7 @@ void ListPagePublisher::run()
         refresh();
         lock.lock();
         // Changes that arrive meanwhile wait for the rest; stopping does not.
-        m_wake.wait_for(lock, std::chrono::milliseconds(took.elapsed()), [this] { return m_stopping; });
+        m_wake.wait_for(lock, std::chrono::milliseconds(RestPerBuild * took.elapsed()), [this] { return m_stopping; });
     }
 }
 

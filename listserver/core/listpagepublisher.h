@@ -24,9 +24,10 @@ struct PublishedPage
 // built last keeps being served. The builder wakes when this server changes the
 // sets and otherwise looks at the database's revision every pollInterval, which
 // also catches another server on the same database. It builds only when the
-// revision moved, and rests after each build as long as the build took, so a flood
-// of uploads coalesces into a build now and then and the builder never takes more
-// than half a core. Only the current page and the one being built are held.
+// revision moved, and rests after each build three times as long as the build took,
+// so a flood of uploads coalesces into a build now and then and the builder never
+// takes more than a quarter of a core. Only the current page and the one being built
+// are held.
 class ListPagePublisher
 {
 public:

@@ -213,60 +213,40 @@ std::optional<QList<SharedSet>> SqlSetRepository::all()
     });
 }
 
-// Runs the change in a transaction and gives its result only when the commit
-// succeeded: SQLite hands out the row of an INSERT … RETURNING before the statement
-// has written anything, so a full disk shows only at the end of the statement or at
-// the commit.
-template <typename Change>
-auto committed(QSqlDatabase &db, Change change) -> decltype(change(std::declval<QSqlQuery &>()))
-{
-    if (!db.transaction()) {
-        qWarning("qingjian-listserver: database error: %s", qPrintable(db.lastError().text()));
-        return std::nullopt;
-    }
-    QSqlQuery query(db);
-    auto result = change(query);
-    query.finish();
-    if (result && db.commit())
-        return result;
-    if (result)
-        qWarning("qingjian-listserver: database error: %s", qPrintable(db.lastError().text()));
-    db.rollback();
-    return std::nullopt;
-}
-
 std::optional<qint64> SqlSetRepository::add(const SharedSet &set)
 {
-    return withConnection([&set](QSqlDatabase &db) {
-        return committed(db, [&set](QSqlQuery &query) -> std::optional<qint64> {
-            if (!query.prepare(QStringLiteral("INSERT INTO shared_sets (chubanshe, nianji, mingzi, zi, ci)"
-                                              " VALUES (?, ?, ?, ?, ?) RETURNING id")))
-                return failed(query);
-            // A null QString binds as SQL NULL; a missing value is stored as empty text.
-            for (const QString *value : {&set.edition, &set.grade, &set.lesson, &set.characters, &set.words})
-                query.addBindValue(value->isNull() ? QStringLiteral("") : *value);
-            if (!query.exec() || !query.next())
-                return failed(query);
-            const qint64 id = query.value(0).toLongLong();
-            // Stepping past the row finishes the statement, and with it the write.
-            if (query.next() || query.lastError().isValid())
-                return failed(query);
-            return id;
-        });
+    return withConnection([&set](QSqlDatabase &db) -> std::optional<qint64> {
+        QSqlQuery query(db);
+        if (!query.prepare(QStringLiteral("INSERT INTO shared_sets (chubanshe, nianji, mingzi, zi, ci)"
+                                          " VALUES (?, ?, ?, ?, ?) RETURNING id")))
+            return failed(query);
+        // A null QString binds as SQL NULL; a missing value is stored as empty text.
+        for (const QString *value : {&set.edition, &set.grade, &set.lesson, &set.characters, &set.words})
+            query.addBindValue(value->isNull() ? QStringLiteral("") : *value);
+        if (!query.exec() || !query.next())
+            return failed(query);
+        const qint64 id = query.value(0).toLongLong();
+        // SQLite hands out the new row before it has written anything: the statement,
+        // and with it the commit of its implicit transaction, ends only with the step
+        // past the row, and that is where a full or read-only disk shows. PostgreSQL
+        // has committed by the time the row arrives.
+        if (query.next() || query.lastError().isValid())
+            return failed(query);
+        return id;
     });
 }
 
 std::optional<bool> SqlSetRepository::remove(qint64 id)
 {
-    return withConnection([id](QSqlDatabase &db) {
-        return committed(db, [id](QSqlQuery &query) -> std::optional<bool> {
-            if (!query.prepare(QStringLiteral("DELETE FROM shared_sets WHERE id = ?")))
-                return failed(query);
-            query.addBindValue(id);
-            if (!query.exec())
-                return failed(query);
-            return query.numRowsAffected() > 0;
-        });
+    return withConnection([id](QSqlDatabase &db) -> std::optional<bool> {
+        QSqlQuery query(db);
+        if (!query.prepare(QStringLiteral("DELETE FROM shared_sets WHERE id = ?")))
+            return failed(query);
+        query.addBindValue(id);
+        // Without rows to hand out, the statement runs to its end, commit included.
+        if (!query.exec())
+            return failed(query);
+        return query.numRowsAffected() > 0;
     });
 }
 

@@ -16,7 +16,8 @@
 //
 // Every statement has a time limit (SQLite's busy timeout, PostgreSQL's
 // statement_timeout), so a lock held elsewhere fails a request instead of holding a
-// worker. A set counts as stored only once its transaction's commit succeeded. An
+// worker. A set counts as stored only once its statement, and with it the commit,
+// has run to its end without an error. An
 // SQLite file that cannot be written (a read-only disk or folder) is still opened for
 // reading; such a connection is closed after each use, so writing works again by
 // itself as soon as the rights return.
