@@ -8,6 +8,16 @@
 namespace {
 const QString DefaultDatabase = QStringLiteral("sqlite:/data/sets.sqlite");
 
+// The settings file of a test, in its own folder.
+QString writtenIni(const QTemporaryDir &folder, const QByteArray &lines)
+{
+    QFile file(folder.filePath(QStringLiteral("listserver.ini")));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    file.write(lines);
+    return file.fileName();
+}
+
 std::optional<ServerConfig> parsed(const QStringList &arguments, QString *error)
 {
     return ServerConfig::fromArguments(QStringList{QStringLiteral("qingjian-listserver")} + arguments, DefaultDatabase, error);
@@ -95,25 +105,18 @@ private slots:
         QFETCH(QByteArray, ini);
         QFETCH(QString, named);
         QTemporaryDir folder;
-        QFile file(folder.filePath(QStringLiteral("listserver.ini")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ini);
-        file.close();
         QString error;
-        QVERIFY(!parsed({QStringLiteral("--config"), file.fileName()}, &error));
+        QVERIFY(!parsed({QStringLiteral("--config"), writtenIni(folder, ini)}, &error));
         QVERIFY2(error.startsWith(named), qPrintable(error));
     }
 
     void quotedCommaIsPartOfTheValue()
     {
         QTemporaryDir folder;
-        QFile file(folder.filePath(QStringLiteral("listserver.ini")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Database=\"postgresql://qj:a,b@db/lists\"\nMaxConnections=64\nMaxConnectionsPerAddress=4\n"
-                   "RequestTimeout=2\nDatabaseTimeout=3\n");
-        file.close();
+        const QString ini = writtenIni(folder, "Database=\"postgresql://qj:a,b@db/lists\"\nMaxConnections=64\n"
+                                               "MaxConnectionsPerAddress=4\nRequestTimeout=2\nDatabaseTimeout=3\n");
         QString error;
-        const std::optional<ServerConfig> config = parsed({QStringLiteral("--config"), file.fileName()}, &error);
+        const std::optional<ServerConfig> config = parsed({QStringLiteral("--config"), ini}, &error);
         QVERIFY2(config, qPrintable(error));
         QCOMPARE(config->database, QStringLiteral("postgresql://qj:a,b@db/lists"));
         QCOMPARE(config->maxConnections, 64);
@@ -126,12 +129,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, ini);
         QTemporaryDir folder;
-        if (!ini.isEmpty()) {
-            QFile file(folder.filePath(QStringLiteral("listserver.ini")));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(ini);
-            arguments << QStringLiteral("--config") << file.fileName();
-        }
+        if (!ini.isEmpty())
+            arguments << QStringLiteral("--config") << writtenIni(folder, ini);
         QString error;
         QVERIFY(!parsed(arguments, &error));
         QVERIFY(!error.isEmpty());
