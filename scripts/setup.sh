@@ -11,7 +11,7 @@ packages=(
   xvfb xauth imagemagick
   clang libfuzzer-14-dev
   dpkg-dev librsvg2-bin desktop-file-utils appstream xdotool python3-xlib
-  libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql python3
+  libboost-dev libqt6sql6-sqlite libqt6sql6-psql postgresql python3
   poppler-utils python3-jieba
 )
 

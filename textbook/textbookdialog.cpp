@@ -1,6 +1,5 @@
 #include "textbookdialog.h"
 
-#include "browserpane.h"
 #include "lexicon.h"
 #include "listfilters.h"
 #include "localstore.h"
@@ -127,15 +126,7 @@ void TextbookDialog::buildControls()
     charactersLabel->setBuddy(charactersEdit);
     wordsLabel->setBuddy(wordsEdit);
 
-    // The panes only carry requests; the learner never sees them, so the pages
-    // they load must not open dialogs either.
-    listPane = m_platform.createPane(this);
-    requestPane = m_platform.createPane(this);
-    for (BrowserPane *pane : {listPane, requestPane}) {
-        pane->view()->hide();
-        pane->setSilent(true);
-    }
-    sharedList = new SharedListClient(m_platform.settings(), *listPane, *requestPane, this);
+    sharedList = new SharedListClient(m_platform.settings(), this);
 }
 
 void TextbookDialog::layOut()

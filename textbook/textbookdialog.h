@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-class BrowserPane;
 class Platform;
 class QComboBox;
 class QLabel;
@@ -60,8 +59,6 @@ public:
     QLabel *okNote;
     QPushButton *sheetButton;
     QPushButton *okButton;
-    BrowserPane *listPane;
-    BrowserPane *requestPane;
     SharedListClient *sharedList;
 
 protected:

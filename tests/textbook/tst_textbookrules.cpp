@@ -76,7 +76,7 @@ private slots:
                               QStringLiteral("天、人"), QStringLiteral("秋天 大人"), QStringLiteral("31")));
         QCOMPARE(sets[1], set(QStringLiteral("苏教版"), QStringLiteral("小学2年级下"), QStringLiteral("春雨"),
                               QStringLiteral("春"), QString(), QStringLiteral("7")));
-        // The engine's serialisation of "&", "<" and no-break spaces is undone.
+        // The page's references for "&", "<" and no-break spaces are undone.
         QCOMPARE(sets[2], set(QStringLiteral("北京版"), QStringLiteral("初中1年级上"), QStringLiteral("A & B"),
                               QStringLiteral("x<y"), QStringLiteral("一 二"), QStringLiteral("12")));
     }
