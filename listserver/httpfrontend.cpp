@@ -8,17 +8,16 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/read_until.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/status.hpp>
 
 #include <array>
 #include <condition_variable>
 #include <mutex>
-#include <optional>
+#include <variant>
 #include <string>
 #include <unordered_map>
 
@@ -94,7 +93,7 @@ class Connection : public std::enable_shared_from_this<Connection>
 public:
     Connection(HttpFrontend::Server &server, tcp::socket socket, std::string address, bool counted)
         : m_server(server), m_socket(std::move(socket)), m_timer(m_socket.get_executor()),
-          m_address(std::move(address)), m_counted(counted), m_buffer(HttpRequestReader::MaxHeadBytes + 1024)
+          m_address(std::move(address)), m_counted(counted)
     {
     }
     ~Connection()
@@ -105,8 +104,6 @@ public:
 
     void readRequest()
     {
-        m_parser.emplace();
-        HttpRequestReader::configure(*m_parser);
         m_timer.expires_after(m_server.limits.requestTimeout);
         m_reading = true;
         m_timer.async_wait([self = shared_from_this()](error_code error) {
@@ -115,8 +112,13 @@ public:
             self->m_timedOut = true;
             self->m_socket.cancel();
         });
-        http::async_read(m_socket, m_buffer, *m_parser,
-                         [self = shared_from_this()](error_code error, std::size_t) { self->onRead(error); });
+        // The whole head is gathered before it is parsed, so its limit holds for the
+        // request line and all headers together, however the client splits them.
+        asio::async_read_until(m_socket, asio::dynamic_buffer(m_received, HttpRequestReader::MaxHeadBytes),
+                               HttpRequestReader::HeadEnd,
+                               [self = shared_from_this()](error_code error, std::size_t headLength) {
+                                   self->onRead(error, headLength);
+                               });
     }
 
     void send(const HttpResponse &response, bool withBody, bool linger)
@@ -149,21 +151,22 @@ public:
     }
 
 private:
-    void onRead(error_code error)
+    void onRead(error_code error, std::size_t headLength)
     {
         m_reading = false;
         m_timer.cancel();
         if (m_timedOut)
             return send(plainReply(408, QStringLiteral("The request took too long to arrive.")), true, true);
-        if (error == http::error::end_of_stream || error == asio::error::eof || error == asio::error::connection_reset
-            || error == asio::error::operation_aborted)
+        if (error == asio::error::not_found)
+            return refuse(HttpRequestReader::tooLongStatus(m_received));
+        if (error)
             return close();
-        if (error) {
-            const auto received = static_cast<const char *>(m_buffer.cdata().data());
-            const int status = HttpRequestReader::statusFor(error, std::string_view(received, m_buffer.size()));
-            return send(plainReply(status, QStringLiteral("The request is not well-formed or too long.")), true, true);
-        }
-        const HttpRequest request = HttpRequestReader::toRequest(m_parser->get(), QString::fromStdString(m_address));
+        m_headLength = headLength;
+        auto read = HttpRequestReader::read(std::string_view(m_received).substr(0, headLength),
+                                            QString::fromStdString(m_address));
+        if (const int *status = std::get_if<int>(&read))
+            return refuse(*status);
+        const HttpRequest request = std::get<HttpRequest>(std::move(read));
         const bool withBody = request.method != "HEAD";
         if (!ListService::needsWorker(request))
             return send(m_server.service.handle(request), withBody, false);
@@ -177,13 +180,18 @@ private:
         });
     }
 
+    void refuse(int status)
+    {
+        send(plainReply(status, QStringLiteral("The request is not well-formed or too long.")), true, true);
+    }
+
     // Closes at once when the client sent nothing more; otherwise reads and drops
     // what comes until the client closes or LingerTime is up.
     void finish(bool linger)
     {
         error_code ignored;
         m_socket.shutdown(tcp::socket::shutdown_send, ignored);
-        if (!linger && m_buffer.size() == 0 && m_socket.available(ignored) == 0)
+        if (!linger && m_received.size() == m_headLength && m_socket.available(ignored) == 0)
             return close();
         m_timer.expires_after(LingerTime);
         m_timer.async_wait([self = shared_from_this()](error_code error) {
@@ -214,8 +222,9 @@ private:
     asio::steady_timer m_timer;
     const std::string m_address;
     const bool m_counted;
-    boost::beast::flat_buffer m_buffer;
-    std::optional<HttpRequestReader::Parser> m_parser;
+    // What the client sent: the head, then whatever followed it in the same reads.
+    std::string m_received;
+    std::size_t m_headLength = 0;
     bool m_reading = false;
     bool m_timedOut = false;
     std::string m_head;

@@ -1,23 +1,18 @@
 #include "httprequestreader.h"
 
 #include <boost/asio/buffer.hpp>
+#include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
+#include <boost/beast/http/parser.hpp>
 
 namespace http = boost::beast::http;
 
 namespace {
+using Parser = http::request_parser<http::empty_body>;
+
 QByteArray bytesOf(boost::beast::string_view text)
 {
     return QByteArray(text.data(), qsizetype(text.size()));
-}
-} // namespace
-
-namespace HttpRequestReader {
-
-void configure(Parser &parser)
-{
-    parser.header_limit(std::uint32_t(MaxHeadBytes));
-    parser.body_limit(0);
 }
 
 HttpRequest toRequest(const Parser::value_type &message, const QString &peerAddress)
@@ -37,17 +32,25 @@ HttpRequest toRequest(const Parser::value_type &message, const QString &peerAddr
     return request;
 }
 
-int statusFor(boost::beast::error_code error, std::string_view received)
+} // namespace
+
+namespace HttpRequestReader {
+
+int tooLongStatus(std::string_view received)
 {
-    if (error == http::error::header_limit || error == http::error::buffer_overflow)
-        return received.substr(0, MaxHeadBytes).find("\r\n") == std::string_view::npos ? 414 : 431;
-    return 400;
+    return received.substr(0, MaxHeadBytes).find("\r\n") == std::string_view::npos ? 414 : 431;
 }
 
 std::variant<HttpRequest, int> read(std::string_view bytes, const QString &peerAddress)
 {
+    // The parser limits the request line and the headers each on its own; the head
+    // as a whole is limited here.
+    const std::size_t headEnd = bytes.find(HeadEnd);
+    if (headEnd == std::string_view::npos ? bytes.size() > MaxHeadBytes : headEnd + HeadEnd.size() > MaxHeadBytes)
+        return tooLongStatus(bytes);
     Parser parser;
-    configure(parser);
+    parser.header_limit(std::uint32_t(MaxHeadBytes));
+    parser.body_limit(0);
     boost::beast::error_code error;
     std::string_view rest = bytes;
     while (!parser.is_done() && !error) {
@@ -56,8 +59,10 @@ std::variant<HttpRequest, int> read(std::string_view bytes, const QString &peerA
         if (used == 0 && !error)
             error = http::error::need_more;
     }
+    if (error == http::error::header_limit || error == http::error::buffer_overflow)
+        return tooLongStatus(bytes);
     if (error)
-        return statusFor(error, bytes);
+        return 400;
     return toRequest(parser.get(), peerAddress);
 }
 

@@ -2,9 +2,6 @@
 
 #include "listservice.h"
 
-#include <boost/beast/http/empty_body.hpp>
-#include <boost/beast/http/parser.hpp>
-
 #include <string_view>
 #include <variant>
 
@@ -15,14 +12,14 @@ namespace HttpRequestReader {
 // The request line and every header together.
 constexpr std::size_t MaxHeadBytes = 16 * 1024;
 
-// Requests carry no body: one that announces a body is refused.
-using Parser = boost::beast::http::request_parser<boost::beast::http::empty_body>;
-void configure(Parser &parser);
-HttpRequest toRequest(const Parser::value_type &message, const QString &peerAddress);
-// The status for a request that could not be read, from the parser's error and the
-// bytes received: 414 for a request line over the limit, 431 for headers over it,
-// 400 for anything else.
-int statusFor(boost::beast::error_code error, std::string_view received);
-// Reads one whole request from bytes already received, as the front end would.
-std::variant<HttpRequest, int> read(std::string_view bytes, const QString &peerAddress);
+// The bytes that end a request head.
+constexpr std::string_view HeadEnd = "\r\n\r\n";
+
+// The status for a head that did not end within MaxHeadBytes: 414 when even the
+// request line is over the limit, 431 when the headers are.
+int tooLongStatus(std::string_view received);
+// Reads one whole request head (up to and including HeadEnd), as the front end
+// receives it. Requests carry no body: one that announces a body is refused, and so
+// is a head over MaxHeadBytes.
+std::variant<HttpRequest, int> read(std::string_view head, const QString &peerAddress);
 } // namespace HttpRequestReader

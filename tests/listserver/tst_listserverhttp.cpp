@@ -112,6 +112,23 @@ private slots:
         QCOMPARE(sets().size(), 2);
     }
 
+    // The limit holds for the request line and the headers together, however many
+    // lines they are spread over.
+    void limitsTheWholeHead_data()
+    {
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<int>("status");
+        QTest::newRow("within the limit") << QByteArray("X-A: b\r\n").repeated(1500) << 200;
+        QTest::newRow("many small headers over it") << QByteArray("X-A: b\r\n").repeated(3000) << 431;
+        QTest::newRow("one header over it") << "X-A: " + QByteArray(20 * 1024, 'b') + "\r\n" << 431;
+    }
+    void limitsTheWholeHead()
+    {
+        QFETCH(QByteArray, headers);
+        QFETCH(int, status);
+        QCOMPARE(request("GET", "/qjdictall1.asp", headers).status, status);
+    }
+
     void deletesOnlyForTheAdministrator()
     {
         RawHttpResponse response = request("GET", "/qjdictdel.asp?id=1");
