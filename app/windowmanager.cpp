@@ -97,16 +97,17 @@ QWidget *WindowManager::create(MainWindow window)
     };
     switch (window) {
     case MainWindow::Dictation:
-        widget = wireBar(new DictationWindow(platform, appDir, m_session.dictation));
+        widget = wireBar(new DictationWindow(platform, appDir, m_session.dictation,
+                                             {m_session.polyphones(), m_session.pinyin()}, &m_session.strokeData()));
         break;
     case MainWindow::StrokeBrowser:
-        widget = wireBar(new StrokeBrowser(platform, appDir, m_session.dictation));
+        widget = wireBar(new StrokeBrowser(platform, appDir, m_session.pinyin().get(), &m_session.strokeData()));
         break;
     case MainWindow::FrequencyBrowser:
-        widget = wireBar(new FrequencyBrowser(platform, appDir, m_session.dictation));
+        widget = wireBar(new FrequencyBrowser(platform, appDir, m_session.pinyin().get()));
         break;
     case MainWindow::IdiomChain:
-        widget = new IdiomChainWindow(platform, appDir, m_session.dictation.pinyin);
+        widget = new IdiomChainWindow(platform, appDir, m_session.pinyin().get(), m_session.homophones().get());
         break;
     case MainWindow::Resources:
         widget = wireBar(new ResourcesWindow(platform));

@@ -57,13 +57,8 @@ QLabel *label(const QString &caption, QWidget *parent, const QRect &geometry)
 }
 } // namespace
 
-DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, DictationState &state, QWidget *parent)
-    : DictationWindow(platform, dir, state, DictationTables::builtIn(), parent)
-{
-}
-
 DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, DictationState &state, DictationTables tables,
-             QWidget *parent)
+                                 const StrokeDataFile *strokes, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_dir(dir)
@@ -80,7 +75,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     createOptionFrames();
     createTips();
     createDisplay();
-    createStrokeWidgets();
+    createStrokeWidgets(strokes);
     createBoard();
     wireRecordCommands();
 
@@ -293,9 +288,8 @@ QLabel *DictationWindow::createHintLabel(int k)
     return hint;
 }
 
-void DictationWindow::createStrokeWidgets()
+void DictationWindow::createStrokeWidgets(const StrokeDataFile *data)
 {
-    StrokeDataFile *data = m_state.strokeData;
     if (!data)
         return;
     const Settings &settings = m_platform.settings();

@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class StrokeDataFile;
 class StrokeOrderAnimation;
 class WritingPad;
 class SpeechVoice;
@@ -40,9 +41,9 @@ class DictationWindow : public QWidget, private DictationFrontEnd
 {
     Q_OBJECT
 public:
-    DictationWindow(Platform &platform, const AppDir &dir, DictationState &state, QWidget *parent = nullptr);
+    // strokes: none leaves out the writing pad and the stroke order.
     DictationWindow(Platform &platform, const AppDir &dir, DictationState &state, DictationTables tables,
-          QWidget *parent = nullptr);
+                    const StrokeDataFile *strokes, QWidget *parent = nullptr);
     ~DictationWindow() override;
 
     TierBoard &board() { return m_session.board(); }
@@ -121,7 +122,7 @@ private:
     void createDisplay();
     void createOptionFrames();
     void createTips();
-    void createStrokeWidgets();
+    void createStrokeWidgets(const StrokeDataFile *strokes);
 
     void load();
     void openSmallPane();

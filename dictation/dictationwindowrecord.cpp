@@ -112,7 +112,7 @@ void DictationWindow::onLookupClicked()
 void DictationWindow::onPrintTestClicked()
 {
     openWorksheet(PrintSheet::pageFor(PrintSheet::testSheetCharacters(m_session.board(), m_state.testTier),
-                                      m_state.pinyin, m_session.wordsText()));
+                                      m_session.pinyin(), m_session.wordsText()));
 }
 
 // "打印" of the record frame: a range of numbers chosen in the range window.
@@ -123,7 +123,7 @@ void DictationWindow::onPrintRangeClicked()
     const CharacterInventory inventory = CharacterInventory::fromText(m_session.inventoryLines().join(QStringLiteral("\r\n")));
     openWorksheet(PrintSheet::pageFor(
         PrintSheet::rangeSheetCharacters(inventory, m_state.printFrom, m_state.printTo),
-        m_state.pinyin, m_session.wordsText()));
+        m_session.pinyin(), m_session.wordsText()));
 }
 
 void DictationWindow::openWorksheet(const QString &page)

@@ -65,11 +65,12 @@ int main(int argc, char *argv[])
     const AppDir &dir = copy.dir();
     FakePlatform platform;
     DictationState state;
-    DictationWindow form(platform, dir, state);
+    const DictationTables tables{PolyphoneTable::builtIn(), SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn())};
+    DictationWindow form(platform, dir, state, tables, nullptr);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    QTest::qWait(600); // pinyin dictionary assembled, first tip spoken
+    QTest::qWait(600); // first tip spoken
 
     measure(form, platform, "most frequent (6729)", 0, 0);
     measure(form, platform, "rare (0)", 12, 499);

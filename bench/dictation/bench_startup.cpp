@@ -1,6 +1,8 @@
 // Start-up of the dictation window: reading the inventory, the record string,
-// building the 6730 board items with their polyphone checks, and the time until the
-// window is first painted, against a bare window of the same size in the same run.
+// building the 6730 board items with their polyphone checks, building the pinyin
+// dictionary, and the time until the window is first painted, against a bare window
+// of the same size in the same run: once with the program's tables already built,
+// once as the program starts, the session building its dictionary beside the window.
 // Run with QT_QPA_PLATFORM=offscreen (or under a display).
 #include "benchclock.h"
 #include "tempappdir.h"
@@ -8,11 +10,12 @@
 #include "appdir.h"
 #include "boardfill.h"
 #include "characterinventory.h"
-#include "dictationstate.h"
 #include "fontmap.h"
 #include "dictationwindow.h"
+#include "pinyindictionary.h"
 #include "polyphonetable.h"
 #include "qtplatform.h"
+#include "session.h"
 #include "settings.h"
 #include "tierboard.h"
 #include "twips.h"
@@ -91,8 +94,8 @@ int main(int argc, char *argv[])
                fillTierLists(board, inventory, record, polyphones);
            }));
 
-    QtPlatform platform(Settings::load(dir));
-    DictationState state;
+    report("pinyin dictionary built (27 000 lines)", medianMs(5, [] { PinyinDictionary::builtIn(); }));
+
     const QSize size = Twips::size(14775, 10215);
     for (int round = 1; round <= 2; ++round) {
         const double bare = msToFirstPaint([&] {
@@ -108,13 +111,33 @@ int main(int argc, char *argv[])
             (new QLabel(QStringLiteral("青简"), w.get()))->move(10, 10);
             return w;
         });
-        const double form3 = msToFirstPaint([&] { return std::make_unique<DictationWindow>(platform, dir, state); });
-        const double built = medianMs(1, [&] { DictationWindow form(platform, dir, state); });
+
+        // As the program starts: the session, whose dictionary is built beside the
+        // window, then the window.
+        auto platform = std::make_unique<QtPlatform>(Settings::load(dir));
+        std::unique_ptr<Session> session;
+        const auto openDictation = [&] {
+            return std::make_unique<DictationWindow>(session->platform(), dir, session->dictation,
+                                                     DictationTables{session->polyphones(), session->pinyin()},
+                                                     &session->strokeData());
+        };
+        const double started = msToFirstPaint([&] {
+            session = std::make_unique<Session>(std::move(platform), dir);
+            return openDictation();
+        });
+        // Again with the session's tables built and waiting.
+        session->pinyin().get();
+        const double form3 = msToFirstPaint(openDictation);
+        const double built = medianMs(1, [&] { openDictation(); });
+        session.reset();
+
         std::printf("round %d\n", round);
         report("  first paint, bare QWidget", bare);
         report("  first paint, bare QWidget with one Chinese label", bareChinese);
-        report("  first paint, dictation window (construction and load included)", form3);
+        report("  first paint, program start (session and dictation window)", started);
+        report("  first paint, dictation window, tables built before", form3);
         report("  dictation window construction and load alone, not shown", built);
+        reportRatio("  ratio program start / bare", started / bare);
         reportRatio("  ratio dictation window / bare", form3 / bare);
     }
     return 0;

@@ -57,7 +57,6 @@ void DictationSession::load(const AppDir &dir)
         schedule->planSitting(tierNumbers(m_board, currentTier()));
         m_frontEnd.showReviewCaption(schedule->sittingCaption());
     }
-    m_frontEnd.after(PinyinDelayMs, [this] { m_state.pinyin = m_tables.assemblePinyin(); });
     m_frontEnd.after(FirstTipDelayMs, [this] { m_frontEnd.speak(FirstTip); });
 }
 
@@ -79,7 +78,7 @@ void DictationSession::dictate(int list, int row)
     m_state.currentEntry = dictated.entry;
     const QString entry = dictated.entry;
 
-    const DictationPlan plan = planDictation(entry, dictated.polyphone, list, m_tables.polyphones, m_state.pinyin);
+    const DictationPlan plan = planDictation(entry, dictated.polyphone, list, m_tables.polyphones, m_tables.pinyin.get());
     m_tiles = std::max(1, std::min(plan.tiles, plan.count()));
     m_hints.clear();
     for (const DictationPlan::PinyinLabel &label : plan.labels)

@@ -25,16 +25,14 @@ public:
         "数字代表一个汉字，用鼠标单击数字开始听写，然后按向下键切换到其他汉字，鼠标双击或者向左键显示汉字");
     static inline const QString AutoModeMessage = QStringLiteral(
         "在下面的列表框里先点击一个汉字，然后软件会按照设定的时间自动听写下一个汉字。");
-    // Milliseconds from the load to the pinyin dictionary and to the first tip.
-    static constexpr int PinyinDelayMs = 300;
     static inline const QString NothingToReview = QStringLiteral("今天要复习的字都复习完了，明天再来吧！");
+    // Milliseconds from the load to the first tip.
     static constexpr int FirstTipDelayMs = 500;
 
     DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables);
 
     // Start-up: the lexicon files, the new-character box, the inventory and the
-    // record fill the board; the pinyin dictionary follows after PinyinDelayMs and
-    // the first tip is spoken after FirstTipDelayMs.
+    // record fill the board; the first tip is spoken after FirstTipDelayMs.
     void load(const AppDir &dir);
 
     TierBoard &board() { return m_board; }
@@ -43,6 +41,7 @@ public:
     const QString &idiomsText() const { return m_idiomsText; }
     const QString &poemsText() const { return m_poemsText; }
     const QStringList &inventoryLines() const { return m_inventoryLines; }
+    const PinyinDictionary &pinyin() const { return m_tables.pinyin.get(); }
     const QString &currentEntry() const;
 
     // The learner picked row of list: it is dictated.

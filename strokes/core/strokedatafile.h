@@ -9,9 +9,10 @@
 
 // The shipped stroke data (strokes.dat beside the program): an index by code
 // point and one compressed record per character, so a character is read without
-// touching the others. The file is opened and mapped on the first look-up; a
-// missing or damaged file makes every look-up come back empty, which callers
-// show as "no data". tools/datagen/95_strokes.py writes the file and describes
+// touching the others. The file is opened and mapped on the first look-up, so
+// readers share one read-only copy that costs nothing until used; a missing or
+// damaged file makes every look-up come back empty, which callers show as "no
+// data". tools/datagen/95_strokes.py writes the file and describes
 // its layout.
 class StrokeDataFile
 {
@@ -23,18 +24,19 @@ public:
     StrokeDataFile &operator=(const StrokeDataFile &) = delete;
 
     // False when the file is missing or not a stroke data file.
-    bool isAvailable();
-    int characterCount();
+    bool isAvailable() const;
+    int characterCount() const;
     // Every character of the file, in code point order.
-    QString characters();
-    std::optional<CharacterStrokes> load(const QString &character);
+    QString characters() const;
+    std::optional<CharacterStrokes> load(const QString &character) const;
 
 private:
-    bool open();
+    bool open() const;
 
-    QFile m_file;
-    bool m_tried = false;
-    const uchar *m_data = nullptr;
-    qint64 m_size = 0;
-    quint32 m_count = 0;
+    // Opening on the first look-up changes nothing a reader sees.
+    mutable QFile m_file;
+    mutable bool m_tried = false;
+    mutable const uchar *m_data = nullptr;
+    mutable qint64 m_size = 0;
+    mutable quint32 m_count = 0;
 };

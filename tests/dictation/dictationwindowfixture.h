@@ -39,11 +39,9 @@ struct DictationWindowFixture
     {
         return {PolyphoneTable(QStringLiteral("[大](dà dài){如临大敌 大夫}\r\n"
                                               "[的](de dí dì){美丽的 的确 众矢之的}\r\n")),
-                [] {
-                    return PinyinDictionary(QStringLiteral(
-                        "的 de5\r\n大 da4\r\n我 wo3\r\n妈 ma1\r\n学 xue2\r\n习 xi2\r\n生 sheng1\r\n"
-                        "小 xiao3\r\n床 chuang2\r\n"));
-                }};
+                SharedTable<PinyinDictionary>::ready(PinyinDictionary(QStringLiteral(
+                    "的 de5\r\n大 da4\r\n我 wo3\r\n妈 ma1\r\n学 xue2\r\n习 xi2\r\n生 sheng1\r\n"
+                    "小 xiao3\r\n床 chuang2\r\n")))};
     }
 
     DictationWindowFixture(bool withFiles = true)
@@ -60,7 +58,7 @@ struct DictationWindowFixture
 
     DictationWindow &open(bool show = true)
     {
-        form = std::make_unique<DictationWindow>(platform, app.dir(), state, tables());
+        form = std::make_unique<DictationWindow>(platform, app.dir(), state, tables(), nullptr);
         if (show) {
             form->show();
             QApplication::setActiveWindow(form.get());

@@ -252,7 +252,6 @@ private slots:
     void rangeSheetIsWrittenAndOpened()
     {
         DictationWindow &form = f->open();
-        QTRY_VERIFY(!f->state.pinyin.isEmpty());
         whenOpen<PrintRangeDialog>([](PrintRangeDialog &range) { range.okButton->click(); });
         form.printRangeButton->click();
 

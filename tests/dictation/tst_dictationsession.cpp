@@ -9,14 +9,17 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 
 namespace {
 
 DictationTables smallTables()
 {
     return {PolyphoneTable(QStringLiteral("[大](dà dài){如临大敌 大夫}\r\n")),
-            [] { return PinyinDictionary(QStringLiteral("的 de5\r\n大 da4\r\n我 wo3\r\n")); }};
+            SharedTable<PinyinDictionary>::ready(PinyinDictionary(QStringLiteral("的 de5\r\n大 da4\r\n我 wo3\r\n")))};
 }
 
 // Numbers 6729 的, 6728 大, 6727 我 head tier 0; the rest are 一.
@@ -26,9 +29,10 @@ struct Fixture
     AppDir dir{folder.path()};
     DictationState state;
     RecordingFrontEnd frontEnd;
-    DictationSession session{frontEnd, state, smallTables()};
+    DictationSession session;
 
-    Fixture()
+    explicit Fixture(DictationTables tables = smallTables())
+        : session(frontEnd, state, std::move(tables))
     {
         QStringList lines(CharacterInventory::CharacterCount, QStringLiteral("一"));
         lines[6727] = QStringLiteral("我|99");
@@ -63,17 +67,36 @@ class TestDictationSession : public QObject
 {
     Q_OBJECT
 private slots:
-    void loadFillsTheBoardThenSchedulesPinyinAndTheFirstTip()
+    void loadFillsTheBoardThenSchedulesTheFirstTip()
     {
         Fixture f;
         f.session.load(f.dir);
         QCOMPARE(f.session.board().itemAt(0, 1)->entry, QStringLiteral("大"));
-        QCOMPARE(f.frontEnd.calls, (QStringList{"after 300", "after 500"}));
-        QVERIFY(f.state.pinyin.isEmpty());
+        QCOMPARE(f.frontEnd.calls, QStringList{"after 500"});
         QVERIFY(f.frontEnd.spoken.isEmpty());
         f.frontEnd.runPending();
-        QCOMPARE(f.state.pinyin.pinyinOf(QStringLiteral("我")), QStringLiteral("wǒ"));
         QCOMPARE(f.frontEnd.spoken, QStringList{DictationSession::FirstTip});
+    }
+
+    // The program's dictionary is built beside the first window: loading never
+    // waits for it, the first dictation does.
+    void loadNeedsNoDictionaryAndTheFirstDictationWaitsForIt()
+    {
+        std::promise<void> gate;
+        std::atomic<bool> built = false;
+        const SharedTable<PinyinDictionary> pinyin(SharedTable<PinyinDictionary>::Build::Now,
+                                                   [opened = gate.get_future().share(), &built] {
+                                                       // Long enough to show up as a failure, never a hang.
+                                                       opened.wait_for(std::chrono::seconds(5));
+                                                       built = true;
+                                                       return PinyinDictionary(QStringLiteral("我 wo3\r\n"));
+                                                   });
+        Fixture f({PolyphoneTable(), pinyin});
+        f.session.load(f.dir);
+        QVERIFY(!built);
+        gate.set_value();
+        f.pick(0, 2); // 我
+        QCOMPARE(f.frontEnd.spoken, QStringList{QStringLiteral("wo3。我们的 wo3")});
     }
 
     void dictatingHidesTipsShowsThePlanAndSpeaksLast()

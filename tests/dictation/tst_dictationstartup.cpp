@@ -18,21 +18,16 @@ class TestDictationStartup : public QObject
 {
     Q_OBJECT
 private slots:
-    void pinyinIsAssembledAt300msAndTheTipSpokenAt500ms()
+    void theFirstTipIsSpokenAt500ms()
     {
         DictationWindowFixture f;
         QElapsedTimer clock;
         clock.start();
         DictationWindow &form = f.open(false);
-        QVERIFY(f.state.pinyin.isEmpty());
         QVERIFY(f.platform.speech.spoken.isEmpty());
         QCOMPARE(f.platform.voicesCreated, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.state.pinyin.isEmpty(), 2000);
-        QVERIFY(clock.elapsed() >= 300);
-        QVERIFY(f.platform.speech.spoken.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(f.platform.speech.spoken, QStringList{form.firstTipLabel->text()}, 2000);
         QVERIFY(clock.elapsed() >= 500);
-        QCOMPARE(f.state.pinyin.pinyinOf("大"), "dà");
     }
 
     void smallPaneShowsTheWelcomePageOnceShown()

@@ -53,7 +53,7 @@ private slots:
     {
         f = std::make_unique<DictationWindowFixture>();
         f->open();
-        // The pinyin dictionary is there, the first tip has been spoken.
+        // The first tip has been spoken.
         QTRY_COMPARE(f->platform.speech.spoken.size(), 1);
         f->platform.speech.spoken.clear();
     }

@@ -54,9 +54,8 @@ struct Fixture
     {
         book = std::make_unique<ReviewBook>(logPath(), settings, clock);
         state.reviewSchedule = book.get();
-        session = std::make_unique<DictationSession>(frontEnd, state, DictationTables{PolyphoneTable(), [] {
-                                                         return PinyinDictionary();
-                                                     }});
+        session = std::make_unique<DictationSession>(
+            frontEnd, state, DictationTables{PolyphoneTable(), SharedTable<PinyinDictionary>::ready({})});
         session->load(dir);
         frontEnd.runPending();
     }
