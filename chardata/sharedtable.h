@@ -4,6 +4,9 @@
 #include <future>
 #include <utility>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 // A table the whole program reads, built once per run and shared by every copy of
 // this handle, which only reads it. Building starts on a thread of its own when the
 // handle is made, so no window waits for a table it does not need yet; or, for a
@@ -16,8 +19,8 @@ public:
     enum class Build { Now, OnFirstRead };
 
     SharedTable(Build when, std::function<T()> build)
-        : m_table(std::async(when == Build::Now ? std::launch::async : std::launch::deferred, std::move(build))
-                      .share())
+        : m_table(when == Build::Now ? std::async(std::launch::async, inTheBackground, std::move(build)).share()
+                                     : std::async(std::launch::deferred, std::move(build)).share())
     {
     }
 
@@ -33,6 +36,14 @@ public:
     const T *operator->() const { return &get(); }
 
 private:
+    // Built at the lowest priority: on a busy machine the window being shown comes
+    // first, and a reader waiting for the table leaves it the processor.
+    static T inTheBackground(std::function<T()> build)
+    {
+        setpriority(PRIO_PROCESS, gettid(), 19);
+        return build();
+    }
+
     explicit SharedTable(std::shared_future<T> table)
         : m_table(std::move(table))
     {

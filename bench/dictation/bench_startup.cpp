@@ -1,8 +1,9 @@
 // Start-up of the dictation window: reading the inventory, the record string,
 // building the 6730 board items with their polyphone checks, building the pinyin
 // dictionary, and the time until the window is first painted, against a bare window
-// of the same size in the same run: once with the program's tables already built,
-// once as the program starts, the session building its dictionary beside the window.
+// of the same size in the same run: as the program starts (the session, which builds
+// its dictionary beside the window, then the window), and the window alone while the
+// dictionary is built and once it is.
 // Run with QT_QPA_PLATFORM=offscreen (or under a display).
 #include "benchclock.h"
 #include "tempappdir.h"
@@ -24,7 +25,10 @@
 #include <QLabel>
 #include <QEvent>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 // Notes when each widget of the window starts painting.
@@ -97,48 +101,75 @@ int main(int argc, char *argv[])
     report("pinyin dictionary built (27 000 lines)", medianMs(5, [] { PinyinDictionary::builtIn(); }));
 
     const QSize size = Twips::size(14775, 10215);
-    for (int round = 1; round <= 2; ++round) {
-        const double bare = msToFirstPaint([&] {
-            auto w = std::make_unique<QWidget>();
-            w->setFixedSize(size);
-            return w;
-        });
-        // The first Chinese text of a process loads the CJK fonts, whatever window
-        // shows it; this bare window with one Chinese caption shows that cost.
-        const double bareChinese = msToFirstPaint([&] {
-            auto w = std::make_unique<QWidget>();
-            w->setFixedSize(size);
-            (new QLabel(QStringLiteral("青简"), w.get()))->move(10, 10);
-            return w;
-        });
-
-        // As the program starts: the session, whose dictionary is built beside the
-        // window, then the window.
-        auto platform = std::make_unique<QtPlatform>(Settings::load(dir));
+    const auto bareWindow = [&size] {
+        auto w = std::make_unique<QWidget>();
+        w->setFixedSize(size);
+        return w;
+    };
+    const auto newSession = [&dir] {
+        return std::make_unique<Session>(std::make_unique<QtPlatform>(Settings::load(dir)), dir);
+    };
+    const auto dictationOver = [&dir](Session &session) {
+        return std::make_unique<DictationWindow>(session.platform(), dir, session.dictation,
+                                                 DictationTables{session.polyphones(), session.pinyin()},
+                                                 &session.strokeData());
+    };
+    // As the program starts: the session, which starts building the dictionary,
+    // then the window.
+    const auto programStart = [&] {
         std::unique_ptr<Session> session;
-        const auto openDictation = [&] {
-            return std::make_unique<DictationWindow>(session->platform(), dir, session->dictation,
-                                                     DictationTables{session->polyphones(), session->pinyin()},
-                                                     &session->strokeData());
-        };
-        const double started = msToFirstPaint([&] {
-            session = std::make_unique<Session>(std::move(platform), dir);
-            return openDictation();
+        const double ms = msToFirstPaint([&] {
+            session = newSession();
+            return dictationOver(*session);
         });
-        // Again with the session's tables built and waiting.
         session->pinyin().get();
-        const double form3 = msToFirstPaint(openDictation);
-        const double built = medianMs(1, [&] { openDictation(); });
-        session.reset();
+        return ms;
+    };
+    // The window alone, while the session builds its dictionary or once it has.
+    const auto windowOverSession = [&](bool dictionaryBuilt) {
+        const std::unique_ptr<Session> session = newSession();
+        if (dictionaryBuilt)
+            session->pinyin().get();
+        const double ms = msToFirstPaint([&] { return dictationOver(*session); });
+        session->pinyin().get();
+        return ms;
+    };
 
-        std::printf("round %d\n", round);
-        report("  first paint, bare QWidget", bare);
-        report("  first paint, bare QWidget with one Chinese label", bareChinese);
-        report("  first paint, program start (session and dictation window)", started);
-        report("  first paint, dictation window, tables built before", form3);
-        report("  dictation window construction and load alone, not shown", built);
-        reportRatio("  ratio program start / bare", started / bare);
-        reportRatio("  ratio dictation window / bare", form3 / bare);
+    // The first window of the process also loads the fonts and the style.
+    const double bare = msToFirstPaint(bareWindow);
+    // The first Chinese text of a process loads the CJK fonts, whatever window shows
+    // it; this bare window with one Chinese caption shows that cost.
+    const double bareChinese = msToFirstPaint([&] {
+        auto w = bareWindow();
+        (new QLabel(QStringLiteral("青简"), w.get()))->move(10, 10);
+        return w;
+    });
+    const double firstStart = programStart();
+    std::printf("first windows of the process\n");
+    report("  first paint, bare QWidget", bare);
+    report("  first paint, bare QWidget with one Chinese label", bareChinese);
+    report("  first paint, program start (session and dictation window)", firstStart);
+    reportRatio("  ratio program start / bare", firstStart / bare);
+
+    // Then in turns, each kind first in some, so none profits from the others' warm caches.
+    constexpr int Rounds = 9;
+    std::vector<double> starts, whileBuilding, afterBuilding;
+    const std::function<void()> kinds[] = {
+        [&] { starts.push_back(programStart()); },
+        [&] { whileBuilding.push_back(windowOverSession(false)); },
+        [&] { afterBuilding.push_back(windowOverSession(true)); },
+    };
+    for (int round = 0; round < Rounds; ++round) {
+        for (int k = 0; k < 3; ++k)
+            kinds[(round + k) % 3]();
     }
+    const auto median = [](std::vector<double> times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    std::printf("later windows, median of %d\n", Rounds);
+    report("  first paint, program start (session and dictation window)", median(starts));
+    report("  first paint, dictation window while the dictionary is built", median(whileBuilding));
+    report("  first paint, dictation window once the dictionary is built", median(afterBuilding));
     return 0;
 }
