@@ -1,3 +1,4 @@
+#include "childnamed.h"
 #include "fakeplatform.h"
 #include "strokebrowser.h"
 #include "frequencybrowser.h"
@@ -14,7 +15,9 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QAccessible>
 #include <QChartView>
@@ -272,7 +275,12 @@ void TestWindowManager::vocabularyTestOutlivesItsWindow()
 void TestWindowManager::progressShowsMarksNotYetSaved()
 {
     auto *dictation = qobject_cast<DictationWindow *>(window(MainWindow::Dictation));
-    dictation->board().setMark(0, 0, MarkRed);
+    // The first character of the first tier, answered 不会写.
+    auto *firstTier = childNamed<QListView>(*dictation, QStringLiteral("tierLists(0)"));
+    QTest::mouseClick(firstTier->viewport(), Qt::LeftButton, {},
+                      firstTier->visualRect(firstTier->model()->index(0, 0)).center());
+    childNamed<QRadioButton>(*dictation, QStringLiteral("markOptions(1)"))->click();
+    childNamed<QPushButton>(*dictation, QStringLiteral("submitButton"))->click();
     pressBar(dictation, QStringLiteral("学习进度"));
     auto *progress = dictation->findChild<ProgressWindow *>();
     QVERIFY(progress);

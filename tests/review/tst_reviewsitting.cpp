@@ -164,7 +164,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        f.session->board().select(0, 3);
+        f.session->select(0, 3);
         f.session->dictate(0, 3);
         f.session->submit(true);
         QVERIFY(!f.book->history().state(6726).isNew());
@@ -175,7 +175,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        f.session->board().select(0, 3);
+        f.session->select(0, 3);
         f.session->dictate(0, 3);
         f.session->submit(false);
         QCOMPARE(ReviewLog(f.logPath()).read().records.last().time, f.clock.moment);
