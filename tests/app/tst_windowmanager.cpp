@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +81,7 @@ private slots:
     void idiomChainFromResourcesBringsUpAFreshDictationWindow();
     void modalWindowsOpenOverTheirCaller();
     void vocabularyTestOutlivesItsWindow();
+    void dictationRightAfterStartReadsTheProgramsDictionary();
     void progressShowsMarksNotYetSaved();
     void textbookLessonGoesIntoTheNewCharacterBox();
 
@@ -270,6 +272,17 @@ void TestWindowManager::vocabularyTestOutlivesItsWindow()
     });
     pressBar(window(MainWindow::Dictation), QStringLiteral("识字量测试"));
     QCOMPARE(m_session->vocabularyTest.position(), 2);
+}
+
+// The dictionary is still being built when the first window opens; a click at once
+// waits for it rather than showing no pinyin.
+void TestWindowManager::dictationRightAfterStartReadsTheProgramsDictionary()
+{
+    auto *dictation = qobject_cast<DictationWindow *>(window(MainWindow::Dictation));
+    auto *firstTier = childNamed<QListView>(*dictation, QStringLiteral("tierLists(0)"));
+    QTest::mouseClick(firstTier->viewport(), Qt::LeftButton, {},
+                      firstTier->visualRect(firstTier->model()->index(0, 0)).center());
+    QCOMPARE(childNamed<QLabel>(*dictation, QStringLiteral("pinyinLabels(0)"))->text(), QStringLiteral("ān")); // 桉
 }
 
 void TestWindowManager::progressShowsMarksNotYetSaved()
