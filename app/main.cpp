@@ -1,6 +1,7 @@
 #include "datalocations.h"
 #include "fontmap.h"
 #include "qtplatform.h"
+#include "recordedvoice.h"
 #include "session.h"
 #include "settings.h"
 #include "windowmanager.h"
@@ -57,7 +58,8 @@ int main(int argc, char *argv[])
     // Should either fail, the first save says so; the program still starts.
     if (locations.createLearnerFolder())
         Settings::startOwnFile(appDir);
-    Session session(std::make_unique<QtPlatform>(Settings::load(appDir)), appDir);
+    Session session(std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName)),
+                    appDir);
     WindowManager windows(session);
     QObject::connect(&windows, &WindowManager::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     windows.start();

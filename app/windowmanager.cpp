@@ -157,12 +157,12 @@ void WindowManager::openModal(ModalWindow modal, QWidget *caller)
         break;
     }
     case ModalWindow::About: {
-        AboutDialog about(caller);
+        AboutDialog about(appDir, &m_session.strokeData(), caller);
         about.exec();
         break;
     }
     case ModalWindow::Textbook: {
-        TextbookDialog textbook(platform, appDir, caller);
+        TextbookDialog textbook(platform, appDir, m_session.pinyin().get(), m_session.strokeData(), caller);
         // The dictation window, the only one with this button, takes the lesson
         // into its new-character box.
         if (textbook.exec() == QDialog::Accepted) {
@@ -190,8 +190,9 @@ void WindowManager::showProgress(QWidget *caller)
         ? std::optional<int>(test.knownCount() * VocabularyTest::EstimateFactor)
         : std::nullopt;
     const QDate today = m_session.platform().clock().now().date();
+    const ReviewBook &book = m_session.reviewBook();
     auto *progress = new ProgressWindow(
-        ProgressData::compute(record, m_session.reviewBook().history(), today, recognised), caller);
+        ProgressData::compute(record, book.history(), today, book.settings(), recognised), caller);
     progress->setWindowFlag(Qt::Window);
     progress->setWindowModality(Qt::WindowModal);
     progress->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,13 +1,15 @@
 #include "aboutdialog.h"
 
+#include "datacredits.h"
 #include "fontmap.h"
+#include "strokedatanotice.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AboutDialog::AboutDialog(QWidget *parent)
+AboutDialog::AboutDialog(const AppDir &dir, const StrokeDataFile *strokeData, QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("青简V10.0"));
@@ -37,11 +39,29 @@ AboutDialog::AboutDialog(QWidget *parent)
         "（GPL-3.0-or-later）发布，不提供任何担保。所用数据的来源和许可证见 SOURCES.md。"), this);
     licence->setWordWrap(true);
 
+    auto *credits = new QLabel(dataCredits(dir).join(QStringLiteral("\n\n")), this);
+    credits->setObjectName(QStringLiteral("creditsLabel"));
+    credits->setWordWrap(true);
+    credits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    credits->setFont(FontMap::font(QStringLiteral("宋体"), 9));
+
+    const QString notice = strokeData ? strokeDataNotice(strokeData->status(), strokeData->path()) : QString();
+    auto *strokeDataLabel = new QLabel(this);
+    strokeDataLabel->setObjectName(QStringLiteral("strokeDataLabel"));
+    strokeDataLabel->setTextFormat(Qt::PlainText);
+    strokeDataLabel->setText(notice);
+    strokeDataLabel->setWordWrap(true);
+    strokeDataLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    strokeDataLabel->setAccessibleDescription(QStringLiteral("笔顺数据的问题"));
+    strokeDataLabel->setVisible(!notice.isEmpty());
+
     // Wrapped labels of a fixed width give the window its height.
     constexpr int TextWidth = 400;
     description->setFixedWidth(TextWidth);
     hint->setFixedWidth(TextWidth);
     licence->setFixedWidth(TextWidth);
+    credits->setFixedWidth(TextWidth);
+    strokeDataLabel->setFixedWidth(TextWidth);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
@@ -52,6 +72,8 @@ AboutDialog::AboutDialog(QWidget *parent)
     layout->addWidget(description);
     layout->addWidget(hint);
     layout->addWidget(licence);
+    layout->addWidget(credits);
+    layout->addWidget(strokeDataLabel);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -1,10 +1,10 @@
 #include "appdir.h"
 
+#include "atomicfile.h"
 #include "gbk.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 AppDir::AppDir(QString path)
     : m_path(path)
@@ -47,15 +47,5 @@ QString AppDir::readTextFile(const QString &name) const
 
 bool AppDir::writeTextFile(const QString &name, const QString &text) const
 {
-    QSaveFile file(learnerFilePath(name));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = encodeGbk(text + QStringLiteral("\r\n"));
-    // QSaveFile buffers small writes and commit() renames even when flushing that
-    // buffer hit a full disk, so the bytes are pushed out and checked here first.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileAtomically(learnerFilePath(name), encodeGbk(text + QStringLiteral("\r\n")));
 }

@@ -28,7 +28,7 @@ public:
     // Replaces the learner's file with text plus one CR LF, encoded in GBK. The bytes
     // go to a temporary file beside the target that is renamed over it only once
     // complete, so a crash or a full disk never leaves a half-written file. False on
-    // failure, in which case the old file is untouched.
+    // failure, in which case the old file is untouched (writeFileAtomically).
     bool writeTextFile(const QString &name, const QString &text) const;
 
 private:

@@ -32,7 +32,7 @@ endfunction()
 # A subsystem folder holds its rules in core/ (plain classes, Qt Core only, tested
 # without widgets) and its windows at the top of the folder. Two targets result:
 # NAME_core and NAME. New files are picked up without editing this list. A core
-# source that includes a widget, web engine or speech header stops the build: the
+# source that includes a widget, web engine, speech or sound header stops the build: the
 # rules must stay testable without any of them.
 function(qj_add_subsystem)
   cmake_parse_arguments(S "" "NAME" "CORE_LIBS;GUI_LIBS" ${ARGN})
@@ -60,11 +60,11 @@ endfunction()
 
 # qj_forbid_gui_includes(file ...)
 # Stops the build when one of the files includes a header of Qt Gui, Widgets,
-# WebEngine, Charts or espeak-ng.
+# WebEngine, Charts, Multimedia or espeak-ng.
 function(qj_forbid_gui_includes)
   foreach(source ${ARGN})
     file(STRINGS ${source} offending REGEX
-      "^[ \t]*#[ \t]*include[ \t]*[<\"](QtGui/|QtWidgets/|QtWebEngine|QtCharts/|espeak-ng/|Q(Widget|Application|GuiApplication|Painter|Pixmap|Image|Font|Color|Icon|WebEngine[A-Za-z]*|Chart[A-Za-z]*|Label|PushButton|Dialog)[>\"])")
+      "^[ \t]*#[ \t]*include[ \t]*[<\"](QtGui/|QtWidgets/|QtWebEngine|QtCharts/|QtMultimedia/|espeak-ng/|Q(Widget|Application|GuiApplication|Painter|Pixmap|Image|Font|Color|Icon|WebEngine[A-Za-z]*|Chart[A-Za-z]*|Label|PushButton|Dialog|Audio[A-Za-z]*|MediaDevices|MediaPlayer|SoundEffect)[>\"])")
     if(offending)
       message(FATAL_ERROR "${source} belongs to a rules library and may not include ${offending}")
     endif()

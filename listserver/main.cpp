@@ -1,6 +1,7 @@
 // qingjian-listserver: the shared-list server of 青简's textbook dialog.
 #include "databasetarget.h"
 #include "httpfrontend.h"
+#include "listpagepublisher.h"
 #include "listservice.h"
 #include "serverconfig.h"
 #include "sqlsetrepository.h"
@@ -9,8 +10,10 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -29,6 +32,10 @@ sigset_t stopSignals()
     sigaddset(&stopSet, SIGTERM);
     return stopSet;
 }
+// How long stopping waits for a request still at the database or the password hash.
+// Past it the process ends anyway: every stored set was committed, and a change
+// still open is rolled back by the database.
+constexpr std::chrono::milliseconds StopWait{600};
 } // namespace
 
 int main(int argc, char *argv[])
@@ -47,23 +54,34 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(ServerConfig::help()), stdout);
         return 0;
     }
-    const std::optional<DatabaseTarget> database =
-        config ? DatabaseTarget::parse(config->database, &error) : std::nullopt;
-    if (!config || !database) {
+    if (!config) {
         fail(error + QStringLiteral(" (see --help)"));
         return 2;
     }
+    const std::optional<DatabaseTarget> database = DatabaseTarget::parse(config->database, &error);
+    if (!database) {
+        fail(QStringLiteral("Database cannot be read: ") + error + QStringLiteral(" (see --help)"));
+        return 2;
+    }
 
-    SqlSetRepository repository(*database);
-    ListService service(repository, {config->adminPasswordHash, config->uploadsPerMinute,
-                                     config->failedDeletesPerMinute, config->trustedProxies});
-    HttpFrontend http(service);
+    SqlSetRepository repository(*database, config->databaseTimeoutSeconds * 1000);
+    ListPagePublisher pages(repository);
+    ListService service(repository, pages,
+                        {config->adminPasswordHash, config->uploadsPerMinute, config->failedDeletesPerMinute,
+                         config->trustedProxies});
+    HttpFrontend http(service, {config->maxConnections, config->maxConnectionsPerAddress,
+                                std::chrono::seconds(config->requestTimeoutSeconds)});
     if (!http.bind(config->listenHost, config->listenPort)) {
         fail(QStringLiteral("cannot listen on %1:%2").arg(config->listenHost).arg(config->listenPort));
         return 1;
     }
     if (config->adminPasswordHash.isEmpty())
         fail(QStringLiteral("no AdminPasswordHash configured: deletes are refused"));
+    // The first page is there before the first client; a database that cannot be
+    // read yet is tried again by the builder.
+    if (!pages.buildNow())
+        fail(QStringLiteral("the database cannot be read yet: the list answers 503 until it can"));
+    pages.start();
     std::printf("qingjian-listserver: listening on http://%s:%u, database %s\n", qPrintable(config->listenHost),
                 unsigned(http.port()), qPrintable(database->describe()));
     std::fflush(stdout);
@@ -74,8 +92,13 @@ int main(int argc, char *argv[])
         http.stop();
     });
     http.run();
-    // run() also returns when listening fails; wake the waiting thread either way.
+    // run() also returns when serving fails; wake the waiting thread either way.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
+    if (!http.finishWork(StopWait) || !pages.stop(StopWait)) {
+        fail(QStringLiteral("stopped without waiting for a database call in progress"));
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <QChartView>
 
 namespace {
+const char CategoryNames[] = "qingjianCategoryNames";
+
 QAbstractBarSeries *barSeries(const QChart *chart)
 {
     return chart ? qobject_cast<QAbstractBarSeries *>(chart->series().value(0)) : nullptr;
@@ -45,7 +47,12 @@ public:
         return ChartAccessibility::categoryText(view->chart(), m_index);
     }
     void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return m_chart->rect(); }
+    QRect rect() const override
+    {
+        const auto *view = static_cast<QChartView *>(m_chart->object());
+        const QRect local = ChartAccessibility::categoryRect(view, m_index);
+        return QRect(view->mapToGlobal(local.topLeft()), local.size());
+    }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
     {
@@ -129,10 +136,30 @@ QString categoryText(const QChart *chart, int index)
     const QAbstractBarSeries *series = barSeries(chart);
     if (!axis || !series || index < 0 || index >= axis->count())
         return {};
+    const QStringList names = chart->property(CategoryNames).toStringList();
+    const QString name = index < names.size() ? names[index] : axis->at(index);
     QStringList values;
     for (const QBarSet *set : series->barSets())
         values.append(set->label() + QLatin1Char(' ') + QString::number(set->at(index)));
-    return axis->at(index) + QStringLiteral("：") + values.join(QStringLiteral("，"));
+    return name + QStringLiteral("：") + values.join(QStringLiteral("，"));
+}
+
+QRect categoryRect(const QChartView *view, int index)
+{
+    QChart *chart = view->chart();
+    QAbstractBarSeries *series = barSeries(chart);
+    if (!series || index < 0 || index >= categoryCount(chart))
+        return {};
+    // The category axis runs from -0.5 to count - 0.5: category i spans i ± 0.5.
+    const qreal left = chart->mapToPosition(QPointF(index - 0.5, 0), series).x();
+    const qreal right = chart->mapToPosition(QPointF(index + 0.5, 0), series).x();
+    const QRectF inChart(QPointF(left, chart->plotArea().top()), QPointF(right, chart->geometry().bottom()));
+    return view->mapFromScene(chart->mapToScene(inChart)).boundingRect();
+}
+
+void setCategoryNames(QChart *chart, const QStringList &names)
+{
+    chart->setProperty(CategoryNames, names);
 }
 
 } // namespace ChartAccessibility

@@ -1,18 +1,47 @@
 #include "progresswindow.h"
 
 #include "progresscharts.h"
+#include "progresswording.h"
 
 #include <QChartView>
-#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+// The least the charts need, every label whole, before the window scrolls
+// instead of squeezing them: 13 tiers of two-line labels, 14 days side by side.
+constexpr int ChartMinimumHeight = 220;
+constexpr int TierChartMinimumWidth = 900;
+constexpr int DayChartMinimumWidth = 590;
+// Beyond this the charts only grow emptier.
+constexpr QSize LargestSize(1500, 960);
+// Left to the window's frame and the desktop's panels.
+constexpr QSize ScreenAllowance(40, 60);
+
+QLabel *noteLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+} // namespace
 
 ProgressWindow::ProgressWindow(const ProgressData &data, QWidget *parent)
     : QWidget(parent)
-    , m_estimateLabel(new QLabel(ProgressCharts::estimateCaption(data.writing), this))
-    , m_estimateNote(new QLabel(ProgressCharts::estimateNote(data.writing), this))
-    , m_tierChart(ProgressCharts::tierChart(data.tiers, this))
-    , m_reviewsChart(ProgressCharts::reviewsChart(data.reviewsPerDay, this))
-    , m_dueChart(ProgressCharts::dueChart(data.dueAhead, data.today, this))
+    , m_scrollArea(new QScrollArea(this))
+    , m_page(new QWidget(m_scrollArea))
+    , m_estimateLabel(new QLabel(ProgressWording::estimateCaption(data.writing), m_page))
+    , m_estimateNote(noteLabel(ProgressWording::estimateNote(data.writing), m_page))
+    , m_capNote(noteLabel(ProgressWording::capNote(data), m_page))
+    , m_tierChart(ProgressCharts::tierChart(data.tiers, m_page))
+    , m_reviewsChart(ProgressCharts::reviewsChart(data.reviewsPerDay, data.today, m_page))
+    , m_dueChart(ProgressCharts::dueChart(data.dueAhead, data.today, m_page))
 {
     setWindowTitle(Title);
     QFont big = m_estimateLabel->font();
@@ -20,16 +49,38 @@ ProgressWindow::ProgressWindow(const ProgressData &data, QWidget *parent)
     big.setBold(true);
     m_estimateLabel->setFont(big);
     m_estimateLabel->setAccessibleDescription(QStringLiteral("估计会写的字数"));
-    m_estimateNote->setWordWrap(true);
+    m_estimateNote->setAccessibleDescription(QStringLiteral("估计的方法"));
+    m_capNote->setAccessibleDescription(QStringLiteral("每天复习的上限"));
 
-    // One chart a row, full width, so a month of dates reads without eliding.
+    for (QChartView *view : {m_tierChart, m_reviewsChart, m_dueChart})
+        view->setMinimumHeight(ChartMinimumHeight);
+    m_tierChart->setMinimumWidth(TierChartMinimumWidth);
+    m_reviewsChart->setMinimumWidth(DayChartMinimumWidth);
+    m_dueChart->setMinimumWidth(DayChartMinimumWidth);
+
+    // The past two weeks beside the next two; the cap that holds the days ahead
+    // back is explained under them.
+    auto *grid = new QGridLayout(m_page);
+    grid->addWidget(m_estimateLabel, 0, 0, 1, 2);
+    grid->addWidget(m_estimateNote, 1, 0, 1, 2);
+    grid->addWidget(m_tierChart, 2, 0, 1, 2);
+    grid->addWidget(m_reviewsChart, 3, 0, 2, 1);
+    grid->addWidget(m_dueChart, 3, 1);
+    grid->addWidget(m_capNote, 4, 1);
+    grid->setRowStretch(2, 1);
+    grid->setRowStretch(3, 1);
+
+    m_scrollArea->setWidget(m_page);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_estimateLabel);
-    layout->addWidget(m_estimateNote);
-    for (QChartView *view : {m_tierChart, m_reviewsChart, m_dueChart}) {
-        view->setMinimumHeight(240);
-        layout->addWidget(view, 1);
-    }
-    setMinimumWidth(1100);
-    resize(1200, 920);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scrollArea);
+
+    resize(sizeFor(screen()->availableSize()));
+}
+
+QSize ProgressWindow::sizeFor(QSize workArea)
+{
+    return (workArea - ScreenAllowance).boundedTo(LargestSize);
 }

@@ -6,9 +6,14 @@
 
 class QChartView;
 class QLabel;
+class QScrollArea;
 
 // "学习进度": how far the learner has come, for the learner and a parent. Shows
-// only what it is given; the numbers are worked out in ProgressData.
+// only what it is given; the numbers are worked out in ProgressData and put into
+// words by ProgressWording.
+//
+// On a laptop's screen (1280×720) everything shows at once: the estimate on top,
+// the tiers beside the days ahead, the days past below. A smaller screen scrolls.
 class ProgressWindow : public QWidget
 {
     Q_OBJECT
@@ -18,14 +23,23 @@ public:
 
     explicit ProgressWindow(const ProgressData &data, QWidget *parent = nullptr);
 
+    // The size the window takes on a screen whose work area is workArea.
+    static QSize sizeFor(QSize workArea);
+
     QLabel *estimateLabel() const { return m_estimateLabel; }
+    QLabel *estimateNote() const { return m_estimateNote; }
+    QLabel *capNote() const { return m_capNote; }
     QChartView *tierChart() const { return m_tierChart; }
     QChartView *reviewsChart() const { return m_reviewsChart; }
     QChartView *dueChart() const { return m_dueChart; }
+    QScrollArea *scrollArea() const { return m_scrollArea; }
 
 private:
+    QScrollArea *m_scrollArea;
+    QWidget *m_page;
     QLabel *m_estimateLabel;
     QLabel *m_estimateNote;
+    QLabel *m_capNote;
     QChartView *m_tierChart;
     QChartView *m_reviewsChart;
     QChartView *m_dueChart;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz harnesses of the readers (clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for the given seconds
-# (default 30). Fails on any crash, leak, sanitizer report or broken promise; the
-# input that found it is kept in build-fuzz/fuzz/findings/<harness>/.
+# Builds the fuzz harnesses of the readers and of whole list-server requests (clang,
+# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) in build-fuzz/ and runs
+# each for the given seconds (default 30). Fails on any crash, leak, sanitizer report
+# or broken promise; the input that found it is kept in build-fuzz/fuzz/findings/<harness>/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}

@@ -4,14 +4,15 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git ccache python3
-  qt6-base-dev qt6-webengine-dev qt6-charts-dev libgl-dev libxkbcommon-dev
+  build-essential cmake pkg-config git ccache python3 python3-numpy
+  qt6-base-dev qt6-webengine-dev qt6-charts-dev qt6-multimedia-dev libgl-dev libxkbcommon-dev
   libespeak-ng-dev espeak-ng-data espeak-ng
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-droid-fallback
   xvfb xauth imagemagick
   clang libfuzzer-14-dev
   dpkg-dev librsvg2-bin desktop-file-utils appstream xdotool python3-xlib
-  libcpp-httplib-dev libqt6sql6-sqlite libqt6sql6-psql postgresql python3
+  libboost-dev libqt6sql6-sqlite libqt6sql6-psql postgresql python3
+  poppler-utils python3-jieba
 )
 
 missing=()

@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 // A value without a scheme is a path relative to the program's data folders.
 QString resolveSite(const AppDir &dir, QString value)
@@ -40,6 +42,11 @@ Settings Settings::load(const AppDir &dir)
     s.adminPasswordHash = text("AdminPasswordHash");
     s.showStrokeOrder = QVariant(text("Strokes/ShowStrokeOrder")).toBool();
     s.showWritingPad = QVariant(text("Strokes/ShowWritingPad")).toBool();
+    s.sheetPaperSize = text("Sheets/PaperSize");
+    s.recordedVoice = text("Speech/Voice").compare(QLatin1String("synthetic"), Qt::CaseInsensitive) != 0;
+    bool volumeIsNumber = false;
+    const int volume = text("Speech/Volume").toInt(&volumeIsNumber);
+    s.speechVolume = volumeIsNumber ? std::clamp(volume, 0, 100) : 100;
     while (s.searchHost.endsWith(u'/'))
         s.searchHost.chop(1);
     while (s.dictionaryHost.endsWith(u'/'))

@@ -26,6 +26,14 @@ struct Settings
     // alone, as it always could be.
     bool showStrokeOrder = false;
     bool showWritingPad = false;
+    // [Sheets] PaperSize: the paper printed worksheets are laid out for, "A4" or
+    // "Letter"; anything else means A4.
+    QString sheetPaperSize;
+    // [Speech]: Voice=recorded says the dictated character in the recorded human
+    // voice where it has the reading (the default), Voice=synthetic always in the
+    // synthetic one. Volume is 0 to 100.
+    bool recordedVoice = true;
+    int speechVolume = 100;
 
     static Settings load(const AppDir &dir);
     // Gives a user whose folder is not the shipped one their own qingjian.ini on first

@@ -1,13 +1,15 @@
 #include "textbookdialog.h"
 
-#include "browserpane.h"
+#include "lexicon.h"
 #include "listfilters.h"
 #include "localstore.h"
+#include "pinyindictionary.h"
 #include "platform.h"
 #include "prompter.h"
 #include "reportview.h"
 #include "sharedlistclient.h"
 #include "textbookchoices.h"
+#include "worksheetdialog.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -50,10 +52,13 @@ QPlainTextEdit *entryEdit(const QString &accessibleName, QWidget *parent)
 }
 } // namespace
 
-TextbookDialog::TextbookDialog(Platform &platform, const AppDir &dir, QWidget *parent)
+TextbookDialog::TextbookDialog(Platform &platform, const AppDir &dir, const PinyinDictionary &pinyin,
+                               const StrokeDataFile &strokes, QWidget *parent)
     : QDialog(parent)
     , m_platform(platform)
     , m_dir(dir)
+    , m_pinyin(pinyin)
+    , m_strokes(strokes)
 {
     setWindowTitle(QStringLiteral("输入课本上听写的汉字"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -114,6 +119,7 @@ void TextbookDialog::buildControls()
     okNote = redLabel(QStringLiteral("输入完毕后，点击确定按钮，这些字就会进入生字框，点击主界面上生字框里的数字进行听写！"),
                       this);
     okNote->setFont(QFont(QStringLiteral("宋体"), 10.5));
+    sheetButton = new QPushButton(QStringLiteral("打印练习纸"), this);
     okButton = new QPushButton(QStringLiteral("确定"), this);
     okButton->setDefault(true);
 
@@ -123,15 +129,7 @@ void TextbookDialog::buildControls()
     charactersLabel->setBuddy(charactersEdit);
     wordsLabel->setBuddy(wordsEdit);
 
-    // The panes only carry requests; the learner never sees them, so the pages
-    // they load must not open dialogs either.
-    listPane = m_platform.createPane(this);
-    requestPane = m_platform.createPane(this);
-    for (BrowserPane *pane : {listPane, requestPane}) {
-        pane->view()->hide();
-        pane->setSilent(true);
-    }
-    sharedList = new SharedListClient(m_platform.settings(), *listPane, *requestPane, this);
+    sharedList = new SharedListClient(m_platform.settings(), this);
 }
 
 void TextbookDialog::layOut()
@@ -167,7 +165,11 @@ void TextbookDialog::layOut()
     editor->addWidget(wordsLabel);
     editor->addWidget(wordsEdit, 1);
     editor->addWidget(okNote);
-    editor->addWidget(okButton, 0, Qt::AlignRight);
+    auto *commands = new QHBoxLayout;
+    commands->addStretch(1);
+    commands->addWidget(sheetButton);
+    commands->addWidget(okButton);
+    editor->addLayout(commands);
 
     auto *columns = new QHBoxLayout(this);
     columns->addLayout(lists, 3);
@@ -186,6 +188,7 @@ void TextbookDialog::wire()
         connect(edit, &QPlainTextEdit::textChanged, sharedList, &SharedListClient::markEdited);
     connect(saveButton, &QPushButton::clicked, this, &TextbookDialog::onSaveClicked);
     connect(deleteLocalButton, &QPushButton::clicked, this, &TextbookDialog::onDeleteLocalClicked);
+    connect(sheetButton, &QPushButton::clicked, this, &TextbookDialog::onSheetClicked);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     sharedHeading->installEventFilter(this);
 
@@ -289,6 +292,16 @@ void TextbookDialog::onSharedHeadingDoubleClicked()
         m_platform.prompter().inputBox(QStringLiteral("密码"), QStringLiteral("青简"), true);
     if (answer && sharedList->remove(row->id, *answer))
         allSharedView->removeSelected();
+}
+
+void TextbookDialog::onSheetClicked()
+{
+    const EditorContent content = editorContent();
+    const WorksheetSource source =
+        WorksheetSource::make(Editor::sheetTitle(content), Editor::sheetTexts(content), m_pinyin,
+                              m_dir.readTextFile(Lexicon::WordsFile), content.words);
+    WorksheetDialog sheet(m_platform, m_dir, m_strokes, source, WorksheetDialog::Offer::PdfOnly, this);
+    sheet.exec();
 }
 
 void TextbookDialog::onSharedSetsArrived(const QList<TextbookList> &sets)

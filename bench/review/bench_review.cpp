@@ -12,9 +12,12 @@
 #include <QtTest>
 
 #include "../dictation/benchclock.h"
+#include "../../tests/review/reviewfixture.h"
 
 namespace {
 constexpr int LogLines = 200000;
+// After every line of the log.
+const QDateTime Later(QDate(2100, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, 0);
 
 // A learner working through the tiers: each day some new characters, the rest
 // reviews of characters already seen; about one answer in six wrong.
@@ -30,7 +33,7 @@ QByteArray syntheticLog()
         const int rank = fresh ? introduced++ : random.bounded(std::max(1, introduced));
         const int number = CharacterInventory::TopNumber - rank;
         const ReviewRecord record{start.addDays(day).addSecs(line % 150 * 20), number,
-                                  QString(QChar(0x4E00 + number)),
+                                  ReviewFixture::character(number),
                                   random.bounded(6) == 0 ? ReviewRecord::Kind::Wrong : ReviewRecord::Kind::Right};
         bytes += record.toLine() + '\n';
     }
@@ -57,17 +60,17 @@ private slots:
     {
         const ReviewLog log(m_dir.filePath(ReviewLog::FileName));
         ReviewLog::Contents contents;
-        report("read + parse 200,000 lines (median of 7)", medianMs(7, [&] { contents = log.read(); }));
+        report("read + parse 200,000 lines (median of 7)", medianMs(7, [&] { contents = log.read(m_inventory, Later); }));
         QCOMPARE(contents.records.size(), LogLines);
         ReviewHistory history;
         report("replay into 6730 states (median of 7)",
                medianMs(7, [&] { history = ReviewHistory::replay(contents.records, 0.9); }));
         report("read + parse + replay (median of 7)",
-               medianMs(7, [&] { history = ReviewHistory::replay(log.read().records, 0.9); }));
+               medianMs(7, [&] { history = ReviewHistory::replay(log.read(m_inventory, Later).records, 0.9); }));
         const QDate today = contents.records.last().day();
         QList<int> plan;
         report("today's plan (median of 7)", medianMs(7, [&] {
-                   plan = DailyReview::plan(history, CharacterInventory().tierNumbers(1), today, ReviewSettings());
+                   plan = DailyReview::plan(history, m_inventory.tierNumbers(1), QString(), today, ReviewSettings());
                }));
         std::printf("planned today: %lld\n", static_cast<long long>(plan.size()));
     }
@@ -75,13 +78,13 @@ private slots:
     void openProgressWindow()
     {
         const ReviewLog log(m_dir.filePath(ReviewLog::FileName));
-        const ReviewLog::Contents contents = log.read();
+        const ReviewLog::Contents contents = log.read(m_inventory, Later);
         const ReviewHistory history = ReviewHistory::replay(contents.records, 0.9);
         const QString record(CharacterInventory::CharacterCount, u'2');
         const QDate today = contents.records.last().day();
         report("progress data (median of 7)",
-               medianMs(7, [&] { ProgressData::compute(record, history, today, 2400); }));
-        const ProgressData data = ProgressData::compute(record, history, today, 2400);
+               medianMs(7, [&] { ProgressData::compute(record, history, today, ReviewSettings(), 2400); }));
+        const ProgressData data = ProgressData::compute(record, history, today, ReviewSettings(), 2400);
         report("progress window: construct + first paint (median of 7)", medianMs(7, [&] {
                    ProgressWindow window(data);
                    window.grab();
@@ -90,6 +93,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    const CharacterInventory m_inventory = ReviewFixture::inventory();
 };
 
 QTEST_MAIN(BenchReview)

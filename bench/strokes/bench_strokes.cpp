@@ -1,6 +1,6 @@
 // Reading one character from the shipped stroke data (the file mapped once, as
-// the program keeps it), and grading one writing of a simple and of a complex
-// character.
+// the program keeps it), checking the file and its index for the about window,
+// and grading one writing of a simple and of a complex character.
 #include "strokedatafile.h"
 #include "strokegrader.h"
 
@@ -19,6 +19,14 @@ private slots:
         QBENCHMARK {
             StrokeDataFile data(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
             data.isAvailable();
+        }
+    }
+
+    void checkForTheAboutWindow()
+    {
+        QBENCHMARK {
+            StrokeDataFile data(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
+            data.status();
         }
     }
 

@@ -53,7 +53,7 @@ void DictationSession::load(const AppDir &dir)
     fillTierLists(m_board, m_inventory, m_record, m_tables.polyphones);
 
     if (ReviewSchedule *schedule = m_state.reviewSchedule) {
-        schedule->planSitting(tierNumbers(m_board, currentTier()));
+        schedule->planSitting(tierNumbers(m_board, currentTier()), recordDigits());
         m_frontEnd.showReviewCaption(schedule->sittingCaption());
     }
     m_frontEnd.after(FirstTipDelayMs, [this] { m_frontEnd.speak(FirstTip); });
@@ -150,7 +150,7 @@ void DictationSession::startReview()
     ReviewSchedule *schedule = m_state.reviewSchedule;
     if (!schedule || m_reviewing)
         return;
-    schedule->planSitting(tierNumbers(m_board, currentTier()));
+    schedule->planSitting(tierNumbers(m_board, currentTier()), recordDigits());
     if (schedule->sitting().isEmpty()) {
         m_frontEnd.inform(NothingToReview);
         return;

@@ -1,5 +1,7 @@
 #include "listpagemarkup.h"
 
+#include "sharedlistprotocol.h"
+
 namespace {
 const QByteArray Head = QByteArrayLiteral(
     "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
@@ -22,7 +24,7 @@ void appendEscaped(QByteArray &page, const QByteArray &utf8)
     page.append(utf8.constData() + from, utf8.size() - from);
 }
 
-void appendCell(QByteArray &page, const char *startTag, const QString &value)
+void appendCell(QByteArray &page, const QByteArray &startTag, const QString &value)
 {
     page += startTag;
     appendEscaped(page, value.toUtf8());
@@ -38,13 +40,16 @@ QByteArray page(const QList<SharedSet> &sets)
     page.reserve(1024 + sets.size() * 256);
     page += Head;
     page += "<title>共享课文</title></head><body>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
-            "<tr><th>编号</th><th>出版社</th><th>年级</th><th>课文名字</th><th>字</th><th>词</th></tr>\n";
+            "<tr><th>编号</th><th>" + SharedListProtocol::ListPageMark.toUtf8()
+        + "</th><th>年级</th><th>课文名字</th><th>字</th><th>词</th></tr>\n";
+    const QByteArray idCell = "<tr><td style=\"color:" + SharedListProtocol::IdColour.toLatin1() + "\">";
+    const QByteArray fieldCell = "<td style=\"color:" + SharedListProtocol::FieldColour.toLatin1() + "\">";
     for (const SharedSet &set : sets) {
-        page += "<tr><td style=\"color:#ff88ff\">";
+        page += idCell;
         page += QByteArray::number(set.id);
         page += "</td>";
         for (const QString *value : {&set.edition, &set.grade, &set.lesson, &set.characters, &set.words})
-            appendCell(page, "<td style=\"color:#ff99ff\">", *value);
+            appendCell(page, fieldCell, *value);
         page += "</tr>\n";
     }
     page += "</table>\n</body></html>\n";

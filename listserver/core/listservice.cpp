@@ -1,20 +1,24 @@
 #include "listservice.h"
 
 #include "basiccredentials.h"
+#include "listpagepublisher.h"
 #include "listpagemarkup.h"
 #include "passwordhash.h"
 #include "requesttarget.h"
 #include "setrepository.h"
+#include "sharedlistprotocol.h"
 
 #include <QElapsedTimer>
+#include <QHostAddress>
+
+#include <algorithm>
 
 namespace {
-const QString AdminUser = QStringLiteral("admin");
-const QStringList UploadKeys = {QStringLiteral("chubanshe"), QStringLiteral("nianji"), QStringLiteral("mingzi"),
-                                QStringLiteral("zi"), QStringLiteral("ci")};
-// The client finds a set's cells by these colours anywhere in the page, so a value
-// holding one would be read back as the start of another cell.
-const QStringList CellMarks = {QStringLiteral("ff88ff"), QStringLiteral("ff99ff")};
+using namespace SharedListProtocol;
+
+// The client finds a set's cells by these colours anywhere in the page, with or
+// without their "#", so a value holding one would be read back as another cell.
+const QStringList CellMarks = {IdColour.mid(1), FieldColour.mid(1)};
 
 HttpResponse reply(int status, const QString &text)
 {
@@ -42,6 +46,26 @@ bool acceptsDeflate(const QByteArray &acceptEncoding)
     return false;
 }
 
+// The path alone, as the service will read it: what decides where a request goes.
+QString pathOf(const QByteArray &target)
+{
+    const qsizetype mark = target.indexOf('?');
+    const std::optional<RequestTarget> path = RequestTarget::parse(mark < 0 ? target : target.first(mark));
+    return path ? path->path.toLower() : QString();
+}
+
+// One form for every spelling of an address ("::ffff:127.0.0.1", " 127.0.0.1").
+QString normalAddress(const QByteArray &text)
+{
+    const QByteArray trimmed = text.trimmed();
+    const QHostAddress address(QString::fromLatin1(trimmed));
+    if (address.isNull())
+        return QString::fromLatin1(trimmed);
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    return isIpv4 ? QHostAddress(ipv4).toString() : address.toString();
+}
+
 std::function<qint64()> steadyClock()
 {
     auto timer = std::make_shared<QElapsedTimer>();
@@ -50,8 +74,10 @@ std::function<qint64()> steadyClock()
 }
 } // namespace
 
-ListService::ListService(SetRepository &repository, Options options, std::function<qint64()> clockMs)
+ListService::ListService(SetRepository &repository, ListPagePublisher &pages, Options options,
+                         std::function<qint64()> clockMs)
     : m_repository(repository),
+      m_pages(pages),
       m_options(std::move(options)),
       m_clockMs(clockMs ? std::move(clockMs) : steadyClock()),
       m_uploads(m_options.uploadsPerMinute),
@@ -59,13 +85,35 @@ ListService::ListService(SetRepository &repository, Options options, std::functi
 {
 }
 
+bool ListService::isTrustedProxy(const QString &address) const
+{
+    const QString normal = normalAddress(address.toLatin1());
+    return std::any_of(m_options.trustedProxies.cbegin(), m_options.trustedProxies.cend(),
+                       [&normal](const QString &proxy) { return normalAddress(proxy.toLatin1()) == normal; });
+}
+
 QString ListService::clientAddress(const HttpRequest &request) const
 {
-    if (request.forwardedFor.isEmpty() || !m_options.trustedProxies.contains(request.peerAddress))
+    if (!isTrustedProxy(request.peerAddress))
         return request.peerAddress;
-    // The proxy appends the address it saw last; earlier entries are the client's word.
-    const QByteArray last = request.forwardedFor.split(',').constLast().trimmed();
-    return last.isEmpty() ? request.peerAddress : QString::fromLatin1(last);
+    // Each proxy appends the address it saw, so reading from the right, the first
+    // entry that is not one of ours is the address our nearest proxy was reached from.
+    const QList<QByteArray> entries = request.forwardedFor.split(',');
+    QString client = request.peerAddress;
+    for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
+        if (entry->trimmed().isEmpty())
+            continue;
+        client = normalAddress(*entry);
+        if (!isTrustedProxy(client))
+            break;
+    }
+    return client;
+}
+
+bool ListService::needsWorker(const HttpRequest &request)
+{
+    const QString path = pathOf(request.target);
+    return request.method == "GET" && (path == UploadPath || path == DeletePath);
 }
 
 HttpResponse ListService::handle(const HttpRequest &request)
@@ -75,64 +123,40 @@ HttpResponse ListService::handle(const HttpRequest &request)
         response.headers.append(qMakePair(QByteArray("Allow"), QByteArray("GET, HEAD")));
         return response;
     }
-    const qsizetype requestLineBytes = request.method.size() + 1 + request.target.size() + 9; // + " HTTP/1.1"
-    if (requestLineBytes > MaxRequestLineBytes)
-        return reply(400, QStringLiteral("The request is too long."));
     const std::optional<RequestTarget> target = RequestTarget::parse(request.target);
     if (!target)
         return reply(400, QStringLiteral("The request is not well-formed."));
     const QString path = target->path.toLower();
-    if (path == QLatin1String("/qjdictall1.asp"))
+    if (path == ListPath)
         return listAll(acceptsDeflate(request.acceptEncoding));
-    const bool changes = path == QLatin1String("/qjdict.asp") || path == QLatin1String("/qjdictdel.asp");
+    const bool changes = path == UploadPath || path == DeletePath;
     if (changes && request.method == "HEAD") {
         // A HEAD request, as link checkers send, must not store or delete anything.
         HttpResponse response = reply(405, QStringLiteral("Uploads and deletes are GET requests."));
         response.headers.append(qMakePair(QByteArray("Allow"), QByteArray("GET")));
         return response;
     }
-    if (path == QLatin1String("/qjdict.asp"))
+    if (path == UploadPath)
         return upload(*target, clientAddress(request));
-    if (path == QLatin1String("/qjdictdel.asp"))
+    if (path == DeletePath)
         return remove(*target, request, clientAddress(request));
     return reply(404, QStringLiteral("Not found."));
 }
 
-HttpResponse ListService::listAll(bool deflate)
+HttpResponse ListService::listAll(bool deflate) const
 {
-    const HttpResponse unavailable = reply(503, QStringLiteral("The list is not available right now; please try again later."));
-    // Read before the sets: a change in between makes the next request build again.
-    const std::optional<QPair<qint64, qint64>> revision = m_repository.revision();
-    if (!revision)
-        return unavailable;
-    {
-        std::lock_guard lock(m_cacheMutex);
-        if (m_cache.revision == *revision)
-            return pageResponse(deflate);
-    }
-    const std::optional<QList<SharedSet>> sets = m_repository.all();
-    if (!sets)
-        return unavailable;
-    const QByteArray page = ListPageMarkup::page(*sets);
-    std::lock_guard lock(m_cacheMutex);
-    m_cache = {*revision, page, {}};
-    return pageResponse(deflate);
-}
-
-// Called with the cache locked.
-HttpResponse ListService::pageResponse(bool deflate)
-{
+    const std::shared_ptr<const PublishedPage> page = m_pages.current();
+    if (!page)
+        return reply(503, QStringLiteral("The list is not available right now; please try again later."));
     if (!deflate)
-        return {200, m_cache.page, {}};
-    // HTTP's "deflate" is the zlib format, which qCompress writes after a 4-byte length.
-    if (m_cache.deflated.isEmpty())
-        m_cache.deflated = qCompress(m_cache.page, 6).mid(4);
-    return {200, m_cache.deflated, {{"Content-Encoding", "deflate"}, {"Vary", "Accept-Encoding"}}};
+        return {200, page->plain, {}};
+    return {200, page->deflated, {{"Content-Encoding", "deflate"}, {"Vary", "Accept-Encoding"}}};
 }
 
 HttpResponse ListService::upload(const RequestTarget &target, const QString &client)
 {
     QString values[5];
+    bool anyValue = false;
     for (int i = 0; i < 5; ++i) {
         values[i] = target.value(UploadKeys[i]);
         if (characterCount(values[i]) > MaxValueLength)
@@ -140,28 +164,35 @@ HttpResponse ListService::upload(const RequestTarget &target, const QString &cli
         for (const QString &mark : CellMarks)
             if (values[i].contains(mark, Qt::CaseInsensitive))
                 return reply(400, QStringLiteral("A value holds text the list page uses as a marker."));
+        anyValue = anyValue || !values[i].trimmed().isEmpty();
     }
+    if (!anyValue)
+        return reply(400, QStringLiteral("An upload needs at least one value."));
     if (!m_uploads.take(client, m_clockMs()))
         return reply(429, QStringLiteral("Too many uploads; please wait a minute."));
     const std::optional<qint64> id = m_repository.add({0, values[0], values[1], values[2], values[3], values[4]});
     if (!id)
         return reply(503, QStringLiteral("The set could not be stored right now; please try again later."));
-    return reply(200, QStringLiteral("good"));
+    m_pages.changed();
+    return reply(200, GoodReply);
 }
 
 HttpResponse ListService::remove(const RequestTarget &target, const HttpRequest &request, const QString &client)
 {
-    if (!m_failedDeletes.allows(client, m_clockMs()))
+    // The attempt is counted before the slow hash is worked out, so guesses sent in
+    // parallel can never check more passwords than the limit; the right password
+    // gives its attempt back.
+    if (!m_failedDeletes.take(client, m_clockMs()))
         return reply(429, QStringLiteral("Too many failed attempts; please wait a minute."));
     if (!isAdministrator(request.authorization)) {
-        m_failedDeletes.spend(client, m_clockMs());
         HttpResponse response = reply(401, QStringLiteral("Deleting needs the administrator password."));
-        response.headers.append(qMakePair(QByteArray("WWW-Authenticate"), 
+        response.headers.append(qMakePair(QByteArray("WWW-Authenticate"),
                                           QByteArray("Basic realm=\"qingjian\", charset=\"UTF-8\"")));
         return response;
     }
+    m_failedDeletes.giveBack(client, m_clockMs());
     bool ok = false;
-    const qint64 id = target.value(QStringLiteral("id")).trimmed().toLongLong(&ok);
+    const qint64 id = target.value(IdKey).trimmed().toLongLong(&ok);
     if (!ok)
         return reply(400, QStringLiteral("The id is not a number."));
     const std::optional<bool> removed = m_repository.remove(id);
@@ -169,7 +200,8 @@ HttpResponse ListService::remove(const RequestTarget &target, const HttpRequest 
         return reply(503, QStringLiteral("The set could not be deleted right now; please try again later."));
     if (!*removed)
         return reply(404, QStringLiteral("No set has this id."));
-    return reply(200, QStringLiteral("good"));
+    m_pages.changed();
+    return reply(200, GoodReply);
 }
 
 bool ListService::isAdministrator(const QByteArray &authorization) const

@@ -9,8 +9,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <mutex>
 
+class ListPagePublisher;
 class SetRepository;
 struct RequestTarget;
 
@@ -20,7 +20,7 @@ struct HttpRequest
     QByteArray method;
     QByteArray target; // the raw "/path?query" of the request line
     QByteArray authorization;
-    QByteArray forwardedFor; // X-Forwarded-For, read only from a trusted proxy
+    QByteArray forwardedFor; // every X-Forwarded-For line, joined with ","
     QString peerAddress;
     QByteArray acceptEncoding;
 };
@@ -33,9 +33,10 @@ struct HttpResponse
 };
 
 // The shared-list server's answers: the page of all sets, uploads and administrator
-// deletes, with the limits on size and rate. The page goes out deflated to clients
-// that accept it: a page of 10,000 sets shrinks from megabytes to a small part. Knows nothing of sockets, so it is
-// tested without a network; one instance serves all worker threads at once.
+// deletes, with the limits on size and rate. The page comes ready-made from the
+// publisher, deflated for clients that accept it (a page of 10,000 sets shrinks from
+// megabytes to a small part). Knows nothing of sockets, so it is tested without a
+// network; one instance serves all threads at once.
 class ListService
 {
 public:
@@ -47,37 +48,32 @@ public:
         QStringList trustedProxies; // peers whose X-Forwarded-For names the client
     };
 
-    static constexpr qsizetype MaxValueLength = 2000;         // characters
-    static constexpr qsizetype MaxRequestLineBytes = 16 * 1024; // "GET target HTTP/1.1"
+    static constexpr qsizetype MaxValueLength = 2000; // characters
     static inline const QByteArray ContentType = QByteArrayLiteral("text/html; charset=utf-8");
 
-    ListService(SetRepository &repository, Options options,
+    ListService(SetRepository &repository, ListPagePublisher &pages, Options options,
                 std::function<qint64()> clockMs = {});
 
+    // True for uploads and deletes, which wait on the database or the password hash:
+    // the front end hands them to its workers. Every other answer comes from memory
+    // at once, so it never queues behind them.
+    static bool needsWorker(const HttpRequest &request);
     HttpResponse handle(const HttpRequest &request);
 
-    // The address that limits count against: the peer, or the client a trusted proxy names.
+    // The address that limits count against: the peer, or, when the peer is a trusted
+    // proxy, the right-most X-Forwarded-For entry that is not itself a trusted proxy
+    // (entries further left are whatever the client chose to send).
     QString clientAddress(const HttpRequest &request) const;
+    bool isTrustedProxy(const QString &address) const;
 
 private:
-    HttpResponse listAll(bool deflate);
-    HttpResponse pageResponse(bool deflate);
+    HttpResponse listAll(bool deflate) const;
     HttpResponse upload(const RequestTarget &target, const QString &client);
     HttpResponse remove(const RequestTarget &target, const HttpRequest &request, const QString &client);
     bool isAdministrator(const QByteArray &authorization) const;
 
-    // The last page of all sets and the revision it shows: most requests are lists,
-    // and a page of 10,000 sets is a few megabytes to build.
-    struct CachedPage
-    {
-        QPair<qint64, qint64> revision{-1, -1};
-        QByteArray page;
-        QByteArray deflated; // made when a client first accepts it
-    };
-
     SetRepository &m_repository;
-    std::mutex m_cacheMutex;
-    CachedPage m_cache;
+    ListPagePublisher &m_pages;
     const Options m_options;
     const std::function<qint64()> m_clockMs;
     RateLimiter m_uploads;

@@ -34,19 +34,6 @@ void RateLimiter::forgetFullBuckets(qint64 nowMs)
     });
 }
 
-bool RateLimiter::allows(const QString &client, qint64 nowMs)
-{
-    std::lock_guard lock(m_mutex);
-    return refilled(client, nowMs).tokens >= 1;
-}
-
-void RateLimiter::spend(const QString &client, qint64 nowMs)
-{
-    std::lock_guard lock(m_mutex);
-    Bucket &bucket = refilled(client, nowMs);
-    bucket.tokens = std::max(bucket.tokens - 1, 0.0);
-}
-
 bool RateLimiter::take(const QString &client, qint64 nowMs)
 {
     std::lock_guard lock(m_mutex);
@@ -55,4 +42,11 @@ bool RateLimiter::take(const QString &client, qint64 nowMs)
         return false;
     bucket.tokens -= 1;
     return true;
+}
+
+void RateLimiter::giveBack(const QString &client, qint64 nowMs)
+{
+    std::lock_guard lock(m_mutex);
+    Bucket &bucket = refilled(client, nowMs);
+    bucket.tokens = std::min(m_capacity, bucket.tokens + 1);
 }

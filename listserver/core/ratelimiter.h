@@ -14,12 +14,12 @@ class RateLimiter
 public:
     explicit RateLimiter(int perMinute);
 
-    // True when the client may have one more event now.
-    bool allows(const QString &client, qint64 nowMs);
-    // Counts one event against the client.
-    void spend(const QString &client, qint64 nowMs);
-    // allows() and spend() in one step.
+    // Counts one event against the client; false, counting nothing, when the client
+    // has none left. Reserving before the work starts means parallel requests can
+    // never take more than the limit between them.
     bool take(const QString &client, qint64 nowMs);
+    // Returns an event taken for work that turned out not to count.
+    void giveBack(const QString &client, qint64 nowMs);
 
 private:
     struct Bucket

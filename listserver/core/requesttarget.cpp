@@ -33,11 +33,17 @@ std::optional<QByteArray> percentDecoded(QByteArrayView raw, bool plusIsSpace)
         } else if (c == '+' && plusIsSpace) {
             c = ' ';
         }
-        if (c == '\0')
-            return std::nullopt;
         bytes.append(c);
     }
     return bytes;
+}
+
+// Tab is the one control character a typed value may hold; a CR, LF or NUL would
+// end up in the page or the database as something the learner never typed.
+bool holdsControlCharacter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c != u'\t' && c.category() == QChar::Other_Control; });
 }
 
 bool isUtf8(const QByteArray &bytes)
@@ -84,9 +90,12 @@ std::optional<RequestTarget> RequestTarget::parse(QByteArrayView raw)
     const bool utf8 = std::all_of(parts.cbegin(), parts.cend(), isUtf8);
     QStringList texts;
     for (const QByteArray &part : std::as_const(parts)) {
-        QStringDecoder decoder = utf8 ? QStringDecoder(QStringDecoder::Utf8) : QStringDecoder("GB18030");
+        // Stateless: a sequence cut short at the end of a value is an error, not text
+        // that would quietly go missing.
+        QStringDecoder decoder = utf8 ? QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)
+                                      : QStringDecoder("GB18030", QStringDecoder::Flag::Stateless);
         texts.append(decoder.decode(part));
-        if (!decoder.isValid() || decoder.hasError())
+        if (!decoder.isValid() || decoder.hasError() || holdsControlCharacter(texts.constLast()))
             return std::nullopt;
     }
 

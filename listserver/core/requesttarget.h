@@ -20,7 +20,8 @@ struct RequestTarget
     // The first value under the key; empty when the key is missing.
     QString value(const QString &key) const;
 
-    // Nothing when an escape is malformed, a NUL byte appears anywhere, or the bytes
-    // are neither UTF-8 nor GB18030.
+    // Nothing when an escape is malformed, a part holds a control character other
+    // than tab (NUL, CR, LF…), or the bytes are neither whole UTF-8 nor whole GB18030
+    // (a sequence cut short counts as neither).
     static std::optional<RequestTarget> parse(QByteArrayView raw);
 };

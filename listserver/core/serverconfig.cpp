@@ -1,5 +1,7 @@
 #include "serverconfig.h"
 
+#include "passwordhash.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QSettings>
@@ -22,6 +24,10 @@ const QString Usage = QStringLiteral(
     "                        UploadsPerMinute=60        uploads allowed per client address\n"
     "                        FailedDeletesPerMinute=5   wrong delete passwords per client address\n"
     "                        TrustedProxies=127.0.0.1   reverse proxies whose X-Forwarded-For names the client\n"
+    "                        MaxConnections=512         connections open at once, all clients together\n"
+    "                        MaxConnectionsPerAddress=16  connections open at once from one address\n"
+    "                        RequestTimeout=5           seconds a client has to send its whole request\n"
+    "                        DatabaseTimeout=5          seconds one database statement may take or wait\n"
     "                      Command-line flags win over the file.\n"
     "  --help              this text\n"
     "\n"
@@ -43,17 +49,34 @@ bool setListen(ServerConfig &config, const QString &value, QString *error)
     return true;
 }
 
-bool readRate(const QSettings &ini, const char *key, int &rate, QString *error)
+// A value of one piece of text. QSettings reads an unquoted comma as a list, which
+// would otherwise come back as nothing at all and quietly leave the default in place.
+bool readText(const QSettings &ini, const char *key, QString &text, QString *error)
+{
+    const QVariant value = ini.value(QLatin1String(key));
+    if (value.typeId() == QMetaType::QStringList) {
+        *error = QStringLiteral("%1 cannot be read: it holds a comma; put the whole value in double quotes")
+                     .arg(QLatin1String(key));
+        return false;
+    }
+    text = value.toString().trimmed();
+    return true;
+}
+
+bool readNumber(const QSettings &ini, const char *key, int &number, QString *error)
 {
     if (!ini.contains(QLatin1String(key)))
         return true;
+    QString text;
+    if (!readText(ini, key, text, error))
+        return false;
     bool ok = false;
-    const int value = ini.value(QLatin1String(key)).toString().trimmed().toInt(&ok);
+    const int value = text.toInt(&ok);
     if (!ok || value < 1) {
         *error = QStringLiteral("%1 must be a whole number above 0").arg(QLatin1String(key));
         return false;
     }
-    rate = value;
+    number = value;
     return true;
 }
 
@@ -64,17 +87,29 @@ bool readFile(ServerConfig &config, const QString &path, QString *error)
         return false;
     }
     const QSettings ini(path, QSettings::IniFormat);
-    const auto text = [&ini](const char *key) { return ini.value(QLatin1String(key)).toString().trimmed(); };
-    if (!text("Listen").isEmpty() && !setListen(config, text("Listen"), error))
+    if (ini.status() != QSettings::NoError) {
+        *error = QStringLiteral("cannot read the configuration file %1").arg(path);
         return false;
-    config.database = text("Database");
-    config.adminPasswordHash = text("AdminPasswordHash");
+    }
+    QString listen;
+    if (!readText(ini, "Listen", listen, error) || (!listen.isEmpty() && !setListen(config, listen, error))
+        || !readText(ini, "Database", config.database, error)
+        || !readText(ini, "AdminPasswordHash", config.adminPasswordHash, error))
+        return false;
+    if (!config.adminPasswordHash.isEmpty() && !PasswordHash::isWellFormed(config.adminPasswordHash)) {
+        *error = QStringLiteral("AdminPasswordHash cannot be read: set it again with the password tool");
+        return false;
+    }
     // A list with commas reads back as a string list.
     for (const QString &proxy : ini.value(QStringLiteral("TrustedProxies")).toStringList())
         for (const QString &part : proxy.split(u',', Qt::SkipEmptyParts))
             config.trustedProxies.append(part.trimmed());
-    return readRate(ini, "UploadsPerMinute", config.uploadsPerMinute, error)
-        && readRate(ini, "FailedDeletesPerMinute", config.failedDeletesPerMinute, error);
+    return readNumber(ini, "UploadsPerMinute", config.uploadsPerMinute, error)
+        && readNumber(ini, "FailedDeletesPerMinute", config.failedDeletesPerMinute, error)
+        && readNumber(ini, "MaxConnections", config.maxConnections, error)
+        && readNumber(ini, "MaxConnectionsPerAddress", config.maxConnectionsPerAddress, error)
+        && readNumber(ini, "RequestTimeout", config.requestTimeoutSeconds, error)
+        && readNumber(ini, "DatabaseTimeout", config.databaseTimeoutSeconds, error);
 }
 } // namespace
 

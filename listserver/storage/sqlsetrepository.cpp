@@ -5,6 +5,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace {
 // Each thread's connections, closed when the thread ends: a QtSql connection may
@@ -56,8 +59,9 @@ bool exec(QSqlDatabase &db, const QString &sql)
 }
 } // namespace
 
-SqlSetRepository::SqlSetRepository(DatabaseTarget target)
+SqlSetRepository::SqlSetRepository(DatabaseTarget target, int timeoutMs)
     : m_target(std::move(target)),
+      m_timeoutMs(timeoutMs),
       m_namePrefix(QStringLiteral("qingjian-listserver-%1-").arg(++repositorySerial))
 {
 }
@@ -79,11 +83,11 @@ bool SqlSetRepository::open(QSqlDatabase &db)
 {
     if (m_target.kind == DatabaseTarget::Kind::Sqlite) {
         QDir().mkpath(QFileInfo(m_target.file).absolutePath());
-        // Writers from several threads wait for each other instead of failing at once.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        // Writers from several threads wait for each other, up to the time limit.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_timeoutMs));
         db.setDatabaseName(m_target.file);
     } else {
-        db.setConnectOptions(QStringLiteral("connect_timeout=3"));
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(std::max(2, (m_timeoutMs + 999) / 1000)));
         db.setHostName(m_target.host);
         db.setPort(m_target.port);
         db.setUserName(m_target.user);
@@ -91,20 +95,41 @@ bool SqlSetRepository::open(QSqlDatabase &db)
         db.setDatabaseName(m_target.name);
     }
     if (!db.open())
-        return false;
+        return m_target.kind == DatabaseTarget::Kind::Sqlite && openReadOnly(db);
     // In WAL mode, NORMAL loses no committed upload when the server crashes and never
     // corrupts the file; only a power cut may take the last moments' uploads. FULL
     // would sync every upload and hold 50 clients to about 400 uploads a second here.
-    if (m_target.kind == DatabaseTarget::Kind::Sqlite
-        && !(exec(db, QStringLiteral("PRAGMA journal_mode=WAL")) && exec(db, QStringLiteral("PRAGMA synchronous=NORMAL")))) {
-        db.close();
-        return false;
+    const QStringList settings = m_target.kind == DatabaseTarget::Kind::Sqlite
+        ? QStringList{QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")}
+        : QStringList{QStringLiteral("SET statement_timeout = %1").arg(m_timeoutMs)};
+    for (const QString &setting : settings) {
+        if (!exec(db, setting)) {
+            db.close();
+            return m_target.kind == DatabaseTarget::Kind::Sqlite && openReadOnly(db);
+        }
     }
     if (!m_schemaReady && !migrate(db)) {
         db.close();
         return false;
     }
     return true;
+}
+
+// The file as it is, for reading only: a full or read-only disk still lets the list
+// be served. No schema step is tried; a file without the table fails its queries.
+// SQLite reads a WAL file only with its shared-memory file beside it, which a
+// read-only folder cannot take; without changes waiting in a "-wal" file the main
+// file holds every set, and is read as one that cannot change.
+bool SqlSetRepository::openReadOnly(QSqlDatabase &db)
+{
+    const bool changesWaiting = QFileInfo::exists(m_target.file + QStringLiteral("-wal"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI").arg(m_timeoutMs));
+    db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(m_target.file).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                       + (changesWaiting ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1")));
+    if (db.open())
+        return true;
+    qWarning("qingjian-listserver: database error: %s", qPrintable(db.lastError().text()));
+    return false;
 }
 
 bool SqlSetRepository::migrate(QSqlDatabase &db)
@@ -166,7 +191,7 @@ auto SqlSetRepository::withConnection(Work work) -> decltype(work(std::declval<Q
         if (open(db))
             result = work(db);
     }
-    if (!result)
+    if (!result || db.connectOptions().contains(QLatin1String("QSQLITE_OPEN_READONLY")))
         db.close();
     return result;
 }
@@ -200,7 +225,14 @@ std::optional<qint64> SqlSetRepository::add(const SharedSet &set)
             query.addBindValue(value->isNull() ? QStringLiteral("") : *value);
         if (!query.exec() || !query.next())
             return failed(query);
-        return query.value(0).toLongLong();
+        const qint64 id = query.value(0).toLongLong();
+        // SQLite hands out the new row before it has written anything: the statement,
+        // and with it the commit of its implicit transaction, ends only with the step
+        // past the row, and that is where a full or read-only disk shows. PostgreSQL
+        // has committed by the time the row arrives.
+        if (query.next() || query.lastError().isValid())
+            return failed(query);
+        return id;
     });
 }
 
@@ -211,6 +243,7 @@ std::optional<bool> SqlSetRepository::remove(qint64 id)
         if (!query.prepare(QStringLiteral("DELETE FROM shared_sets WHERE id = ?")))
             return failed(query);
         query.addBindValue(id);
+        // Without rows to hand out, the statement runs to its end, commit included.
         if (!query.exec())
             return failed(query);
         return query.numRowsAffected() > 0;

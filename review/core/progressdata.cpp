@@ -2,7 +2,9 @@
 
 #include "boardfill.h"
 #include "characterinventory.h"
+#include "dailyreview.h"
 #include "reviewhistory.h"
+#include "reviewsettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,51 +31,75 @@ QList<TierCounts> tierCounts(QStringView record)
     return tiers;
 }
 
-// The share of each tier within the `recognised` most frequent characters.
-QList<double> readShares(int recognised)
+// The 95% Wilson score interval of a rate of k in n, n > 0.
+std::pair<double, double> wilsonInterval(int k, int n)
 {
-    QList<double> shares(CharacterInventory::TierCount, 0.0);
-    for (int number = 0; number < CharacterInventory::CharacterCount; ++number) {
-        if (CharacterInventory::frequencyRank(number) <= recognised)
-            shares[CharacterInventory::tierOf(number)] += 1.0;
-    }
-    for (int tier = 0; tier < CharacterInventory::TierCount; ++tier)
-        shares[tier] /= CharacterInventory::tierSize(tier);
-    return shares;
+    constexpr double z = ProgressData::WilsonZ;
+    const double p = double(k) / n;
+    const double zz = z * z;
+    const double centre = (p + zz / (2 * n)) / (1 + zz / n);
+    const double half = z / (1 + zz / n) * std::sqrt(p * (1 - p) / n + zz / (4.0 * n * n));
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
 }
 
-ProgressData::WritingEstimate estimateWriting(const QList<TierCounts> &tiers, std::optional<int> recognised)
+int bandOf(int number)
 {
-    const QList<double> shares = recognised ? readShares(*recognised) : QList<double>();
-    int known = 0;
-    double estimate = 0;
-    std::optional<double> nearestRate; // of the last tier, going down, tested enough
-    for (int t = 0; t < tiers.size(); ++t) {
-        const TierCounts &tier = tiers[t];
-        known += tier.known;
-        const int tested = tier.known + tier.wrong;
-        double rate = 0.0;
-        if (tested >= ProgressData::MinimumSample) {
-            rate = double(tier.known) / tested;
-            nearestRate = rate;
-        } else if (recognised && nearestRate) {
-            rate = *nearestRate * shares[t];
+    const int tier = CharacterInventory::tierOf(number);
+    return tier * ProgressData::BandsPerTier
+           + (CharacterInventory::positionInTier(number) - 1) * ProgressData::BandsPerTier
+                 / CharacterInventory::tierSize(tier);
+}
+
+ProgressData::WritingEstimate estimateWriting(QStringView record, std::optional<int> recognised)
+{
+    struct Band
+    {
+        int known = 0;
+        int tested = 0;
+        int countable = 0; // untested, and within what the learner reads
+    };
+    QList<Band> bands(CharacterInventory::TierCount * ProgressData::BandsPerTier);
+    for (int number = 0; number < CharacterInventory::CharacterCount; ++number) {
+        Band &band = bands[bandOf(number)];
+        const Mark mark = markFromRecord(record, number);
+        if (mark == MarkGreen || mark == MarkRed) {
+            band.known += mark == MarkGreen;
+            ++band.tested;
+        } else if (!recognised || CharacterInventory::frequencyRank(number) <= *recognised) {
+            ++band.countable;
         }
-        if (recognised)
-            rate = std::min(rate, shares[t]);
-        estimate += tier.untested * rate;
     }
-    return {known, known + int(std::lround(estimate)), recognised};
+    ProgressData::WritingEstimate estimate;
+    estimate.recognised = recognised;
+    double expected = 0;
+    double low = 0;
+    double high = 0;
+    for (const Band &band : bands) {
+        estimate.confirmed += band.known;
+        if (band.tested < ProgressData::MinimumSample)
+            continue;
+        ++estimate.bandsEstimated;
+        const auto [lower, upper] = wilsonInterval(band.known, band.tested);
+        expected += band.countable * double(band.known) / band.tested;
+        low += band.countable * lower;
+        high += band.countable * upper;
+    }
+    estimate.estimated = estimate.confirmed + int(std::lround(expected));
+    estimate.low = estimate.confirmed + int(std::lround(low));
+    estimate.high = estimate.confirmed + int(std::lround(high));
+    return estimate;
 }
 } // namespace
 
 ProgressData ProgressData::compute(QStringView record, const ReviewHistory &history, QDate today,
-                                   std::optional<int> recognised)
+                                   const ReviewSettings &settings, std::optional<int> recognised)
 {
     ProgressData data;
     data.today = today;
     data.tiers = tierCounts(record);
-    data.writing = estimateWriting(data.tiers, recognised);
+    data.writing = estimateWriting(record, recognised);
+    const DailyReview::DayUse used = DailyReview::used(history, today);
+    data.cap = {settings.dailyLimit, settings.newPerDay, used.due + used.fresh};
     for (int back = DaysBack - 1; back >= 0; --back) {
         const QDate day = today.addDays(-back);
         const ReviewHistory::DayTally tally = history.tally(day);

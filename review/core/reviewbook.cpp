@@ -5,24 +5,33 @@
 #include "dailyreview.h"
 
 ReviewBook::ReviewBook(const AppDir &dir, const Clock &clock)
-    : ReviewBook(dir.filePath(ReviewLog::FileName), ReviewSettings::load(dir), clock)
+    : ReviewBook(dir.filePath(ReviewLog::FileName), ReviewSettings::load(dir), CharacterInventory::load(dir), clock)
 {
 }
 
-ReviewBook::ReviewBook(QString logPath, const ReviewSettings &settings, const Clock &clock)
+ReviewBook::ReviewBook(QString logPath, const ReviewSettings &settings, CharacterInventory inventory,
+                       const Clock &clock)
     : m_clock(clock)
     , m_settings(settings)
+    , m_inventory(std::move(inventory))
     , m_log(std::move(logPath))
     , m_history(settings.desiredRetention)
 {
-    const ReviewLog::Contents contents = m_log.read();
+    const ReviewLog::Contents contents = m_log.read(m_inventory, m_clock.now());
     m_history = ReviewHistory::replay(contents.records, settings.desiredRetention);
     m_skippedLines = contents.skippedLines;
 }
 
-void ReviewBook::startSitting(const QList<int> &tierNumbers, const QDateTime &now)
+void ReviewBook::startSitting(const QList<int> &tierNumbers, QStringView record, const QDateTime &now)
 {
-    m_queue = ReviewQueue(DailyReview::plan(m_history, tierNumbers, now.date(), m_settings));
+    m_tierNumbers = tierNumbers;
+    m_record = record.toString();
+    m_queue = ReviewQueue(plan(now.date()));
+}
+
+QList<int> ReviewBook::plan(QDate today) const
+{
+    return DailyReview::plan(m_history, m_tierNumbers, m_record, today, m_settings);
 }
 
 QString ReviewBook::caption() const
@@ -32,14 +41,22 @@ QString ReviewBook::caption() const
 
 bool ReviewBook::logAnswer(int number, const QString &character, bool right, const QDateTime &now)
 {
+    const ReviewRecord record{now, number, character, right ? ReviewRecord::Kind::Right : ReviewRecord::Kind::Wrong};
+    if (!record.namesItsCharacter(m_inventory))
+        return false;
     m_queue.answer(number, right);
-    return append({now, number, character, right ? ReviewRecord::Kind::Right : ReviewRecord::Kind::Wrong});
+    const bool logged = append(record);
+    m_queue.follow(plan(now.date()));
+    return logged;
 }
 
 bool ReviewBook::reset(int number, const QString &character, const QDateTime &now)
 {
+    const ReviewRecord record{now, number, character, ReviewRecord::Kind::Reset};
+    if (!record.namesItsCharacter(m_inventory))
+        return false;
     m_queue.remove(number);
-    return append({now, number, character, ReviewRecord::Kind::Reset});
+    return append(record);
 }
 
 void ReviewBook::recordAnswer(int number, const QString &character, bool right)
@@ -52,9 +69,9 @@ void ReviewBook::resetCharacter(int number, const QString &character)
     reset(number, character, m_clock.now());
 }
 
-void ReviewBook::planSitting(const QList<int> &tierNumbers)
+void ReviewBook::planSitting(const QList<int> &tierNumbers, QStringView record)
 {
-    startSitting(tierNumbers, m_clock.now());
+    startSitting(tierNumbers, record, m_clock.now());
 }
 
 bool ReviewBook::append(const ReviewRecord &record)

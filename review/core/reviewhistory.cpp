@@ -23,6 +23,7 @@ void ReviewHistory::apply(const ReviewRecord &record)
     CharacterState &state = m_states[record.number];
     if (record.kind == ReviewRecord::Kind::Reset) {
         state = {};
+        state.resetOn = record.day();
         return;
     }
     const QDate day = record.day();
@@ -45,6 +46,7 @@ void ReviewHistory::apply(const ReviewRecord &record)
         state.due = right && day < state.due ? std::max(state.due, scheduled) : scheduled;
     }
     state.lastReview = day;
+    state.lastRight = right;
 }
 
 double ReviewHistory::recall(int number, QDate day) const

@@ -20,8 +20,12 @@ struct CharacterState
     QDate lastReview; // invalid: never reviewed, or reset since: a new character
     QDate due;
     DayStart lastDayStart = DayStart::Extra;
+    bool lastRight = false; // the latest answer
+    QDate resetOn;          // the day of the latest reset, if it left the character new
 
     bool isNew() const { return !lastReview.isValid(); }
+    // Written wrong on day and not right since: asked again that day.
+    bool missedOn(QDate day) const { return lastReview == day && !lastRight; }
 };
 
 // The state of every character, built by replaying the review log in order; the
@@ -37,7 +41,7 @@ struct CharacterState
 //   when the computer's clock was set back; it makes the promise explicit.
 // - wrong (Again), due or not: the review day plus the FSRS interval of the lowered
 //   stability (at least the next day). A miss shows the character is slipping.
-// - reset: the character is new again.
+// - reset: the character is new again, from the next day on.
 class ReviewHistory
 {
 public:

@@ -1,6 +1,9 @@
 #include "reviewlog.h"
 
+#include "characterinventory.h"
+
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <algorithm>
 
@@ -8,6 +11,10 @@
 #include <unistd.h>
 
 namespace {
+Q_LOGGING_CATEGORY(reviewLogCategory, "qingjian.review")
+
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
 // Makes the file's directory entry durable once a new log is created.
 void syncDirectory(const QString &dirPath)
 {
@@ -41,27 +48,47 @@ qint64 completeLength(const QString &path)
     return 0;
 }
 
-ReviewLog::Contents parse(QByteArrayView bytes)
+// Why a line is left out, for the developer reading the program's log.
+void warnSkipped(const QString &path, int lineNumber, const QString &reason)
+{
+    qCWarning(reviewLogCategory, "review log %s, line %d skipped: %s", qPrintable(path), lineNumber,
+              qPrintable(reason));
+}
+
+ReviewLog::Contents parse(QByteArrayView bytes, const QString &path, const CharacterInventory &inventory,
+                          const QDateTime &now)
 {
     ReviewLog::Contents contents;
     contents.records.reserve(bytes.size() / 40);
-    qsizetype start = 0;
-    while (start < bytes.size()) {
+    const auto skip = [&](int lineNumber, const QString &reason) {
+        ++contents.skippedLines;
+        warnSkipped(path, lineNumber, reason);
+    };
+    qsizetype start = bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    for (int lineNumber = 1; start < bytes.size(); ++lineNumber) {
         const qsizetype feed = bytes.indexOf('\n', start);
         if (feed < 0) {
-            ++contents.skippedLines; // torn: the writer died before the line feed
+            skip(lineNumber, QStringLiteral("cut off before its line feed"));
             break;
         }
         QByteArrayView line = bytes.sliced(start, feed - start);
+        start = feed + 1;
         if (line.endsWith('\r'))
             line.chop(1);
-        if (!line.isEmpty()) {
-            if (auto record = ReviewRecord::fromLine(line))
-                contents.records.append(std::move(*record));
-            else
-                ++contents.skippedLines;
-        }
-        start = feed + 1;
+        if (line.isEmpty())
+            continue;
+        auto record = ReviewRecord::fromLine(line);
+        if (!record)
+            skip(lineNumber, QStringLiteral("not a review record"));
+        else if (record->time > now)
+            skip(lineNumber, QStringLiteral("dated %1, after now (%2)")
+                                 .arg(record->time.toString(Qt::ISODate), now.toString(Qt::ISODate)));
+        else if (!record->namesItsCharacter(inventory))
+            skip(lineNumber, QStringLiteral("number %1 is %2 in the character list, not %3")
+                                 .arg(record->number)
+                                 .arg(inventory.character(record->number), record->character));
+        else
+            contents.records.append(std::move(*record));
     }
     return contents;
 }
@@ -105,10 +132,10 @@ bool ReviewLog::append(const ReviewRecord &record)
     return written;
 }
 
-ReviewLog::Contents ReviewLog::read() const
+ReviewLog::Contents ReviewLog::read(const CharacterInventory &inventory, const QDateTime &now) const
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return parse(file.readAll());
+    return parse(file.readAll(), m_path, inventory, now);
 }

@@ -2,9 +2,12 @@
 
 #include "reviewrecord.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QList>
 #include <QString>
+
+class CharacterInventory;
 
 // The review log beside the record: an append-only UTF-8 text file, one
 // ReviewRecord a line, oldest first. 记录.txt keeps its own meaning; the log adds
@@ -22,7 +25,7 @@ public:
     struct Contents
     {
         QList<ReviewRecord> records;
-        int skippedLines = 0; // malformed lines and a torn last line
+        int skippedLines = 0; // every line left out of records
     };
 
     explicit ReviewLog(QString filePath);
@@ -34,8 +37,15 @@ public:
     // untouched either way.
     bool append(const ReviewRecord &record);
 
-    // Every well-formed record in file order; a missing file is an empty log.
-    Contents read() const;
+    // Every record the schedule can trust, in file order; a missing file is an
+    // empty log. A line is left out, with a warning in the "qingjian.review"
+    // logging category that names it and says why, when it is not a record (a torn
+    // last line included), when it is dated after `now` (written while the clock
+    // ran ahead: applied, it would hide its character until then), or when its
+    // number does not name its character in the inventory (a hand-edited or
+    // foreign line: applied, it would move another character's schedule). A UTF-8
+    // byte-order mark, which some editors put at the start, is passed over.
+    Contents read(const CharacterInventory &inventory, const QDateTime &now) const;
 
 private:
     bool openForAppend();

@@ -16,3 +16,12 @@ void ReviewQueue::remove(int number)
 {
     m_numbers.removeOne(number);
 }
+
+void ReviewQueue::follow(const QList<int> &planned)
+{
+    m_numbers.removeIf([&](int number) { return !planned.contains(number); });
+    for (const int number : planned) {
+        if (!m_numbers.contains(number))
+            m_numbers.append(number);
+    }
+}

@@ -26,6 +26,10 @@ public:
     void answer(int number, bool right);
     // Takes the character out, for instance after a reset.
     void remove(int number);
+    // Brings the queue in line with a fresh plan of the day, which is what a
+    // restart would ask: the numbers it still holds keep their order, those the
+    // plan dropped leave, and those it added follow in the plan's order.
+    void follow(const QList<int> &planned);
 
 private:
     QList<int> m_numbers;

@@ -61,6 +61,11 @@ std::optional<QDateTime> timeFromStamp(QByteArrayView text)
 }
 } // namespace
 
+bool ReviewRecord::namesItsCharacter(const CharacterInventory &inventory) const
+{
+    return !character.isEmpty() && inventory.character(number) == character;
+}
+
 QByteArray ReviewRecord::toLine() const
 {
     QByteArray kindWord;

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class CharacterInventory;
+
 // One line of the review log: the learner wrote a character right or wrong, or
 // reset what the program knows of it. A line reads
 //   2026-12-16T19:40:12+08:00<TAB>6729<TAB>的<TAB>right
@@ -23,6 +25,9 @@ struct ReviewRecord
 
     // The learner's calendar day of the record.
     QDate day() const { return time.date(); }
+
+    // True when the inventory lists the character under the record's number.
+    bool namesItsCharacter(const CharacterInventory &inventory) const;
 
     // The line without its line feed.
     QByteArray toLine() const;

@@ -5,10 +5,18 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 constexpr int Iterations = 100000;
 constexpr int KeyLength = 32;
 const QString Scheme = QStringLiteral("pbkdf2-sha256");
+
+bool isHex(const QString &text)
+{
+    return !text.isEmpty() && text.size() % 2 == 0
+        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f'); });
+}
 
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
@@ -28,15 +36,19 @@ QString make(const QString &password)
         .join(u'$');
 }
 
-bool matches(const QString &stored, const QString &typed)
+bool isWellFormed(const QString &stored)
 {
     const QStringList parts = stored.split(u'$');
-    if (parts.size() != 4 || parts[0] != Scheme || typed.isEmpty())
-        return false;
     bool ok = false;
-    const int iterations = parts[1].toInt(&ok);
-    if (!ok || iterations <= 0)
+    return parts.size() == 4 && parts[0] == Scheme && parts[1].toInt(&ok) > 0 && ok && isHex(parts[2]) && isHex(parts[3]);
+}
+
+bool matches(const QString &stored, const QString &typed)
+{
+    if (!isWellFormed(stored) || typed.isEmpty())
         return false;
+    const QStringList parts = stored.split(u'$');
+    const int iterations = parts[1].toInt();
     const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
     const QByteArray expected = QByteArray::fromHex(parts[3].toLatin1());
     const QByteArray actual = derive(typed, salt, iterations);

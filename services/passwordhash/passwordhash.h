@@ -11,4 +11,7 @@ QString make(const QString &password);
 // True when the typed password matches the stored form, compared in constant time.
 // An empty or malformed stored form matches nothing, and neither does an empty password.
 bool matches(const QString &stored, const QString &typed);
+// True when the stored form can be checked against at all: the scheme, a positive
+// number of iterations, and a salt and hash in hex.
+bool isWellFormed(const QString &stored);
 } // namespace PasswordHash

@@ -20,23 +20,20 @@ int collectSamples(short *samples, int count, espeak_EVENT *events)
 
 } // namespace
 
-EspeakEngine *EspeakEngine::instance(Mode mode)
+EspeakEngine &EspeakEngine::instance()
 {
     // The library's state is process-wide, so its holder is too.
-    static EspeakEngine engine(mode);
-    return engine.m_mode == mode ? &engine : nullptr;
+    static EspeakEngine engine;
+    return engine;
 }
 
-EspeakEngine::EspeakEngine(Mode mode)
-    : m_mode(mode)
+EspeakEngine::EspeakEngine()
 {
     // Without DONT_EXIT the library ends the process when its data is missing.
-    const espeak_AUDIO_OUTPUT output = mode == Mode::Playback ? AUDIO_OUTPUT_PLAYBACK : AUDIO_OUTPUT_SYNCHRONOUS;
-    m_sampleRate = espeak_Initialize(output, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    m_sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (m_sampleRate <= 0)
         return;
-    if (mode == Mode::Buffer)
-        espeak_SetSynthCallback(collectSamples);
+    espeak_SetSynthCallback(collectSamples);
     m_ready = espeak_SetVoiceByName(MandarinVoice) == EE_OK;
 }
 
@@ -62,16 +59,15 @@ QString EspeakEngine::phonemes(const QString &text) const
     return clauses.join(u' ');
 }
 
-bool EspeakEngine::speak(const QString &text)
+QVector<qint16> EspeakEngine::render(const QString &text)
 {
+    QVector<qint16> rendering;
     if (!m_ready)
-        return false;
-    espeak_Cancel();
-    m_rendering.clear();
+        return rendering;
     // Plain text, not SSML: "<" and "&" in a word are read, never parsed.
     const QByteArray utf8 = text.toUtf8();
-    void *userData = m_mode == Mode::Buffer ? &m_rendering : nullptr;
-    const espeak_ERROR result = espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                                             espeakCHARS_UTF8, nullptr, userData);
-    return result == EE_OK;
+    if (espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                     &rendering) != EE_OK)
+        return {};
+    return rendering;
 }

@@ -1,16 +1,25 @@
 #include "qtplatform.h"
 
-#include "espeakvoice.h"
+#include "espeakengine.h"
+#include "phraseplayer.h"
+#include "phrasevoice.h"
+#include "recordedvoice.h"
 #include "webenginepane.h"
 
-QtPlatform::QtPlatform(Settings settings)
+QtPlatform::QtPlatform(Settings settings, const QString &voiceFile)
     : m_settings(std::move(settings))
 {
+    auto recorded = m_settings.recordedVoice && !voiceFile.isEmpty() ? std::make_unique<const RecordedVoice>(voiceFile)
+                                                                       : nullptr;
+    m_player = std::make_unique<PhrasePlayer>(m_audio, EspeakEngine::instance(), std::move(recorded),
+                                              m_settings.speechVolume);
 }
+
+QtPlatform::~QtPlatform() = default;
 
 std::unique_ptr<SpeechVoice> QtPlatform::createVoice()
 {
-    return std::make_unique<EspeakVoice>(EspeakEngine::Mode::Playback);
+    return std::make_unique<PhraseVoice>(*m_player);
 }
 
 BrowserPane *QtPlatform::createPane(QWidget *parent)

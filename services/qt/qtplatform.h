@@ -3,15 +3,24 @@
 #include "clockrandom.h"
 #include "messageboxprompter.h"
 #include "platform.h"
+#include "qtaudiosink.h"
 #include "qtdesktop.h"
 #include "systemclock.h"
 
-// The real platform of the program: espeak-ng voices that play aloud, WebEngine
+#include <memory>
+
+class PhrasePlayer;
+
+// The real platform of the program: voices that speak through one player on the
+// desktop's sound server (recorded syllables from voiceFile and espeak-ng), WebEngine
 // panes, the desktop's handlers, message boxes, clock-seeded draws and the system clock.
 class QtPlatform : public Platform
 {
 public:
-    explicit QtPlatform(Settings settings);
+    // voiceFile: the recorded voice (voice.dat); when missing, damaged or switched
+    // off in the settings, the synthetic voice says everything.
+    explicit QtPlatform(Settings settings, const QString &voiceFile = {});
+    ~QtPlatform() override;
 
     std::unique_ptr<SpeechVoice> createVoice() override;
     BrowserPane *createPane(QWidget *parent) override;
@@ -27,4 +36,6 @@ private:
     MessageBoxPrompter m_prompter;
     ClockRandom m_random;
     SystemClock m_clock;
+    QtAudioSink m_audio;
+    std::unique_ptr<PhrasePlayer> m_player;
 };

@@ -29,19 +29,74 @@ bool StrokeDataFile::open() const
     if (m_tried)
         return m_data != nullptr;
     m_tried = true;
-    if (!m_file.open(QIODevice::ReadOnly))
+    using Problem = Status::Problem;
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        m_openProblem = Problem::Missing;
         return false;
+    }
     const qint64 size = m_file.size();
     uchar *data = size >= HeaderSize ? m_file.map(0, size) : nullptr;
-    if (!data || memcmp(data, Magic, MagicSize) != 0)
+    if (!data || memcmp(data, Magic, MagicSize) != 0) {
+        m_openProblem = size < HeaderSize ? Problem::Truncated : Problem::NotStrokeData;
         return false;
+    }
     const quint32 count = readU32(data + MagicSize);
-    if (HeaderSize + qint64(count) * IndexEntrySize > size)
+    if (HeaderSize + qint64(count) * IndexEntrySize > size) {
+        m_openProblem = Problem::Truncated;
         return false;
+    }
     m_data = data;
     m_size = size;
     m_count = count;
     return true;
+}
+
+char32_t StrokeDataFile::codeAt(quint32 entry) const
+{
+    return readU32(m_data + HeaderSize + entry * IndexEntrySize);
+}
+
+bool StrokeDataFile::recordCutOff(quint32 entry) const
+{
+    const uchar *at = m_data + HeaderSize + entry * IndexEntrySize;
+    return qint64(readU32(at + 4)) + readU32(at + 8) > m_size;
+}
+
+std::optional<CharacterStrokes> StrokeDataFile::recordAt(quint32 entry) const
+{
+    if (recordCutOff(entry))
+        return std::nullopt;
+    const uchar *at = m_data + HeaderSize + entry * IndexEntrySize;
+    const QByteArray text = qUncompress(m_data + readU32(at + 4), qsizetype(readU32(at + 8)));
+    const char32_t code = codeAt(entry);
+    CharacterStrokes strokes = parseStrokeRecord(QString::fromUcs4(&code, 1), QString::fromUtf8(text));
+    if (strokes.strokes.isEmpty())
+        return std::nullopt;
+    return strokes;
+}
+
+StrokeDataFile::Status StrokeDataFile::status() const
+{
+    Status status;
+    if (!open()) {
+        status.problem = m_openProblem;
+        return status;
+    }
+    if (!m_cutOff) {
+        m_cutOff.emplace();
+        for (quint32 entry = 0; entry < m_count; ++entry) {
+            if (recordCutOff(entry))
+                m_cutOff->insert(codeAt(entry));
+        }
+    }
+    std::set<char32_t> unreadable = *m_cutOff;
+    unreadable.insert(m_damaged.begin(), m_damaged.end());
+    for (const char32_t code : unreadable)
+        status.unreadable += QString::fromUcs4(&code, 1);
+    status.problem = !m_cutOff->empty() ? Status::Problem::Truncated
+                     : !m_damaged.empty() ? Status::Problem::BadRecords
+                                          : Status::Problem::None;
+    return status;
 }
 
 bool StrokeDataFile::isAvailable() const
@@ -60,7 +115,7 @@ QString StrokeDataFile::characters() const
     if (!open())
         return result;
     for (quint32 i = 0; i < m_count; ++i) {
-        const char32_t code = readU32(m_data + HeaderSize + i * IndexEntrySize);
+        const char32_t code = codeAt(i);
         result += QString::fromUcs4(&code, 1);
     }
     return result;
@@ -71,21 +126,15 @@ std::optional<CharacterStrokes> StrokeDataFile::load(const QString &character) c
     const QList<uint> codes = character.toUcs4();
     if (codes.size() != 1 || !open())
         return std::nullopt;
-    const uchar *index = m_data + HeaderSize;
     quint32 low = 0;
     quint32 high = m_count;
     while (low < high) {
         const quint32 middle = low + (high - low) / 2;
-        const quint32 code = readU32(index + middle * IndexEntrySize);
+        const char32_t code = codeAt(middle);
         if (code == codes.front()) {
-            const quint32 offset = readU32(index + middle * IndexEntrySize + 4);
-            const quint32 size = readU32(index + middle * IndexEntrySize + 8);
-            if (qint64(offset) + size > m_size)
-                return std::nullopt;
-            const QByteArray text = qUncompress(m_data + offset, qsizetype(size));
-            CharacterStrokes strokes = parseStrokeRecord(character, QString::fromUtf8(text));
-            if (strokes.strokes.isEmpty())
-                return std::nullopt;
+            std::optional<CharacterStrokes> strokes = recordAt(middle);
+            if (!strokes && !recordCutOff(middle))
+                m_damaged.insert(code);
             return strokes;
         }
         if (code < codes.front())

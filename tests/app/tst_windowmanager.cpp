@@ -14,6 +14,7 @@
 #include "windowmanager.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QListView>
@@ -253,12 +254,19 @@ void TestWindowManager::modalWindowsOpenOverTheirCaller()
 
     QWidget *stroke = m_windows->show(MainWindow::StrokeBrowser);
     seen = false;
+    m_dir->copyShipped(QStringLiteral("voice-credit.txt"));
+    QString credits;
     onNextModal([&](QWidget *modal) {
         seen = qobject_cast<AboutDialog *>(modal) && modal->parentWidget() == stroke
             && modal->windowTitle() == QStringLiteral("青简V10.0");
+        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("creditsLabel")))
+            credits = label->text();
     });
     pressBar(stroke, QStringLiteral("关于"));
     QVERIFY(seen);
+    // Both recorded voices are credited as their licences ask.
+    for (const char *credit : {"CC BY 3.0", "羅竺", "Edward Der-Hua Liu", "GPL", "修改"})
+        QVERIFY2(credits.contains(QString::fromUtf8(credit)), credit);
     settle();
     QCOMPARE(window(MainWindow::StrokeBrowser), stroke);
     QCOMPARE(window(MainWindow::FrequencyBrowser), frequency);

@@ -1,6 +1,7 @@
 #include "frequencylists.h"
 #include "rowentries.h"
 #include "strokeboard.h"
+#include "strokedatanotice.h"
 
 #include <QtTest>
 
@@ -30,6 +31,8 @@ private slots:
     void frequencyListsOfOddFiles();
     void strokeListsStandInTwoRowsMeetingAtTheRight();
     void rowEntries();
+    void strokeDataNoticeSaysWhichFileAndWhatIsWrong_data();
+    void strokeDataNoticeSaysWhichFileAndWhatIsWrong();
 };
 
 void TestBrowserRules::frequencyListsRunFromTheMostFrequentDown()
@@ -96,6 +99,50 @@ void TestBrowserRules::rowEntries()
     QCOMPARE(RowEntries::of(words, QStringLiteral("人")), (QStringList{QStringLiteral("大人"), QStringLiteral("人口")}));
     QVERIFY(RowEntries::of(words, QStringLiteral("我")).isEmpty());
     QVERIFY(RowEntries::of(QString(), QStringLiteral("我")).isEmpty());
+}
+
+void TestBrowserRules::strokeDataNoticeSaysWhichFileAndWhatIsWrong_data()
+{
+    using Problem = StrokeDataFile::Status::Problem;
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<QString>("unreadable");
+    QTest::addColumn<QString>("notice"); // empty: nothing to say
+    const QString file = QStringLiteral("笔顺数据文件 /opt/qj/strokes.dat ");
+    const QString remedy = QStringLiteral("重新安装青简可以修好。");
+    QTest::newRow("sound") << int(Problem::None) << QString() << QString();
+    QTest::newRow("missing") << int(Problem::Missing) << QString()
+                             << file + QStringLiteral("找不到或打不开，所以没有笔顺动画和写字板。") + remedy;
+    QTest::newRow("another file") << int(Problem::NotStrokeData) << QString()
+                                  << file + QStringLiteral("已损坏（不是笔顺数据），所以没有笔顺动画和写字板。") + remedy;
+    QTest::newRow("cut in the index")
+        << int(Problem::Truncated) << QString()
+        << file + QStringLiteral("不完整（文件后面一部分缺了），所以没有笔顺动画和写字板。") + remedy;
+    QTest::newRow("cut in the records")
+        << int(Problem::Truncated) << QStringLiteral("二三")
+        << file
+               + QStringLiteral("不完整（文件后面一部分缺了），有 2 个字的笔顺读不出来（二、三），这些字没有笔顺动画和写字板。")
+               + remedy;
+    // A damaged file may lose thousands: twenty are named.
+    QString many;
+    QStringList named;
+    for (int i = 0; i < 25; ++i) {
+        many += characterOf(i);
+        if (i < 20)
+            named.append(characterOf(i));
+    }
+    QTest::newRow("many damaged records")
+        << int(Problem::BadRecords) << many
+        << file + QStringLiteral("有损坏：有 25 个字的笔顺读不出来（") + named.join(QStringLiteral("、"))
+               + QStringLiteral("等），这些字没有笔顺动画和写字板。") + remedy;
+}
+
+void TestBrowserRules::strokeDataNoticeSaysWhichFileAndWhatIsWrong()
+{
+    QFETCH(int, problem);
+    QFETCH(QString, unreadable);
+    QFETCH(QString, notice);
+    const StrokeDataFile::Status status{StrokeDataFile::Status::Problem(problem), unreadable};
+    QCOMPARE(strokeDataNotice(status, QStringLiteral("/opt/qj/strokes.dat")), notice);
 }
 
 QTEST_APPLESS_MAIN(TestBrowserRules)

@@ -10,6 +10,9 @@
 #include <QStringEncoder>
 #include <QtTest>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -108,6 +111,24 @@ const QString kPolyphoneOrder = QStringLiteral(
     "勒胖涨咽骑埋靡禅爪煞堡拓刨仆稍颈啦柏扁坊豁擂粘剥吁稽澄辟遂咧泊刹凿贾悄肖佣吓轧馏翘"
     "尉嚼蔓葛厦绰匙栅咖扒攒泌撇烙苔蹊藉蚌茄拗撮囤曝眯俩吭伺簸缪逮掇娜骠");
 
+// The frequencies of the jieba dictionary (Debian python3-jieba), the source the
+// idioms are ordered by: word -> its largest frequency.
+QHash<QString, qint64> jiebaFrequencies()
+{
+    QFile file(QStringLiteral("/usr/lib/python3/dist-packages/jieba/dict.txt"));
+    QHash<QString, qint64> frequencies;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return frequencies;
+    while (!file.atEnd()) {
+        const QStringList parts = QString::fromUtf8(file.readLine()).split(QLatin1Char(' '));
+        if (parts.size() >= 2) {
+            qint64 &f = frequencies[parts[0]];
+            f = std::max(f, parts[1].trimmed().toLongLong());
+        }
+    }
+    return frequencies;
+}
+
 } // namespace
 
 class DataFilesTest : public QObject
@@ -129,6 +150,8 @@ private slots:
     void polyphoneQuotedLines();
     void lexiconEntries_data();
     void lexiconEntries();
+    void idiomRowsByUse_data();
+    void idiomRowsByUse();
     void helpPageAndFrameImages_data();
     void helpPageAndFrameImages();
 };
@@ -420,6 +443,43 @@ void DataFilesTest::lexiconEntries()
                 QVERIFY2(inventory.contains(c), qPrintable(e));
         }
     }
+}
+
+void DataFilesTest::idiomRowsByUse_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QStringList>("knownEarly");
+    QTest::newRow("一") << QStringLiteral("一") << QStringList{QStringLiteral("一心一意"), QStringLiteral("一模一样")};
+    QTest::newRow("心") << QStringLiteral("心") << QStringList{QStringLiteral("小心翼翼"), QStringLiteral("全心全意")};
+    QTest::newRow("马") << QStringLiteral("马") << QStringList{QStringLiteral("马到成功"), QStringLiteral("千军万马")};
+}
+
+// A character's idiom row is the idioms holding it in file order: the ones the jieba
+// dictionary ranks come first, most used first, then the ones it cannot rank.
+void DataFilesTest::idiomRowsByUse()
+{
+    QFETCH(QString, character);
+    QFETCH(QStringList, knownEarly);
+    const QHash<QString, qint64> frequency = jiebaFrequencies();
+    QVERIFY2(!frequency.isEmpty(), "needs the jieba dictionary of python3-jieba");
+    QStringList row;
+    for (const QString &idiom : crlfLines(readGbk(dataPath(QStringLiteral("成语.txt")))).mid(1)) {
+        if (idiom.contains(character))
+            row.append(idiom);
+    }
+    QVERIFY(row.size() > 300);
+    qint64 previous = std::numeric_limits<qint64>::max();
+    for (const QString &idiom : row) {
+        const qint64 f = frequency.value(idiom, 0);
+        QVERIFY2(f <= previous, qPrintable(idiom));
+        previous = f;
+    }
+    QVERIFY2(frequency.value(row.last(), 0) == 0, "the row ends with idioms the dictionary cannot rank");
+    for (const QString &idiom : knownEarly)
+        QVERIFY2(row.indexOf(idiom) >= 0 && row.indexOf(idiom) < 15, qPrintable(idiom));
+    // Rare idioms that used to lead the row by their readings are far behind.
+    if (character == QStringLiteral("一"))
+        QVERIFY(row.indexOf(QStringLiteral("安于一隅")) > 200);
 }
 
 void DataFilesTest::helpPageAndFrameImages_data()

@@ -1,16 +1,15 @@
-// The textbook dialog against the real qingjian-listserver: its panes load the
-// server's page and its view shows every set exactly as stored; an edited set is
-// uploaded once and comes back with its id on the next opening; a delete reaches the
-// server only with the administrator password, sent as credentials.
+// The textbook dialog against the real qingjian-listserver: it fetches the server's
+// page and its view shows every set exactly as stored; an edited set is uploaded once
+// and comes back with its id on the next opening; a delete reaches the server only
+// with the administrator password, sent as credentials.
 #include "textbookdialog.h"
-#include "browserpane.h"
+#include "fakeplatform.h"
 #include "listpage.h"
+#include "noworksheettables.h"
 #include "rawhttp.h"
-#include "realpanesplatform.h"
 #include "reportview.h"
 #include "serverprocess.h"
 #include "tempappdir.h"
-#include "testmain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,9 +17,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtTest>
 
 namespace {
-constexpr int LoadTimeout = 60000;
+constexpr int LoadTimeout = 10000;
 const QString Password = QStringLiteral("管理pw");
 
 QStringList row(const ReportView *view, int index)
@@ -94,10 +94,11 @@ private slots:
     {
         SchoolServer server;
         QVERIFY2(server.start(), qPrintable(server.output()));
-        RealPanesPlatform platform(clientSettings(server));
+        FakePlatform platform(clientSettings(server));
         TempAppDir app;
         {
-            TextbookDialog dialog(platform, app.dir());
+            const NoWorksheetTables tables;
+            TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
             dialog.show();
             QTRY_COMPARE_WITH_TIMEOUT(dialog.allSharedView->topLevelItemCount(), 2, LoadTimeout);
             QCOMPARE(row(dialog.allSharedView, 0), QStringList({"人教版", "小学3年级上", "秋天", "秋天叶", "秋天 叶子", "1"}));
@@ -117,13 +118,14 @@ private slots:
             QCOMPARE(uploaded.edition, QStringLiteral("人教版"));
             QVERIFY(uploaded.characters.contains(QStringLiteral("冬雪")));
             QCOMPARE(dialog.allSharedView->topLevelItemCount(), 3);
-            // The "good" reply reloads the list pane; nothing is sent a second time.
-            QTest::qWait(1500);
+            // Nothing is sent a second time.
+            QTest::qWait(1000);
             QCOMPARE(server.sets().size(), 3);
         }
 
         // The next opening lists the upload under the id the server gave it.
-        TextbookDialog reopened(platform, app.dir());
+        const NoWorksheetTables tables;
+        TextbookDialog reopened(platform, app.dir(), tables.pinyin, tables.strokes);
         reopened.show();
         QTRY_COMPARE_WITH_TIMEOUT(reopened.allSharedView->topLevelItemCount(), 3, LoadTimeout);
         QCOMPARE(row(reopened.allSharedView, 2).mid(2), QStringList({"冬 & 雪=#1 100%", "冬雪秋天叶", "秋天 叶子", "3"}));
@@ -150,30 +152,23 @@ private slots:
         QFETCH(QStringList, idsLeft);
         SchoolServer server;
         QVERIFY2(server.start(), qPrintable(server.output()));
-        RealPanesPlatform platform(clientSettings(server, programPassword));
+        FakePlatform platform(clientSettings(server, programPassword));
         TempAppDir app;
-        TextbookDialog dialog(platform, app.dir());
+        const NoWorksheetTables tables;
+        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
         dialog.show();
         QTRY_COMPARE_WITH_TIMEOUT(dialog.allSharedView->topLevelItemCount(), 2, LoadTimeout);
-        // The request pane has answered its first load: what completes next is the delete.
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.requestPane->locationUrl().endsWith(QStringLiteral("/qjdictall1.asp")), LoadTimeout);
-        QTest::qWait(500);
-        QSignalSpy answered(dialog.requestPane, &BrowserPane::documentComplete);
 
         clickRow(dialog.allSharedView, 0);
         platform.prompterFake.inputs.enqueue(typed);
         QTest::mouseDClick(dialog.sharedHeading, Qt::LeftButton);
-        if (sent) {
-            QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, LoadTimeout);
-            QCOMPARE(answered.at(0).at(0).toString(), server.origin() + QStringLiteral("/qjdictdel.asp?id=1"));
-        } else {
-            QTest::qWait(1500);
-            QCOMPARE(answered.size(), 0);
-        }
+        QCOMPARE(dialog.allSharedView->topLevelItemCount(), sent ? 1 : 2);
+        // The server's word decides: its page follows a delete within moments.
+        QTest::qWait(1500);
         QCOMPARE(server.ids(), idsLeft);
         QVERIFY(platform.prompterFake.informed.isEmpty());
     }
 };
 
-QJ_WEBENGINE_TEST_MAIN(TestDialogWithServer)
+QTEST_MAIN(TestDialogWithServer)
 #include "tst_dialogwithserver.moc"

@@ -56,8 +56,9 @@ private slots:
         // An older client's GB18030 bytes: 人教版, 一 (whose two bytes alone would pass for UTF-8).
         QCOMPARE(request("GET", "/qjdict.asp?chubanshe=%C8%CB%BD%CC%B0%E6&nianji=%D2%BB").status, 200);
 
-        const QList<TextbookList> read = ListPage::parse(QString::fromUtf8(request("GET", "/qjdictall1.asp").body));
-        QCOMPARE(read.size(), 2);
+        // The page follows each change within moments, and never makes a reader wait.
+        QTRY_COMPARE(sets().size(), 2);
+        const QList<TextbookList> read = sets();
         TextbookList first = set;
         first.id = QStringLiteral("1");
         QCOMPARE(read[0], first);
@@ -90,8 +91,11 @@ private slots:
         QTest::newRow("malformed escape") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=%zz") << 400;
         QTest::newRow("NUL byte") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=%00") << 400;
         QTest::newRow("value too long") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=" + QByteArray(2001, 'a')) << 400;
-        QTest::newRow("request line too long") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=" + QByteArray(17 * 1024, 'a')) << 400;
-        QTest::newRow("huge request line") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=" + QByteArray(1024 * 1024, 'a')) << 400;
+        QTest::newRow("request line too long") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=" + QByteArray(17 * 1024, 'a')) << 414;
+        QTest::newRow("huge request line") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=" + QByteArray(1024 * 1024, 'a')) << 414;
+        QTest::newRow("cut GB18030") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=abc%81") << 400;
+        QTest::newRow("CR in a value") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=a%0Db") << 400;
+        QTest::newRow("no values") << QByteArray("GET") << QByteArray("/qjdict.asp") << 400;
         QTest::newRow("root") << QByteArray("GET") << QByteArray("/") << 404;
         QTest::newRow("a file") << QByteArray("GET") << QByteArray("/../../etc/passwd") << 404;
         QTest::newRow("database file") << QByteArray("GET") << QByteArray("/data/sets.sqlite") << 404;
@@ -122,7 +126,7 @@ private slots:
         response = request("GET", "/qjdictdel.asp?id=1", basic(QStringLiteral("admin"), Password));
         QCOMPARE(response.status, 200);
         QVERIFY(response.body.contains("good"));
-        QCOMPARE(sets().size(), 1);
+        QTRY_COMPARE(sets().size(), 1);
         QCOMPARE(sets().first().id, QStringLiteral("2"));
         // Three failures are this minute's allowance; past it even the right password waits.
         QCOMPARE(request("GET", "/qjdictdel.asp?id=2", basic(QStringLiteral("admin"), QStringLiteral("guess"))).status, 401);
@@ -137,7 +141,7 @@ private slots:
         for (int i = 2; i < UploadsPerMinute; ++i)
             QCOMPARE(request("GET", "/qjdict.asp?zi=" + QByteArray::number(i)).status, 200);
         QCOMPARE(request("GET", "/qjdict.asp?zi=late").status, 429);
-        QCOMPARE(sets().size(), UploadsPerMinute - 1);
+        QTRY_COMPARE(sets().size(), UploadsPerMinute - 1);
     }
 
     void passwordSetByTheToolUnlocksDeletes()
@@ -168,7 +172,7 @@ private slots:
         QCOMPARE(rawHttpRequest(school.port(), "GET", "/qjdictdel.asp?id=1", basic(QStringLiteral("admin"), QStringLiteral("校长pw"))).status, 200);
     }
 
-    void databaseGoneGives503UntilItIsBack()
+    void databaseGoneRefusesChangesAndKeepsTheList()
     {
         PostgresCluster postgres;
         QVERIFY2(postgres.start(), qPrintable(postgres.error()));
@@ -178,15 +182,21 @@ private slots:
         QVERIFY2(server.start({QStringLiteral("--database"), database}), qPrintable(server.output()));
         QCOMPARE(rawHttpRequest(server.port(), "GET", "/qjdict.asp?zi=a").status, 200);
 
+        auto listed = [&server] {
+            return ListPage::parse(QString::fromUtf8(rawHttpRequest(server.port(), "GET", "/qjdictall1.asp").body));
+        };
+        QTRY_COMPARE(listed().size(), 1);
+
         QVERIFY2(postgres.stop(), qPrintable(postgres.error()));
-        QCOMPARE(rawHttpRequest(server.port(), "GET", "/qjdictall1.asp").status, 503);
         QCOMPARE(rawHttpRequest(server.port(), "GET", "/qjdict.asp?zi=b").status, 503);
+        // The last page built stays: readers see the sets as they were.
+        QCOMPARE(rawHttpRequest(server.port(), "GET", "/qjdictall1.asp").status, 200);
+        QCOMPARE(listed().size(), 1);
 
         QVERIFY2(postgres.restart(), qPrintable(postgres.error()));
         QCOMPARE(rawHttpRequest(server.port(), "GET", "/qjdict.asp?zi=c").status, 200);
-        const QList<TextbookList> read = ListPage::parse(QString::fromUtf8(rawHttpRequest(server.port(), "GET", "/qjdictall1.asp").body));
-        QCOMPARE(read.size(), 2);
-        QCOMPARE(read.last().characters, QStringLiteral("c"));
+        QTRY_COMPARE(listed().size(), 2);
+        QCOMPARE(listed().last().characters, QStringLiteral("c"));
     }
 
     void stopsCleanlyOnTerm()

@@ -1,6 +1,7 @@
 // The server's answers, without a network: the client's own URL builder and page
-// parser talk to the service directly.
+// parser talk to the service directly, and the page comes from the real builder.
 #include "listpage.h"
+#include "listpagepublisher.h"
 #include "listserverurls.h"
 #include "listservice.h"
 #include "passwordhash.h"
@@ -8,19 +9,26 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <future>
+#include <mutex>
+
 namespace {
 const QString Origin = QStringLiteral("http://lists.test");
 const QString Password = QStringLiteral("管理pw");
 
+// The sets in memory, read by the page builder's thread while the test changes them.
 class MemoryRepository : public SetRepository
 {
 public:
     std::optional<QList<SharedSet>> all() override
     {
+        std::lock_guard lock(mutex);
         return reachable ? std::optional(sets) : std::nullopt;
     }
     std::optional<qint64> add(const SharedSet &set) override
     {
+        std::lock_guard lock(mutex);
         if (!reachable)
             return std::nullopt;
         sets.append(set);
@@ -29,17 +37,27 @@ public:
     }
     std::optional<bool> remove(qint64 id) override
     {
+        std::lock_guard lock(mutex);
         if (!reachable)
             return std::nullopt;
         return sets.removeIf([id](const SharedSet &set) { return set.id == id; }) > 0;
     }
     std::optional<QPair<qint64, qint64>> revision() override
     {
+        std::lock_guard lock(mutex);
         if (!reachable)
             return std::nullopt;
         return qMakePair(qint64(sets.size()), sets.isEmpty() ? 0 : sets.last().id);
     }
+    // What the test does to the sets, as another server on the database would.
+    template <typename Change>
+    void change(Change change)
+    {
+        std::lock_guard lock(mutex);
+        change();
+    }
 
+    std::recursive_mutex mutex;
     QList<SharedSet> sets;
     qint64 lastId = 0;
     bool reachable = true;
@@ -78,9 +96,12 @@ TextbookList textbookSet(const QString &text)
 // The fixture: a service over a memory store with a fixed clock the test moves.
 struct Fixture
 {
-    explicit Fixture(ListService::Options options = {})
-        : service(repository, withHash(std::move(options)), [this] { return nowMs; })
+    explicit Fixture(ListService::Options options = {}, bool reachable = true)
+        : service(repository, pages, withHash(std::move(options)), [this] { return nowMs.load(); })
     {
+        repository.reachable = reachable;
+        pages.buildNow();
+        pages.start();
     }
     static ListService::Options withHash(ListService::Options options)
     {
@@ -94,8 +115,14 @@ struct Fixture
         return service.handle(get(targetOf(ListServerUrls::upload(Origin, set)), peer)).status;
     }
 
+    QList<TextbookList> listed()
+    {
+        return ListPage::parse(QString::fromUtf8(service.handle(get("/qjdictall1.asp")).body));
+    }
+
     MemoryRepository repository;
-    qint64 nowMs = 0;
+    ListPagePublisher pages{repository, std::chrono::milliseconds(10)};
+    std::atomic<qint64> nowMs = 0;
     ListService service;
 };
 } // namespace
@@ -117,6 +144,7 @@ private slots:
             uploaded.append(textbookSet(value));
             QCOMPARE(f.upload(uploaded.last()), 200);
         }
+        QTRY_COMPARE(f.listed().size(), uploaded.size());
         const HttpResponse response = f.service.handle(get("/qjdictall1.asp"));
         QCOMPARE(response.status, 200);
         const QString page = QString::fromUtf8(response.body);
@@ -139,21 +167,23 @@ private slots:
         const QByteArray admin = basic(QStringLiteral("admin"), Password);
         auto listed = [&f] {
             QStringList names;
-            for (const TextbookList &set : ListPage::parse(QString::fromUtf8(f.service.handle(get("/qjdictall1.asp")).body)))
+            for (const TextbookList &set : f.listed())
                 names.append(set.grade);
             return names;
         };
         QCOMPARE(f.upload(textbookSet(QStringLiteral("a"))), 200);
         QCOMPARE(f.upload(textbookSet(QStringLiteral("b"))), 200);
-        QCOMPARE(listed(), QStringList({"a", "b"}));
+        QTRY_COMPARE(listed(), QStringList({"a", "b"}));
         QCOMPARE(f.service.handle(deleteRequest(2, admin)).status, 200);
-        QCOMPARE(listed(), QStringList{"a"});
+        QTRY_COMPARE(listed(), QStringList{"a"});
         QCOMPARE(f.upload(textbookSet(QStringLiteral("c"))), 200);
-        QCOMPARE(listed(), QStringList({"a", "c"}));
+        QTRY_COMPARE(listed(), QStringList({"a", "c"}));
         // Another server on the same database: one removed, one added, as many as before.
-        f.repository.sets.removeFirst();
-        f.repository.sets.append({++f.repository.lastId, {}, QStringLiteral("d"), {}, {}, {}});
-        QCOMPARE(listed(), QStringList({"c", "d"}));
+        f.repository.change([&f] {
+            f.repository.sets.removeFirst();
+            f.repository.sets.append({++f.repository.lastId, {}, QStringLiteral("d"), {}, {}, {}});
+        });
+        QTRY_COMPARE(listed(), QStringList({"c", "d"}));
     }
 
     void pageIsDeflatedForClientsThatAcceptIt_data()
@@ -173,10 +203,10 @@ private slots:
         Fixture f;
         for (int i = 0; i < 200; ++i)
             f.repository.add({0, QStringLiteral("人教版"), QStringLiteral("小学%1年级上").arg(i % 6), {}, {}, {}});
+        QTRY_COMPARE(f.listed().size(), 200);
         const QByteArray plain = f.service.handle(get("/qjdictall1.asp")).body;
         HttpRequest request = get("/qjdictall1.asp");
         request.acceptEncoding = acceptEncoding;
-        // Twice: the second answer comes from the cache.
         for (int round = 0; round < 2; ++round) {
             const HttpResponse response = f.service.handle(request);
             QCOMPARE(response.status, 200);
@@ -231,7 +261,6 @@ private slots:
     void refusesBadUploadsAndStoresNothing_data()
     {
         const QByteArray longest(ListService::MaxValueLength, 'a');
-        const QByteArray lineLimitTarget = "/qjdict.asp?x=" + QByteArray(ListService::MaxRequestLineBytes, 'a');
         QTest::addColumn<QByteArray>("target");
         QTest::addColumn<int>("status");
         QTest::newRow("longest value") << QByteArray("/qjdict.asp?zi=" + longest) << 200;
@@ -239,7 +268,6 @@ private slots:
         QTest::newRow("longest Chinese value") << QByteArray("/qjdict.asp?zi=" + gb18030(ListService::MaxValueLength)) << 200;
         QTest::newRow("Chinese value too long") << QByteArray("/qjdict.asp?zi=" + gb18030(ListService::MaxValueLength + 1)) << 400;
         QTest::newRow("value too long") << QByteArray("/qjdict.asp?zi=" + longest + "a") << 400;
-        QTest::newRow("request line too long") << lineLimitTarget << 400;
         QTest::newRow("malformed escape") << QByteArray("/qjdict.asp?zi=%zz") << 400;
         QTest::newRow("cut escape at end") << QByteArray("/qjdict.asp?zi=%4") << 400;
         QTest::newRow("escaped NUL") << QByteArray("/qjdict.asp?zi=a%00b") << 400;
@@ -247,6 +275,20 @@ private slots:
         QTest::newRow("neither UTF-8 nor GB18030") << QByteArray("/qjdict.asp?zi=%FF%FF") << 400;
         QTest::newRow("malformed path") << QByteArray("/qjdict%.asp?zi=a") << 400;
         QTest::newRow("holds a cell colour") << QByteArray("/qjdict.asp?ci=FF99FF") << 400;
+        // Nothing of a value may go missing: a sequence cut short is refused, not dropped.
+        QTest::newRow("GB18030 cut short") << QByteArray("/qjdict.asp?zi=abc%81") << 400;
+        QTest::newRow("GB18030 cut after two bytes") << QByteArray("/qjdict.asp?zi=%81%30") << 400;
+        QTest::newRow("UTF-8 cut short") << QByteArray("/qjdict.asp?zi=%E5%A4%A7%E5%A4") << 400;
+        QTest::newRow("tab") << QByteArray("/qjdict.asp?ci=a%09b") << 200;
+        QTest::newRow("CR") << QByteArray("/qjdict.asp?ci=a%0Db") << 400;
+        QTest::newRow("LF") << QByteArray("/qjdict.asp?ci=a%0Ab") << 400;
+        QTest::newRow("CR in GB18030") << QByteArray("/qjdict.asp?chubanshe=%C8%CB%0D&zi=a") << 400;
+        QTest::newRow("DEL") << QByteArray("/qjdict.asp?ci=a%7F") << 400;
+        QTest::newRow("C1 control") << QByteArray("/qjdict.asp?ci=a%C2%85") << 400;
+        QTest::newRow("control in a key") << QByteArray("/qjdict.asp?zi=a&x%0D=1") << 400;
+        QTest::newRow("no values") << QByteArray("/qjdict.asp") << 400;
+        QTest::newRow("only empty values") << QByteArray("/qjdict.asp?chubanshe=&nianji=&mingzi=&zi=&ci=") << 400;
+        QTest::newRow("only blanks") << QByteArray("/qjdict.asp?zi=+%20&ci=%09") << 400;
     }
     void refusesBadUploadsAndStoresNothing()
     {
@@ -272,20 +314,47 @@ private slots:
         QCOMPARE(f.repository.sets.size(), 5);
     }
 
-    void forwardedAddressCountsOnlyFromTrustedProxy()
+    void countedAddressIsTheOneTheNearestTrustedProxySaw_data()
+    {
+        QTest::addColumn<QString>("peer");
+        QTest::addColumn<QByteArray>("forwardedFor");
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("direct client naming another") << "10.9.9.9" << QByteArray("192.0.2.99") << "10.9.9.9";
+        QTest::newRow("proxy") << "127.0.0.1" << QByteArray("192.0.2.7") << "192.0.2.7";
+        QTest::newRow("proxy, without the header") << "127.0.0.1" << QByteArray() << "127.0.0.1";
+        // The client's own header comes first; the proxy appends what it saw.
+        QTest::newRow("client names itself first") << "127.0.0.1" << QByteArray("203.0.113.9, 192.0.2.8") << "192.0.2.8";
+        // Two header lines, as the front end joins them: the proxy's own line is last.
+        QTest::newRow("client's own line before the proxy's") << "127.0.0.1" << QByteArray("203.0.113.9,192.0.2.8") << "192.0.2.8";
+        QTest::newRow("chain of trusted proxies") << "127.0.0.1" << QByteArray("203.0.113.9, 192.0.2.9, 10.0.0.5") << "192.0.2.9";
+        QTest::newRow("proxy seen as IPv6-mapped") << "::ffff:127.0.0.1" << QByteArray("192.0.2.7") << "192.0.2.7";
+        QTest::newRow("empty entries") << "127.0.0.1" << QByteArray("192.0.2.7, ,") << "192.0.2.7";
+    }
+    void countedAddressIsTheOneTheNearestTrustedProxySaw()
+    {
+        QFETCH(QString, peer);
+        QFETCH(QByteArray, forwardedFor);
+        QFETCH(QString, counted);
+        Fixture f({{}, 1, 5, {QStringLiteral("127.0.0.1"), QStringLiteral("10.0.0.5")}});
+        HttpRequest request = get("/qjdict.asp?zi=x", peer);
+        request.forwardedFor = forwardedFor;
+        QCOMPARE(f.service.clientAddress(request), counted);
+    }
+
+    void uploadLimitCountsTheClientBehindTheProxy()
     {
         Fixture f({{}, 1, 5, {QStringLiteral("127.0.0.1")}});
-        auto viaProxy = [&f](const QByteArray &forwardedFor, const QString &peer) {
-            HttpRequest request = get(targetOf(ListServerUrls::upload(Origin, textbookSet(QStringLiteral("x")))), peer);
+        auto viaProxy = [&f](const QByteArray &forwardedFor) {
+            HttpRequest request = get(targetOf(ListServerUrls::upload(Origin, textbookSet(QStringLiteral("x")))),
+                                      QStringLiteral("127.0.0.1"));
             request.forwardedFor = forwardedFor;
             return f.service.handle(request).status;
         };
-        QCOMPARE(viaProxy("192.0.2.7", QStringLiteral("127.0.0.1")), 200);
-        QCOMPARE(viaProxy("203.0.113.9, 192.0.2.8", QStringLiteral("127.0.0.1")), 200);
-        QCOMPARE(viaProxy("192.0.2.8", QStringLiteral("127.0.0.1")), 429);
-        // A client that is not the proxy cannot choose the address it is counted under.
-        QCOMPARE(viaProxy("192.0.2.99", QStringLiteral("10.9.9.9")), 200);
-        QCOMPARE(viaProxy("192.0.2.100", QStringLiteral("10.9.9.9")), 429);
+        QCOMPARE(viaProxy("192.0.2.7"), 200);
+        QCOMPARE(viaProxy("192.0.2.8"), 200);
+        QCOMPARE(viaProxy("192.0.2.8"), 429);
+        // Naming another address first changes nothing.
+        QCOMPARE(viaProxy("198.51.100.1, 192.0.2.8"), 429);
     }
 
     void deleteNeedsTheAdministrator_data()
@@ -330,7 +399,8 @@ private slots:
     void withoutStoredHashNoDeleteIsAllowed()
     {
         MemoryRepository repository;
-        ListService service(repository, {});
+        ListPagePublisher pages(repository);
+        ListService service(repository, pages, {});
         repository.add({});
         QCOMPARE(service.handle(deleteRequest(1, basic(QStringLiteral("admin"), QString()))).status, 401);
         QCOMPARE(service.handle(deleteRequest(1, basic(QStringLiteral("admin"), QStringLiteral("x")))).status, 401);
@@ -353,16 +423,49 @@ private slots:
         QCOMPARE(f.service.handle(deleteRequest(2, right)).status, 200);
     }
 
+    void parallelGuessesCheckNoMorePasswordsThanTheLimit()
+    {
+        Fixture f({{}, 60, 5, {}});
+        QCOMPARE(f.upload(textbookSet(QStringLiteral("a"))), 200);
+        const QByteArray wrong = basic(QStringLiteral("admin"), QStringLiteral("guess"));
+        std::vector<std::future<int>> guesses;
+        for (int i = 0; i < 20; ++i)
+            guesses.push_back(std::async(std::launch::async, [&f, &wrong] {
+                return f.service.handle(deleteRequest(1, wrong)).status;
+            }));
+        QList<int> statuses;
+        for (std::future<int> &guess : guesses)
+            statuses.append(guess.get());
+        // Each 401 is one hash worked out; the rest were turned away before hashing.
+        QCOMPARE(statuses.count(401), 5);
+        QCOMPARE(statuses.count(429), 15);
+    }
+
+    void rightPasswordDoesNotUseUpTheLimit()
+    {
+        Fixture f({{}, 60, 2, {}});
+        const QByteArray right = basic(QStringLiteral("admin"), Password);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(f.upload(textbookSet(QString::number(i))), 200);
+        for (qint64 id = 1; id <= 4; ++id)
+            QCOMPARE(f.service.handle(deleteRequest(id, right)).status, 200);
+    }
+
     void unreachableDatabaseGives503AndRecovers()
     {
-        Fixture f;
-        f.repository.reachable = false;
+        Fixture f({}, false);
         QCOMPARE(f.service.handle(get("/qjdictall1.asp")).status, 503);
         QCOMPARE(f.upload(textbookSet(QStringLiteral("a"))), 503);
         QCOMPARE(f.service.handle(deleteRequest(1, basic(QStringLiteral("admin"), Password))).status, 503);
-        f.repository.reachable = true;
+        f.repository.change([&f] { f.repository.reachable = true; });
         QCOMPARE(f.upload(textbookSet(QStringLiteral("a"))), 200);
-        QCOMPARE(ListPage::parse(QString::fromUtf8(f.service.handle(get("/qjdictall1.asp")).body)).size(), 1);
+        QTRY_COMPARE(f.listed().size(), 1);
+        // Once built, the page outlives the database going away; changes wait for it.
+        f.repository.change([&f] { f.repository.reachable = false; });
+        QCOMPARE(f.upload(textbookSet(QStringLiteral("b"))), 503);
+        QTest::qWait(50);
+        QCOMPARE(f.service.handle(get("/qjdictall1.asp")).status, 200);
+        QCOMPARE(f.listed().size(), 1);
     }
 
     void servesNothingElse_data()

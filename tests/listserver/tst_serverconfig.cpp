@@ -8,6 +8,16 @@
 namespace {
 const QString DefaultDatabase = QStringLiteral("sqlite:/data/sets.sqlite");
 
+// The settings file of a test, in its own folder.
+QString writtenIni(const QTemporaryDir &folder, const QByteArray &lines)
+{
+    QFile file(folder.filePath(QStringLiteral("listserver.ini")));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    file.write(lines);
+    return file.fileName();
+}
+
 std::optional<ServerConfig> parsed(const QStringList &arguments, QString *error)
 {
     return ServerConfig::fromArguments(QStringList{QStringLiteral("qingjian-listserver")} + arguments, DefaultDatabase, error);
@@ -69,18 +79,58 @@ private slots:
         QTest::newRow("missing config file") << QStringList{"--config", "/nonexistent/listserver.ini"} << QByteArray();
         QTest::newRow("rate not a number") << QStringList() << QByteArray("[General]\nUploadsPerMinute=many\n");
         QTest::newRow("rate zero") << QStringList() << QByteArray("[General]\nUploadsPerMinute=0\n");
+        QTest::newRow("connections not a number") << QStringList() << QByteArray("[General]\nMaxConnections=lots\n");
+        QTest::newRow("no time for a request") << QStringList() << QByteArray("[General]\nRequestTimeout=0\n");
+        QTest::newRow("database timeout negative") << QStringList() << QByteArray("[General]\nDatabaseTimeout=-1\n");
+    }
+
+    // A value that cannot be read stops the server with its name, rather than leave
+    // a default in its place that nobody asked for.
+    void namesTheSettingThatCannotBeRead_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("comma in the database address")
+            << QByteArray("Database=postgresql://qj:a,b@db/lists\n") << "Database";
+        QTest::newRow("comma in the listen address") << QByteArray("Listen=127.0.0.1,8686\n") << "Listen";
+        QTest::newRow("hash without its parts") << QByteArray("AdminPasswordHash=secret\n") << "AdminPasswordHash";
+        QTest::newRow("hash of another scheme") << QByteArray("AdminPasswordHash=md5$1$00$00\n") << "AdminPasswordHash";
+        QTest::newRow("hash salt not hex") << QByteArray("AdminPasswordHash=pbkdf2-sha256$100000$zz$00\n")
+                                           << "AdminPasswordHash";
+        QTest::newRow("hash with no iterations") << QByteArray("AdminPasswordHash=pbkdf2-sha256$0$00$00\n")
+                                                 << "AdminPasswordHash";
+    }
+    void namesTheSettingThatCannotBeRead()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, named);
+        QTemporaryDir folder;
+        QString error;
+        QVERIFY(!parsed({QStringLiteral("--config"), writtenIni(folder, ini)}, &error));
+        QVERIFY2(error.startsWith(named), qPrintable(error));
+    }
+
+    void quotedCommaIsPartOfTheValue()
+    {
+        QTemporaryDir folder;
+        const QString ini = writtenIni(folder, "Database=\"postgresql://qj:a,b@db/lists\"\nMaxConnections=64\n"
+                                               "MaxConnectionsPerAddress=4\nRequestTimeout=2\nDatabaseTimeout=3\n");
+        QString error;
+        const std::optional<ServerConfig> config = parsed({QStringLiteral("--config"), ini}, &error);
+        QVERIFY2(config, qPrintable(error));
+        QCOMPARE(config->database, QStringLiteral("postgresql://qj:a,b@db/lists"));
+        QCOMPARE(config->maxConnections, 64);
+        QCOMPARE(config->maxConnectionsPerAddress, 4);
+        QCOMPARE(config->requestTimeoutSeconds, 2);
+        QCOMPARE(config->databaseTimeoutSeconds, 3);
     }
     void refusesWhatCannotBeUsed()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, ini);
         QTemporaryDir folder;
-        if (!ini.isEmpty()) {
-            QFile file(folder.filePath(QStringLiteral("listserver.ini")));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(ini);
-            arguments << QStringLiteral("--config") << file.fileName();
-        }
+        if (!ini.isEmpty())
+            arguments << QStringLiteral("--config") << writtenIni(folder, ini);
         QString error;
         QVERIFY(!parsed(arguments, &error));
         QVERIFY(!error.isEmpty());
@@ -92,7 +142,8 @@ private slots:
         const std::optional<ServerConfig> config = parsed({QStringLiteral("--help")}, &error);
         QVERIFY(config && config->helpRequested);
         for (const char *key : {"--listen", "--database", "--config", "Listen=", "Database=", "AdminPasswordHash=",
-                                "UploadsPerMinute=", "postgresql://"})
+                                "UploadsPerMinute=", "MaxConnections=", "MaxConnectionsPerAddress=", "RequestTimeout=",
+                                "DatabaseTimeout=", "postgresql://"})
             QVERIFY2(ServerConfig::help().contains(QLatin1String(key)), key);
     }
 

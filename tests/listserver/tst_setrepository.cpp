@@ -3,6 +3,7 @@
 #include "postgrescluster.h"
 #include "sqlsetrepository.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -11,6 +12,8 @@
 #include <thread>
 
 namespace {
+constexpr int TimeoutMs = 5000;
+
 SharedSet set(const QString &text)
 {
     return {0, QStringLiteral("人教版"), text, QStringLiteral("第1课 ") + text, text, QStringLiteral("词 ") + text};
@@ -34,7 +37,7 @@ private slots:
     void storesListsAndRemovesInUploadOrder_data() { backends(); }
     void storesListsAndRemovesInUploadOrder()
     {
-        SqlSetRepository repository(freshTarget());
+        SqlSetRepository repository(freshTarget(), TimeoutMs);
         QCOMPARE(repository.all(), std::optional(QList<SharedSet>()));
         QCOMPARE(repository.revision(), std::optional(qMakePair(qint64(0), qint64(0))));
         const QStringList texts = {QStringLiteral("秋天"), QStringLiteral("A&B <b>'\"; DROP TABLE shared_sets;--"),
@@ -63,7 +66,7 @@ private slots:
     void missingValuesAreStoredAsEmptyText_data() { backends(); }
     void missingValuesAreStoredAsEmptyText()
     {
-        SqlSetRepository repository(freshTarget());
+        SqlSetRepository repository(freshTarget(), TimeoutMs);
         SharedSet onlyCharacters;
         onlyCharacters.characters = QStringLiteral("大");
         QVERIFY(repository.add(onlyCharacters));
@@ -78,10 +81,10 @@ private slots:
     {
         const DatabaseTarget target = freshTarget();
         {
-            SqlSetRepository first(target);
+            SqlSetRepository first(target, TimeoutMs);
             QVERIFY(first.add(set(QStringLiteral("一"))));
         }
-        SqlSetRepository second(target);
+        SqlSetRepository second(target, TimeoutMs);
         QVERIFY(second.add(set(QStringLiteral("二"))));
         const std::optional<QList<SharedSet>> all = second.all();
         QVERIFY(all);
@@ -92,7 +95,7 @@ private slots:
     void threadsStoreConcurrentlyWithoutLoss_data() { backends(); }
     void threadsStoreConcurrentlyWithoutLoss()
     {
-        SqlSetRepository repository(freshTarget());
+        SqlSetRepository repository(freshTarget(), TimeoutMs);
         constexpr int Threads = 8;
         constexpr int PerThread = 40;
         std::atomic_int failures = 0;
@@ -115,6 +118,36 @@ private slots:
             QVERIFY(all->at(i - 1).id < all->at(i).id);
     }
 
+    void lockHeldElsewhereFailsWithinTheTimeLimit_data() { backends(); }
+    void lockHeldElsewhereFailsWithinTheTimeLimit()
+    {
+        QFETCH(bool, postgres);
+        const DatabaseTarget target = freshTarget();
+        SqlSetRepository repository(target, 300);
+        QVERIFY(repository.add(set(QStringLiteral("before"))));
+        {
+            // Another program holds the table: a writer of SQLite, a table lock of PostgreSQL.
+            QSqlDatabase other = connectionTo(target, QStringLiteral("lock-holder"));
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN")));
+            QVERIFY(lock.exec(postgres ? QStringLiteral("LOCK TABLE shared_sets IN ACCESS EXCLUSIVE MODE")
+                                       : QStringLiteral("INSERT INTO shared_sets (chubanshe, nianji, mingzi, zi, ci)"
+                                                        " VALUES ('', '', '', 'held', '')")));
+            QElapsedTimer waited;
+            waited.start();
+            QVERIFY(!repository.add(set(QStringLiteral("while locked"))));
+            // Generous: what matters is that the call came back at all, not its speed.
+            QVERIFY2(waited.elapsed() < 10000, qPrintable(QString::number(waited.elapsed())));
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("lock-holder"));
+        QVERIFY(repository.add(set(QStringLiteral("after"))));
+        const std::optional<QList<SharedSet>> all = repository.all();
+        QVERIFY(all);
+        QCOMPARE(all->size(), 2);
+    }
+
     void unreachableSqliteFileGivesNothing()
     {
         QTemporaryDir folder;
@@ -123,7 +156,7 @@ private slots:
         blocker.close();
         DatabaseTarget target;
         target.file = folder.filePath(QStringLiteral("not-a-folder/sets.sqlite"));
-        SqlSetRepository repository(target);
+        SqlSetRepository repository(target, TimeoutMs);
         QVERIFY(!repository.all());
         QVERIFY(!repository.add(set(QStringLiteral("x"))));
     }
@@ -131,7 +164,7 @@ private slots:
     // Last: it stops and restarts the shared cluster.
     void postgresGoneAndBackIsNoticedAndSurvived()
     {
-        SqlSetRepository repository(freshPostgres());
+        SqlSetRepository repository(freshPostgres(), TimeoutMs);
         QVERIFY(repository.add(set(QStringLiteral("before"))));
         QVERIFY2(m_postgres.stop(), qPrintable(m_postgres.error()));
         QVERIFY(!repository.all());
@@ -172,17 +205,22 @@ private:
         return *target;
     }
 
+    static QSqlDatabase connectionTo(const DatabaseTarget &target, const QString &name)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            target.kind == DatabaseTarget::Kind::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
+        db.setDatabaseName(target.kind == DatabaseTarget::Kind::Sqlite ? target.file : target.name);
+        db.setHostName(target.host);
+        db.setPort(target.port);
+        db.setUserName(target.user);
+        return db;
+    }
+
     static QList<int> schemaVersions(const DatabaseTarget &target)
     {
         QList<int> versions;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(
-                target.kind == DatabaseTarget::Kind::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
-                QStringLiteral("schema-check"));
-            db.setDatabaseName(target.kind == DatabaseTarget::Kind::Sqlite ? target.file : target.name);
-            db.setHostName(target.host);
-            db.setPort(target.port);
-            db.setUserName(target.user);
+            QSqlDatabase db = connectionTo(target, QStringLiteral("schema-check"));
             if (db.open()) {
                 QSqlQuery query(QStringLiteral("SELECT version FROM listserver_schema"), db);
                 while (query.next())

@@ -1,3 +1,4 @@
+#include "reviewfixture.h"
 #include "reviewlog.h"
 
 #include <QtTest>
@@ -10,13 +11,50 @@ Q_DECLARE_METATYPE(ReviewRecord)
 
 namespace {
 const QDateTime start(QDate(2026, 3, 1), QTime(19, 30), Qt::OffsetFromUTC, 8 * 3600);
+const CharacterInventory inventory = ReviewFixture::inventory();
 
 // The record the writer appends as its i-th line: time and number name i.
 ReviewRecord numbered(int i)
 {
-    return {start.addSecs(i), i % 6730, QString(QChar(0x4E00 + i % 6730)),
+    return {start.addSecs(i), i % 6730, ReviewFixture::character(i % 6730),
             i % 3 == 0 ? ReviewRecord::Kind::Wrong : ReviewRecord::Kind::Right};
 }
+
+// Read as a start long after every record here would read it.
+ReviewLog::Contents readLater(const ReviewLog &log)
+{
+    return log.read(inventory, start.addYears(1));
+}
+
+// The messages logged while it lives, with their category.
+class CapturedMessages
+{
+public:
+    CapturedMessages()
+        : m_previous(qInstallMessageHandler(capture))
+    {
+        s_messages.clear();
+    }
+    ~CapturedMessages() { qInstallMessageHandler(m_previous); }
+    QStringList inCategory(const char *category) const
+    {
+        QStringList texts;
+        for (const auto &[type, name, text] : s_messages) {
+            if (type == QtWarningMsg && name == QLatin1String(category))
+                texts.append(text);
+        }
+        return texts;
+    }
+    qsizetype count() const { return s_messages.size(); }
+
+private:
+    static void capture(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        s_messages.append({type, QString::fromLatin1(context.category), text});
+    }
+    static inline QList<std::tuple<QtMsgType, QString, QString>> s_messages;
+    QtMessageHandler m_previous;
+};
 
 QByteArray fileBytes(const QString &path)
 {
@@ -42,6 +80,8 @@ private slots:
     void malformedLinesAreRejected_data();
     void malformedLinesAreRejected();
     void readSkipsBadLinesAndKeepsTheRest();
+    void readTrustsOnlyWhatCanBeTrue_data();
+    void readTrustsOnlyWhatCanBeTrue();
     void tornLastLineIsSkippedAndCutBeforeTheNextAppend();
     void killedWriterLosesNoEarlierLine();
     void appendCreatesTheFileAndRefusesWhatWouldNotReadBack();
@@ -108,9 +148,73 @@ void TestReviewLog::readSkipsBadLinesAndKeepsTheRest()
     const QString path = dir.filePath(ReviewLog::FileName);
     writeBytes(path, numbered(0).toLine() + "\n" + "garbage\n" + numbered(1).toLine() + "\r\n" + "\n"
                          + "2026-03-01T19:30:00+08:00\t99999\t的\tright\n" + numbered(2).toLine() + "\n");
-    const ReviewLog::Contents contents = ReviewLog(path).read();
+    const ReviewLog::Contents contents = readLater(ReviewLog(path));
     QCOMPARE(contents.records, (QList<ReviewRecord>{numbered(0), numbered(1), numbered(2)}));
     QCOMPARE(contents.skippedLines, 2);
+}
+
+void TestReviewLog::readTrustsOnlyWhatCanBeTrue_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("kept");        // numbered(i) for each i
+    QTest::addColumn<QStringList>("warnings");   // what the developer's log says, in order
+    const QByteArray feed("\n");
+    const auto line = [](int i) { return numbered(i).toLine() + '\n'; };
+    // "Now" in these rows is start + 60 s, 11:31 UTC.
+    QTest::newRow("good lines") << line(0) + line(1) + line(2) << QList<int>{0, 1, 2} << QStringList();
+    QTest::newRow("written at this very second") << line(60) << QList<int>{60} << QStringList();
+    QTest::newRow("dated years ahead")
+        << line(0) + "2031-03-01T19:30:00+08:00\t2\t" + numbered(2).character.toUtf8() + "\tright\n" + line(1)
+        << QList<int>{0, 1}
+        << QStringList{QStringLiteral("line 2 skipped: dated 2031-03-01T19:30:00+08:00, after now")};
+    // 12:00 UTC reads earlier than 19:31 on the wall clock, but is after it.
+    QTest::newRow("ahead in another time zone")
+        << "2026-03-01T12:00:00+00:00\t5\t" + numbered(5).character.toUtf8() + "\twrong\n" + line(0)
+        << QList<int>{0} << QStringList{QStringLiteral("line 1 skipped: dated 2026-03-01T12:00:00Z, after now")};
+    QTest::newRow("number and character disagree")
+        << line(0) + "2026-03-01T19:30:05+08:00\t6729\t的\twrong\n" + line(1) << QList<int>{0, 1}
+        << QStringList{QStringLiteral("line 2 skipped: number 6729 is %1 in the character list, not 的")
+                           .arg(ReviewFixture::character(6729))};
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + line(0) + line(1) << QList<int>{0, 1} << QStringList();
+    QTest::newRow("byte-order mark, CR LF, blank line")
+        << "\xEF\xBB\xBF" + numbered(0).toLine() + "\r\n\r\n" + numbered(1).toLine() + "\r\n" << QList<int>{0, 1}
+        << QStringList();
+    QTest::newRow("all at once")
+        << "\xEF\xBB\xBF" + line(0) + "garbage\n" + "2026-03-01T19:30:09+08:00\t3\t的\tright\n" + line(4)
+               + "2099-01-01T00:00:00+08:00\t1\t" + numbered(1).character.toUtf8() + "\treset\n" + numbered(5).toLine()
+        << QList<int>{0, 4}
+        << QStringList{QStringLiteral("line 2 skipped: not a review record"),
+                       QStringLiteral("line 3 skipped: number 3"), QStringLiteral("line 5 skipped: dated 2099"),
+                       QStringLiteral("line 6 skipped: cut off")};
+}
+
+void TestReviewLog::readTrustsOnlyWhatCanBeTrue()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, kept);
+    QFETCH(QStringList, warnings);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(ReviewLog::FileName);
+    writeBytes(path, bytes);
+
+    ReviewLog::Contents contents;
+    QStringList logged;
+    {
+        const CapturedMessages messages;
+        contents = ReviewLog(path).read(inventory, start.addSecs(60));
+        logged = messages.inCategory("qingjian.review");
+        QCOMPARE(messages.count(), logged.size());
+    }
+    QList<ReviewRecord> expected;
+    for (const int i : kept)
+        expected.append(numbered(i));
+    QCOMPARE(contents.records, expected);
+    QCOMPARE(contents.skippedLines, warnings.size());
+    QCOMPARE(logged.size(), warnings.size());
+    for (int i = 0; i < warnings.size(); ++i) {
+        QVERIFY2(logged[i].startsWith(QStringLiteral("review log ") + path + QStringLiteral(", ") + warnings[i]),
+                 qPrintable(logged[i]));
+    }
 }
 
 void TestReviewLog::tornLastLineIsSkippedAndCutBeforeTheNextAppend()
@@ -121,12 +225,12 @@ void TestReviewLog::tornLastLineIsSkippedAndCutBeforeTheNextAppend()
     // The whole record is there but its line feed is not: it was never confirmed.
     writeBytes(path, intact + numbered(2).toLine());
     ReviewLog log(path);
-    QCOMPARE(log.read().records, (QList<ReviewRecord>{numbered(0), numbered(1)}));
-    QCOMPARE(log.read().skippedLines, 1);
+    QCOMPARE(readLater(log).records, (QList<ReviewRecord>{numbered(0), numbered(1)}));
+    QCOMPARE(readLater(log).skippedLines, 1);
 
     QVERIFY(log.append(numbered(3)));
     QCOMPARE(fileBytes(path), intact + numbered(3).toLine() + "\n");
-    QCOMPARE(log.read().skippedLines, 0);
+    QCOMPARE(readLater(log).skippedLines, 0);
 }
 
 void TestReviewLog::killedWriterLosesNoEarlierLine()
@@ -153,7 +257,7 @@ void TestReviewLog::killedWriterLosesNoEarlierLine()
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFSIGNALED(status));
 
-    const ReviewLog::Contents contents = ReviewLog(path).read();
+    const ReviewLog::Contents contents = readLater(ReviewLog(path));
     QVERIFY(contents.records.size() >= 200);
     QVERIFY(contents.skippedLines <= 1);
     for (int i = 0; i < contents.records.size(); ++i)
@@ -162,7 +266,7 @@ void TestReviewLog::killedWriterLosesNoEarlierLine()
     // The log opens again and the next line follows the last intact one.
     const int next = int(contents.records.size());
     QVERIFY(ReviewLog(path).append(numbered(next)));
-    const ReviewLog::Contents after = ReviewLog(path).read();
+    const ReviewLog::Contents after = readLater(ReviewLog(path));
     QCOMPARE(after.skippedLines, 0);
     QCOMPARE(after.records.size(), next + 1);
     QCOMPARE(after.records.last(), numbered(next));
@@ -172,15 +276,15 @@ void TestReviewLog::appendCreatesTheFileAndRefusesWhatWouldNotReadBack()
 {
     QTemporaryDir dir;
     ReviewLog log(dir.filePath(ReviewLog::FileName));
-    QCOMPARE(log.read().records.size(), 0);
+    QCOMPARE(readLater(log).records.size(), 0);
     QVERIFY(log.append(numbered(0)));
-    QCOMPARE(log.read().records, QList<ReviewRecord>{numbered(0)});
+    QCOMPARE(readLater(log).records, QList<ReviewRecord>{numbered(0)});
 
     ReviewRecord twoCharacters = numbered(1);
     twoCharacters.character = QStringLiteral("的\n了");
     QVERIFY(!log.append(twoCharacters));
-    QCOMPARE(log.read().records, QList<ReviewRecord>{numbered(0)});
-    QCOMPARE(log.read().skippedLines, 0);
+    QCOMPARE(readLater(log).records, QList<ReviewRecord>{numbered(0)});
+    QCOMPARE(readLater(log).skippedLines, 0);
 
     ReviewLog nowhere(dir.filePath(QStringLiteral("missing-folder/") + ReviewLog::FileName));
     QVERIFY(!nowhere.append(numbered(0)));

@@ -44,7 +44,7 @@ struct Fixture
     // Answers given days ago, before the session opens.
     void answeredBefore(int daysAgo, const QList<int> &numbers, bool right)
     {
-        ReviewBook earlier(logPath(), settings, clock);
+        ReviewBook earlier(logPath(), settings, CharacterInventory::load(dir), clock);
         const QDateTime then = clock.now().addDays(-daysAgo);
         for (const int number : numbers)
             earlier.logAnswer(number, characterOf(number), right, then);
@@ -52,7 +52,7 @@ struct Fixture
 
     void open()
     {
-        book = std::make_unique<ReviewBook>(logPath(), settings, clock);
+        book = std::make_unique<ReviewBook>(logPath(), settings, CharacterInventory::load(dir), clock);
         state.reviewSchedule = book.get();
         session = std::make_unique<DictationSession>(
             frontEnd, state, DictationTables{PolyphoneTable(), SharedTable<PinyinDictionary>::ready({})});
@@ -178,7 +178,8 @@ private slots:
         f.session->select(0, 3);
         f.session->dictate(0, 3);
         f.session->submit(false);
-        QCOMPARE(ReviewLog(f.logPath()).read().records.last().time, f.clock.moment);
+        QCOMPARE(ReviewLog(f.logPath()).read(CharacterInventory::load(f.dir), f.clock.moment).records.last().time,
+                 f.clock.moment);
         // A miss falls due the next day, before every new character.
         f.clock.moment = f.clock.moment.addDays(1);
         f.session->startReview();

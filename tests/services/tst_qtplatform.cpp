@@ -1,7 +1,9 @@
 #include "browserpane.h"
 #include "clockrandom.h"
 #include "messageboxprompter.h"
+#include "fakeservices.h"
 #include "qtplatform.h"
+#include "speakorreport.h"
 #include "speechvoice.h"
 #include "testmain.h"
 
@@ -183,6 +185,33 @@ private slots:
         delete pane; // the view goes with its pane
         QVERIFY(!view);
         QVERIFY(dynamic_cast<MessageBoxPrompter *>(&platform.prompter()));
+    }
+
+    // CI has no sound server: speaking then neither fails nor asks the learner to
+    // install a voice, click after click, whichever voice the settings choose.
+    void speaksOnWithoutASoundServer_data()
+    {
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<QString>("voiceFile");
+        QTest::newRow("recorded") << true << QStringLiteral(QJ_DATA_DIR "/voice.dat");
+        QTest::newRow("synthetic") << false << QStringLiteral(QJ_DATA_DIR "/voice.dat");
+        QTest::newRow("voice file missing") << true << QStringLiteral("/nonexistent/voice.dat");
+    }
+    void speaksOnWithoutASoundServer()
+    {
+        QFETCH(bool, recorded);
+        QFETCH(QString, voiceFile);
+        Settings settings;
+        settings.recordedVoice = recorded;
+        QtPlatform platform(settings, voiceFile);
+        const std::unique_ptr<SpeechVoice> dictation = platform.createVoice();
+        const std::unique_ptr<SpeechVoice> browser = platform.createVoice();
+        FakePrompter prompter;
+        for (int click = 0; click < 3; ++click) {
+            QVERIFY(speakOrReport(*dictation, prompter, QStringLiteral("da4。大人的 da4")));
+            QVERIFY(speakOrReport(*browser, prompter, QStringLiteral("大")));
+        }
+        QVERIFY(prompter.informed.isEmpty());
     }
 };
 

@@ -36,6 +36,37 @@ private slots:
         QCOMPARE(s.searchPartnerTag, QString());
     }
 
+    void speechSettings_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<int>("volume");
+        QTest::newRow("not set: the recorded voice at full volume") << QByteArray() << true << 100;
+        QTest::newRow("synthetic") << QByteArray("[Speech]\nVoice=synthetic\nVolume=60\n") << false << 60;
+        QTest::newRow("recorded") << QByteArray("[Speech]\nVoice=recorded\nVolume=0\n") << true << 0;
+        QTest::newRow("unknown voice, volume out of range") << QByteArray("[Speech]\nVoice=robot\nVolume=250\n")
+                                                             << true << 100;
+        QTest::newRow("volume not a number") << QByteArray("[Speech]\nVolume=loud\n") << true << 100;
+    }
+    void speechSettings()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(bool, recorded);
+        QFETCH(int, volume);
+        QTemporaryDir tmp;
+        writeIni(tmp.filePath(Settings::FileName), ini);
+        const Settings s = Settings::load(AppDir(tmp.path()));
+        QCOMPARE(s.recordedVoice, recorded);
+        QCOMPARE(s.speechVolume, volume);
+    }
+
+    void theShippedFileSpeaksInTheRecordedVoice()
+    {
+        const Settings s = Settings::load(AppDir(QStringLiteral(QJ_DATA_DIR)));
+        QVERIFY(s.recordedVoice);
+        QCOMPARE(s.speechVolume, 100);
+    }
+
     void missingFileGivesEmptySettings()
     {
         const Settings s = Settings::load(AppDir(QStringLiteral("/nonexistent")));
@@ -47,13 +78,15 @@ private slots:
     {
         QTemporaryDir shipped, own;
         writeIni(shipped.filePath(Settings::FileName),
-                 "[General]\nSearchHost=http://search.test\nListServer=http://lists.test\nResourcesSite=site\n");
-        writeIni(own.filePath(Settings::FileName), "[General]\nListServer=http://school.test/\n");
+                 "[General]\nSearchHost=http://search.test\nListServer=http://lists.test\nResourcesSite=site\n"
+                 "[Sheets]\nPaperSize=A4\n");
+        writeIni(own.filePath(Settings::FileName), "[General]\nListServer=http://school.test/\n[Sheets]\nPaperSize=Letter\n");
         QDir(shipped.path()).mkpath(QStringLiteral("site"));
         const Settings s = Settings::load(AppDir(own.path(), shipped.path()));
         QCOMPARE(s.searchHost, QStringLiteral("http://search.test"));
         QCOMPARE(s.listServer, QStringLiteral("http://school.test"));
         QCOMPARE(s.resourcesSite, QUrl::fromLocalFile(shipped.filePath(QStringLiteral("site"))).toString());
+        QCOMPARE(s.sheetPaperSize, QStringLiteral("Letter"));
     }
 
     void ownFileStartsFromTheShippedDefaultWithNothingOverridden()

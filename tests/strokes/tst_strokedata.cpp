@@ -6,6 +6,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(StrokeDataFile::Status::Problem)
+
 namespace {
 
 struct Entry
@@ -36,6 +38,14 @@ QByteArray dataFile(const QList<Entry> &entries, qint64 countOverride = -1)
 }
 
 const QByteArray Yi = qCompress(QByteArray("m100 500l800 0l0 40l-800 0z|120,520 900,520"));
+
+QString writtenFile(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    QFile file(dir.filePath(StrokeDataFile::fileName()));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return file.fileName();
+}
 
 } // namespace
 
@@ -147,6 +157,69 @@ private slots:
                  (QList<Polyline>{{{0, 300}, {900, 300}}, {{0, 700}, {1000, 700}}}));
         QVERIFY(data.load(QString::fromUcs4(U"\U00020000", 1)));
         QVERIFY(!data.load(QStringLiteral("三")));
+    }
+
+    void statusSaysWhatIsWrong_data()
+    {
+        using Problem = StrokeDataFile::Status::Problem;
+        QTest::addColumn<QByteArray>("bytes"); // none: no file at all
+        QTest::addColumn<Problem>("problem");  // once every character was looked up
+        QTest::addColumn<QString>("unreadable");
+        QTest::addColumn<Problem>("before");   // before any look-up
+        // 一 丁 七: U+4E00, U+4E01, U+4E03, in the index's order.
+
+        const QByteArray er = qCompress("m0 0l9 0z|0,300 900,300");
+        QTest::newRow("sound") << dataFile({{U'一', Yi}, {U'丁', er}}) << Problem::None << QString() << Problem::None;
+        QTest::newRow("missing") << QByteArray() << Problem::Missing << QString() << Problem::Missing;
+        QTest::newRow("empty") << QByteArray("") << Problem::Truncated << QString() << Problem::Truncated;
+        QTest::newRow("cut inside the header") << QByteArray("QJSTRK") << Problem::Truncated << QString()
+                                               << Problem::Truncated;
+        QTest::newRow("another file") << QByteArray("PK\x03\x04 not stroke data at all") << Problem::NotStrokeData
+                                      << QString() << Problem::NotStrokeData;
+        QTest::newRow("cut inside the index") << dataFile({{U'一', Yi}, {U'丁', er}}).left(30) << Problem::Truncated
+                                              << QString() << Problem::Truncated;
+        // The index says so before any look-up.
+        QByteArray cut = dataFile({{U'一', Yi}, {U'丁', er}, {U'七', er}});
+        cut.chop(er.size() + 3);
+        QTest::newRow("cut inside the records") << cut << Problem::Truncated << QStringLiteral("丁七")
+                                                << Problem::Truncated;
+        // A damaged record shows once it was met.
+        QTest::newRow("one record damaged") << dataFile({{U'一', Yi}, {U'丁', "not compressed"}, {U'七', er}})
+                                            << Problem::BadRecords << QStringLiteral("丁") << Problem::None;
+        QTest::newRow("one record without strokes") << dataFile({{U'一', qCompress("")}, {U'丁', er}})
+                                                    << Problem::BadRecords << QStringLiteral("一") << Problem::None;
+    }
+
+    void statusSaysWhatIsWrong()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(StrokeDataFile::Status::Problem, problem);
+        QFETCH(QString, unreadable);
+        QFETCH(StrokeDataFile::Status::Problem, before);
+        QTemporaryDir dir;
+        const QString path = bytes.isNull() ? dir.filePath(StrokeDataFile::fileName()) : writtenFile(dir, bytes);
+        QVERIFY(!path.isEmpty());
+
+        StrokeDataFile data(path);
+        QCOMPARE(data.path(), path);
+        QCOMPARE(data.status().problem, before);
+        // The learner clicks every character, twice: the readable ones are served
+        // all the same, and no character is counted twice.
+        for (int round = 0; round < 2; ++round) {
+            for (const QString &character : {QStringLiteral("一"), QStringLiteral("丁"), QStringLiteral("七")}) {
+                if (data.characters().contains(character))
+                    QVERIFY2(bool(data.load(character)) == !unreadable.contains(character), qPrintable(character));
+            }
+        }
+        QCOMPARE(data.status().problem, problem);
+        QCOMPARE(data.status().unreadable, unreadable);
+    }
+
+    void theShippedFileIsSound()
+    {
+        StrokeDataFile data(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
+        QCOMPARE(data.status().problem, StrokeDataFile::Status::Problem::None);
+        QCOMPARE(data.status().unreadable, QString());
     }
 
     void missingFileGivesNoData()

@@ -1,89 +1,122 @@
-// The shared-list client over recording panes: what it requests, with which
-// credentials, and what it makes of the pages and replies that come back.
-#include "listpagefixture.h"
-#include "recordingpane.h"
+// The shared-list client over its real transport against a scripted loopback server:
+// what it requests, with which credentials, and what it makes of the pages that come
+// back.
+#include "scriptedlistserver.h"
 #include "sharedlistclient.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-struct Fixture
-{
-    explicit Fixture(Settings s = testListServerSettings()) : settings(std::move(s)) {}
-    Settings settings;
-    RecordingPane listPane;
-    RecordingPane requestPane;
-    SharedListClient client{settings, listPane, requestPane};
-};
-
 const TextbookList NewSet{QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋 & 冬=#1"),
                           QStringLiteral("叶"), QStringLiteral("树叶 叶子"), QString()};
+constexpr int NetworkTimeout = 10000;
 } // namespace
 
 class TestSharedListClient : public QObject
 {
     Q_OBJECT
 private slots:
-    void opensTheListOnBothPanesOnlyWithAServer()
+    void opensTheListOnlyWithAServer()
     {
-        Fixture f;
-        QVERIFY(f.client.open());
-        QCOMPARE(f.listPane.navigations, QStringList{TestListAll});
-        QCOMPARE(f.requestPane.navigations, QStringList{TestListAll});
+        ScriptedListServer server;
+        const Settings settings = server.settings();
+        SharedListClient client(settings);
+        QSignalSpy arrived(&client, &SharedListClient::setsArrived);
+        QVERIFY(client.open());
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, NetworkTimeout);
+        QCOMPARE(arrived.at(0).at(0).value<QList<TextbookList>>(), sharedSets());
+        QCOMPARE(server.targets, QStringList{QStringLiteral("/qjdictall1.asp")});
 
-        Fixture none{Settings{}};
-        QVERIFY(!none.client.open());
-        QVERIFY(none.listPane.navigations.isEmpty());
-        QVERIFY(none.requestPane.navigations.isEmpty());
+        const Settings none;
+        SharedListClient local(none);
+        QVERIFY(!local.open());
     }
 
-    void listPageArrivesOnceWithItsProgress()
+    void progressFillsHalfTheBarUntilTheSetsArrive()
     {
-        Fixture f;
-        f.client.open();
-        QSignalSpy progress(&f.client, &SharedListClient::progressChanged);
-        QSignalSpy arrived(&f.client, &SharedListClient::setsArrived);
-        emit f.listPane.progressChange(0, 100);
-        emit f.listPane.progressChange(30, -1);
-        emit f.listPane.progressChange(51, 100);
-        QCOMPARE(progress.size(), 1);
-        QCOMPARE(progress.at(0), (QVariantList{25, 100}));
-
-        // A load cut short or an error page is no list; the next completion is read.
-        f.listPane.complete(QString());
-        f.listPane.complete(QStringLiteral("<p>服务器忙</p>"));
+        ScriptedListServer server;
+        server.holdList = true;
+        const Settings settings = server.settings();
+        SharedListClient client(settings);
+        QSignalSpy progress(&client, &SharedListClient::progressChanged);
+        QSignalSpy arrived(&client, &SharedListClient::setsArrived);
+        client.open();
+        QTRY_COMPARE_WITH_TIMEOUT(server.count(QStringLiteral("/qjdictall1.asp")), 1, NetworkTimeout);
+        // Qt Network reports progress at most every 100 ms from the start of a reply.
+        QTest::qWait(200);
+        QVERIFY(server.sendHeldList(server.pageSize() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), NetworkTimeout);
+        const QList<QVariant> halfWay = progress.last();
+        QCOMPARE(halfWay.at(1).toInt(), 100);
+        QVERIFY2(halfWay.at(0).toInt() > 0 && halfWay.at(0).toInt() < 50, qPrintable(halfWay.at(0).toString()));
         QCOMPARE(arrived.size(), 0);
-        f.listPane.complete(listPageMarkup(sharedSets()));
-        QCOMPARE(arrived.size(), 1);
-        QCOMPARE(arrived.at(0).at(0).value<QList<TextbookList>>(), sharedSets());
-        // Reloads after an upload or a delete only refresh the pane.
-        f.listPane.complete(listPageMarkup(sharedSets()));
-        QCOMPARE(arrived.size(), 1);
+        server.sendHeldList();
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, NetworkTimeout);
+        QCOMPARE(progress.last(), (QVariantList{50, 100}));
+    }
+
+    void pagesThatAreNoListGiveNoSets_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("error page") << QStringLiteral("<p>服务器忙</p>");
+        QTest::newRow("empty") << QString();
+    }
+    void pagesThatAreNoListGiveNoSets()
+    {
+        QFETCH(QString, page);
+        ScriptedListServer server;
+        server.page = page;
+        const Settings settings = server.settings();
+        SharedListClient client(settings);
+        QSignalSpy arrived(&client, &SharedListClient::setsArrived);
+        client.open();
+        QTRY_COMPARE_WITH_TIMEOUT(server.count(QStringLiteral("/qjdictall1.asp")), 1, NetworkTimeout);
+        QTest::qWait(300);
+        QCOMPARE(arrived.size(), 0);
+    }
+
+    void unreachableServerGivesNoSets()
+    {
+        quint16 closedPort = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            closedPort = probe.serverPort();
+        }
+        Settings settings = testListServerSettings();
+        settings.listServer = QStringLiteral("http://127.0.0.1:%1").arg(closedPort);
+        SharedListClient client(settings);
+        QSignalSpy arrived(&client, &SharedListClient::setsArrived);
+        QVERIFY(client.open());
+        QTest::qWait(500);
+        QCOMPARE(arrived.size(), 0);
     }
 
     void sharesOnlyEditedContent()
     {
-        Fixture f;
-        f.client.open();
-        QVERIFY(!f.client.share(NewSet));
-        f.client.markEdited();
-        QVERIFY(f.client.share(NewSet));
-        QVERIFY(f.client.share(NewSet));
-        const QString upload = TestListServer
-            + QStringLiteral("/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88&nianji=%E5%B0%8F%E5%AD%A61%E5%B9%B4%E7%BA%A7%E4%B8%8A"
-                             "&mingzi=%E7%A7%8B%20%26%20%E5%86%AC%3D%231&zi=%E5%8F%B6&ci=%E6%A0%91%E5%8F%B6%20%E5%8F%B6%E5%AD%90");
-        QCOMPARE(f.requestPane.navigations, QStringList({TestListAll, upload, upload}));
-        QCOMPARE(f.requestPane.navigationHeaders.last(), BrowserPane::Headers{});
-        f.client.markLoaded();
-        QVERIFY(!f.client.share(NewSet));
-        QCOMPARE(f.requestPane.navigations.size(), 3);
+        ScriptedListServer server;
+        const Settings settings = server.settings();
+        SharedListClient client(settings);
+        QVERIFY(!client.share(NewSet));
+        client.markEdited();
+        QVERIFY(client.share(NewSet));
+        QVERIFY(client.share(NewSet));
+        const QString upload =
+            QStringLiteral("/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88&nianji=%E5%B0%8F%E5%AD%A61%E5%B9%B4%E7%BA%A7%E4%B8%8A"
+                           "&mingzi=%E7%A7%8B%20%26%20%E5%86%AC%3D%231&zi=%E5%8F%B6&ci=%E6%A0%91%E5%8F%B6%20%E5%8F%B6%E5%AD%90");
+        QTRY_COMPARE_WITH_TIMEOUT(server.targets, QStringList({upload, upload}), NetworkTimeout);
+        QVERIFY(!server.heads.contains("Authorization"));
+        client.markLoaded();
+        QVERIFY(!client.share(NewSet));
+        QTest::qWait(300);
+        QCOMPARE(server.targets.size(), 2);
 
         // Without a server an edited set still joins the list the learner sees.
-        Fixture none{Settings{}};
-        none.client.markEdited();
-        QVERIFY(none.client.share(NewSet));
-        QVERIFY(none.requestPane.navigations.isEmpty());
+        const Settings none;
+        SharedListClient local(none);
+        local.markEdited();
+        QVERIFY(local.share(NewSet));
     }
 
     void deleteCarriesTheRightPasswordAsBasicCredentials_data()
@@ -98,37 +131,28 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, deletes);
-        Fixture f;
-        f.client.open();
-        QCOMPARE(f.client.remove(QStringLiteral("7"), typed), deletes);
+        ScriptedListServer server;
+        const Settings settings = server.settings();
+        SharedListClient client(settings);
+        QCOMPARE(client.remove(QStringLiteral("7"), typed), deletes);
         if (!deletes) {
-            QCOMPARE(f.requestPane.navigations, QStringList{TestListAll});
+            QTest::qWait(300);
+            QVERIFY(server.targets.isEmpty());
             return;
         }
-        QCOMPARE(f.requestPane.navigations.last(), TestListServer + QStringLiteral("/qjdictdel.asp?id=7"));
-        // base64 of the UTF-8 of "admin:管理pw"
-        QCOMPARE(f.requestPane.navigationHeaders.last(),
-                 (BrowserPane::Headers{{"Authorization", "Basic YWRtaW46566h55CGcHc="}}));
+        QTRY_COMPARE_WITH_TIMEOUT(server.targets, QStringList{QStringLiteral("/qjdictdel.asp?id=7")}, NetworkTimeout);
+        // base64 of the UTF-8 of "admin:管理pw"; the password nowhere else.
+        QVERIFY(server.heads.contains("\r\nAuthorization: Basic YWRtaW46566h55CGcHc=\r\n"));
+        QVERIFY(!server.heads.contains(TestAdminPassword.toUtf8()));
+        QVERIFY(!server.heads.contains(QUrl::toPercentEncoding(TestAdminPassword)));
     }
 
     void deleteWithoutServerSendsNothing()
     {
         Settings local;
         local.adminPasswordHash = testListServerSettings().adminPasswordHash;
-        Fixture f{local};
-        QVERIFY(f.client.remove(QStringLiteral("7"), TestAdminPassword));
-        QVERIFY(f.requestPane.navigations.isEmpty());
-    }
-
-    void goodReplyReloadsTheList()
-    {
-        Fixture f;
-        f.client.open();
-        f.requestPane.complete(QStringLiteral("<p>ok</p>"));
-        QCOMPARE(f.listPane.refreshes, 0);
-        f.requestPane.complete(QStringLiteral("<p>good</p>"));
-        QCOMPARE(f.listPane.refreshes, 1);
-        QCOMPARE(f.requestPane.refreshes, 0);
+        SharedListClient client(local);
+        QVERIFY(client.remove(QStringLiteral("7"), TestAdminPassword));
     }
 };
 

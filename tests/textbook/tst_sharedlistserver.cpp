@@ -1,13 +1,13 @@
 // The textbook dialog against a shared-list server of the test's own on 127.0.0.1,
-// through real WebEngine panes.
+// over the real network: the page read into the view, an edited set uploaded, a
+// delete sent with the administrator's credentials, and local work without a server.
 #include "textbookdialog.h"
 #include "fakeplatform.h"
-#include "listpagefixture.h"
 #include "localstore.h"
-#include "realpanesplatform.h"
+#include "noworksheettables.h"
 #include "reportview.h"
+#include "scriptedlistserver.h"
 #include "tempappdir.h"
-#include "testmain.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -15,88 +15,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QUrlQuery>
+#include <QtTest>
 
 namespace {
-constexpr int LoadTimeout = 60000;
-
-// Serves the list page and "good" replies, and keeps every request line it was sent.
-class SharedListServer : public QObject
-{
-    Q_OBJECT
-public:
-    SharedListServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, &SharedListServer::accept);
-    }
-    bool listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
-    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    int count(const QString &path) const
-    {
-        int n = 0;
-        for (const QString &target : targets)
-            n += QUrl(target).path() == path;
-        return n;
-    }
-    QUrlQuery lastQuery(const QString &path) const
-    {
-        for (auto it = targets.crbegin(); it != targets.crend(); ++it)
-            if (QUrl(*it).path() == path)
-                return QUrlQuery(QUrl(*it));
-        return {};
-    }
-
-    QStringList targets; // "/path?query" of every request, in arrival order
-    QByteArray heads;    // everything the client sent before the bodies
-
-private:
-    void accept()
-    {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-        }
-    }
-
-    void read(QTcpSocket *socket)
-    {
-        QByteArray &pending = m_pending[socket];
-        pending += socket->readAll();
-        const qsizetype end = pending.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        heads += pending.left(end + 4);
-        const QList<QByteArray> requestLine = pending.left(pending.indexOf("\r\n")).split(' ');
-        m_pending.remove(socket);
-        const QString target = QString::fromLatin1(requestLine.value(1));
-        if (!target.startsWith(QStringLiteral("/favicon")))
-            targets.append(target);
-        respond(socket, QUrl(target).path());
-    }
-
-    void respond(QTcpSocket *socket, const QString &path)
-    {
-        QByteArray status = "200 OK";
-        QString body;
-        if (path == QStringLiteral("/qjdictall1.asp"))
-            body = listPageMarkup(sharedSets());
-        else if (path == QStringLiteral("/qjdict.asp") || path == QStringLiteral("/qjdictdel.asp"))
-            body = QStringLiteral("<p>good</p>");
-        else
-            status = "404 Not Found";
-        const QByteArray page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>"
-            + body.toUtf8() + "</body></html>";
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\n"
-                      "Cache-Control: no-store\r\nConnection: close\r\nContent-Length: "
-                      + QByteArray::number(page.size()) + "\r\n\r\n" + page);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket *, QByteArray> m_pending;
-};
+constexpr int LoadTimeout = 10000;
 
 void clickRow(ReportView *view, int row)
 {
@@ -117,25 +39,22 @@ class TestSharedListServer : public QObject
 {
     Q_OBJECT
 private slots:
-    void listsUploadsReloadsAndDeletes()
+    void listsUploadsAndDeletes()
     {
-        SharedListServer server;
-        QVERIFY(server.listen());
-        Settings settings;
-        settings.listServer = server.origin();
-        settings.adminPasswordHash = Settings::hashPassword(TestAdminPassword);
-        RealPanesPlatform platform(settings);
+        ScriptedListServer server;
+        FakePlatform platform(server.settings());
         TempAppDir app;
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n\r\n"));
-        TextbookDialog dialog(platform, app.dir());
+        const NoWorksheetTables tables;
+        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
         dialog.show();
 
-        // Both panes load the page of all sets; the first is read into the view.
+        // The page of all sets is fetched once and read into the view.
         QTRY_COMPARE_WITH_TIMEOUT(dialog.allSharedView->topLevelItemCount(), 3, LoadTimeout);
         QCOMPARE(ids(dialog.allSharedView), QStringList({"31", "7", "12"}));
         QCOMPARE(dialog.allSharedView->topLevelItem(1)->text(3), QStringLiteral("春、夏"));
         QVERIFY(!dialog.sharedProgress->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictall1.asp"), 2, LoadTimeout);
+        QCOMPARE(server.count("/qjdictall1.asp"), 1);
 
         // Saving a shared set unchanged keeps it locally and sends nothing.
         clickRow(dialog.allSharedView, 0);
@@ -162,16 +81,11 @@ private slots:
                                                  {"ci", QStringLiteral("秋天 大人")}}));
         QCOMPARE(dialog.allSharedView->topLevelItemCount(), 4);
 
-        // The "good" reply reloads the list page, which is not read again.
-        QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictall1.asp"), 3, LoadTimeout);
-        QTest::qWait(1000);
-        QCOMPARE(dialog.allSharedView->topLevelItemCount(), 4);
-
         // A delete needs the administrator password; the request line holds the id alone.
         clickRow(dialog.allSharedView, 1);
         platform.prompterFake.inputs.enqueue(QStringLiteral("猜的"));
         QTest::mouseDClick(dialog.sharedHeading, Qt::LeftButton);
-        QTest::qWait(1000);
+        QTest::qWait(500);
         QCOMPARE(server.count("/qjdictdel.asp"), 0);
         QCOMPARE(dialog.allSharedView->topLevelItemCount(), 4);
 
@@ -180,7 +94,7 @@ private slots:
         QCOMPARE(ids(dialog.allSharedView), QStringList({"31", "12", QString()}));
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictdel.asp"), 1, LoadTimeout);
         QCOMPARE(server.targets.last(), QStringLiteral("/qjdictdel.asp?id=7"));
-        QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictall1.asp"), 4, LoadTimeout);
+        QCOMPARE(server.count("/qjdictall1.asp"), 1);
         QVERIFY(platform.prompterFake.informed.size() == 1);
         // The password travels as Basic credentials only, never in the request line.
         QVERIFY(server.heads.contains("\r\nAuthorization: Basic " + QByteArray("admin:" + TestAdminPassword.toUtf8()).toBase64()
@@ -199,13 +113,13 @@ private slots:
         }
         Settings settings;
         settings.listServer = QStringLiteral("http://127.0.0.1:%1").arg(closedPort);
-        RealPanesPlatform platform(settings);
+        FakePlatform platform(settings);
         TempAppDir app;
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"));
-        TextbookDialog dialog(platform, app.dir());
+        const NoWorksheetTables tables;
+        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
         dialog.show();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.listPane->locationUrl().isEmpty(), LoadTimeout);
-        QTest::qWait(2000);
+        QTest::qWait(1000);
         QCOMPARE(dialog.allSharedView->topLevelItemCount(), 0);
         QVERIFY(platform.prompterFake.informed.isEmpty());
 
@@ -217,5 +131,5 @@ private slots:
     }
 };
 
-QJ_WEBENGINE_TEST_MAIN(TestSharedListServer)
+QTEST_MAIN(TestSharedListServer)
 #include "tst_sharedlistserver.moc"

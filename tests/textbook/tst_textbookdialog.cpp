@@ -1,37 +1,52 @@
 #include "textbookdialog.h"
 #include "fakeplatform.h"
-#include "listpagefixture.h"
 #include "localstore.h"
+#include "pinyindictionary.h"
 #include "reportview.h"
+#include "scriptedlistserver.h"
+#include "strokedatafile.h"
 #include "tempappdir.h"
 #include "textbookchoices.h"
+#include "worksheetdialog.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-// A dialog over fake panes with two local sets; the list page is served on demand.
+constexpr int NetworkTimeout = 10000;
+const QString ListTarget = QStringLiteral("/qjdictall1.asp");
+
+// A dialog with two local sets and a scripted list server of its own, which holds
+// the list page until the test serves it.
 struct Fixture
 {
-    explicit Fixture(Settings settings = testListServerSettings())
-        : platform(std::move(settings))
+    explicit Fixture(bool withServer = true)
+        : platform(withServer ? server.settings() : Settings{})
     {
+        server.holdList = true;
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"
                                                        "北京版|小学3年级下|第二课||春天\r\n\r\n"));
-        dialog = std::make_unique<TextbookDialog>(platform, app.dir());
+        dialog = std::make_unique<TextbookDialog>(platform, app.dir(), pinyin, strokes);
     }
-    FakePane &listPane() { return *platform.panes.at(0); }
-    FakePane &requestPane() { return *platform.panes.at(1); }
-    void serveListPage() { listPane().complete(listPageMarkup(sharedSets())); }
+    // Sends the held page and waits until its sets are listed.
+    bool serveListPage()
+    {
+        return QTest::qWaitFor([this] { return server.sendHeldList(); }, NetworkTimeout)
+            && QTest::qWaitFor([this] { return dialog->allSharedView->topLevelItemCount() > 0; }, NetworkTimeout);
+    }
     void choose(QComboBox *combo, const QString &text)
     {
         combo->setCurrentIndex(combo->findText(text));
@@ -50,8 +65,11 @@ struct Fixture
         return texts;
     }
 
+    ScriptedListServer server;
     TempAppDir app;
     FakePlatform platform;
+    const PinyinDictionary pinyin = PinyinDictionary::builtIn();
+    const StrokeDataFile strokes{QStringLiteral(QJ_DATA_DIR "/strokes.dat")};
     std::unique_ptr<TextbookDialog> dialog;
 };
 } // namespace
@@ -72,9 +90,7 @@ private slots:
         QCOMPARE(f.column(d.localView, 2), QStringList({QStringLiteral("我的课"), QStringLiteral("第二课")}));
         QCOMPARE(d.localView->headerItem()->text(5), QStringLiteral("ID"));
         QVERIFY(!d.localView->topLevelItem(0)->icon(0).isNull());
-        QCOMPARE(f.listPane().navigations, QStringList{TestListAll});
-        QCOMPARE(f.requestPane().navigations, QStringList{TestListAll});
-        QVERIFY(!f.listPane().view()->isVisibleTo(&d));
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.targets, QStringList{ListTarget}, NetworkTimeout);
         QCOMPARE(d.sharedViews->currentWidget(), d.allSharedView);
         QVERIFY(!d.contentEdited());
     }
@@ -84,35 +100,28 @@ private slots:
         Fixture f;
         TextbookDialog &d = *f.dialog;
         d.show();
-        emit f.listPane().progressChange(0, 100);
-        emit f.listPane().progressChange(30, -1);
         QCOMPARE(d.sharedProgress->value(), -1);
-        emit f.listPane().progressChange(51, 100);
+        // Half the page: half of the first half of the bar.
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.count(ListTarget), 1, NetworkTimeout);
+        // Qt Network reports progress at most every 100 ms from the start of a reply.
+        QTest::qWait(200);
+        QVERIFY(f.server.sendHeldList(f.server.pageSize() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(d.sharedProgress->value() > 0, NetworkTimeout);
         QCOMPARE(d.sharedProgress->maximum(), 100);
-        QCOMPARE(d.sharedProgress->value(), 25);
-
-        // A load cut short or an error page lists nothing and keeps the bar.
-        f.listPane().complete(QString());
-        f.listPane().complete(QStringLiteral("<p>服务器忙</p>"));
+        QVERIFY(d.sharedProgress->value() < 50);
         QVERIFY(d.sharedProgress->isVisible());
         QCOMPARE(d.allSharedView->topLevelItemCount(), 0);
 
-        f.serveListPage();
+        QVERIFY(f.serveListPage());
         QCOMPARE(f.column(d.allSharedView, 5), QStringList({"31", "7", "12"}));
         QVERIFY(!d.sharedProgress->isVisible());
-        emit f.listPane().progressChange(80, 100);
-        QVERIFY(!d.sharedProgress->isVisible());
-        // Reloads after an upload or a delete do not list the sets a second time.
-        f.serveListPage();
-        QCOMPARE(d.allSharedView->topLevelItemCount(), 3);
+        QCOMPARE(f.server.count(ListTarget), 1);
     }
 
     void withoutServerNothingIsRequestedAndLocalWorkGoesOn()
     {
-        Fixture f{Settings{}};
+        Fixture f{false};
         TextbookDialog &d = *f.dialog;
-        QVERIFY(f.listPane().navigations.isEmpty());
-        QVERIFY(f.requestPane().navigations.isEmpty());
         QVERIFY(d.sharedProgress->isHidden());
         f.choose(d.editionCombo, QStringLiteral("人教版"));
         f.choose(d.gradeCombo, QStringLiteral("小学1年级上"));
@@ -120,15 +129,16 @@ private slots:
         d.charactersEdit->setPlainText(QStringLiteral("山"));
         d.saveButton->click();
         QCOMPARE(d.localView->topLevelItemCount(), 3);
-        QVERIFY(f.requestPane().navigations.isEmpty());
         QVERIFY(f.platform.prompterFake.informed.isEmpty());
+        QTest::qWait(300);
+        QVERIFY(f.server.targets.isEmpty());
     }
 
     void filtersNarrowTheSharedSets()
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
-        f.serveListPage();
+        QVERIFY(f.serveListPage());
         f.choose(d.gradeCombo, QStringLiteral("小学1年级上"));
         QCOMPARE(d.sharedViews->currentWidget(), d.gradeSharedView);
         f.choose(d.editionCombo, QStringLiteral("人教版"));
@@ -146,7 +156,7 @@ private slots:
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
-        f.serveListPage();
+        QVERIFY(f.serveListPage());
         f.choose(d.editionCombo, QStringLiteral("苏教版"));
         d.charactersEdit->setPlainText(QStringLiteral("旧"));
         QVERIFY(d.contentEdited());
@@ -170,12 +180,13 @@ private slots:
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
-        f.serveListPage();
+        QVERIFY(f.serveListPage());
         f.click(d.allSharedView, 0);
         d.saveButton->click();
         QCOMPARE(f.platform.prompterFake.informed, QStringList{QStringLiteral("已经存在的内容！不保存到网上数据库！")});
-        QCOMPARE(f.requestPane().navigations, QStringList{TestListAll});
         QCOMPARE(d.allSharedView->topLevelItemCount(), 3);
+        QTest::qWait(300);
+        QCOMPARE(f.server.targets, QStringList{ListTarget});
         for (ReportView *view : {d.localView, d.editionSharedView, d.gradeSharedView})
             QCOMPARE(f.column(view, 2).last(), QStringLiteral("秋天"));
         QCOMPARE(f.app.read(LocalStore::FileName),
@@ -187,7 +198,7 @@ private slots:
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
-        f.serveListPage();
+        QVERIFY(f.serveListPage());
         f.click(d.allSharedView, 0);
         QInputMethodEvent typed;
         typed.setCommitString(QStringLiteral("叶"));
@@ -196,12 +207,12 @@ private slots:
         d.saveButton->click();
         d.saveButton->click();
         QVERIFY(f.platform.prompterFake.informed.isEmpty());
-        const QString upload = TestListServer + QStringLiteral("/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88"
-                                                       "&nianji=%E5%B0%8F%E5%AD%A61%E5%B9%B4%E7%BA%A7%E4%B8%8A"
-                                                       "&mingzi=%E7%A7%8B%20%26%20%E5%86%AC"
-                                                       "&zi=%E5%8F%B6%E7%A7%8B%E5%A4%A9"
-                                                       "&ci=%E7%A7%8B%E5%A4%A9%20%E5%A4%A7%E4%BA%BA");
-        QCOMPARE(f.requestPane().navigations, QStringList({TestListAll, upload, upload}));
+        const QString upload = QStringLiteral("/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88"
+                                              "&nianji=%E5%B0%8F%E5%AD%A61%E5%B9%B4%E7%BA%A7%E4%B8%8A"
+                                              "&mingzi=%E7%A7%8B%20%26%20%E5%86%AC"
+                                              "&zi=%E5%8F%B6%E7%A7%8B%E5%A4%A9"
+                                              "&ci=%E7%A7%8B%E5%A4%A9%20%E5%A4%A7%E4%BA%BA");
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.targets, QStringList({ListTarget, upload, upload}), NetworkTimeout);
         QCOMPARE(d.allSharedView->topLevelItemCount(), 5);
         QCOMPARE(d.allSharedView->topLevelItem(4)->text(5), QString());
         QCOMPARE(d.localView->topLevelItemCount(), 4);
@@ -219,7 +230,8 @@ private slots:
         QCOMPARE(f.platform.prompterFake.informed,
                  QStringList({QStringLiteral("请选择教材"), QStringLiteral("请输入课文名字")}));
         QCOMPARE(d.localView->topLevelItemCount(), 2);
-        QCOMPARE(f.requestPane().navigations.size(), 1);
+        QTest::qWait(300);
+        QVERIFY(f.server.count(QStringLiteral("/qjdict.asp")) == 0);
     }
 
     void deletingTheSelectedLocalSetRewritesTheFile()
@@ -243,7 +255,7 @@ private slots:
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
-        f.serveListPage();
+        QVERIFY(f.serveListPage());
         emit d.localView->header()->sectionClicked(2);
         QCOMPARE(f.column(d.localView, 2), QStringList({QStringLiteral("第二课"), QStringLiteral("我的课")}));
         // The other views keep their own order and their own alternation.
@@ -261,17 +273,6 @@ private slots:
         QVERIFY(f.app.read(LocalStore::FileName).startsWith(QStringLiteral("苏教版|小学1年级上|春雨|春夏|")));
     }
 
-    void replyWithGoodReloadsTheList()
-    {
-        Fixture f;
-        f.serveListPage();
-        f.requestPane().complete(QStringLiteral("<p>ok</p>"));
-        QCOMPARE(f.listPane().refreshes, 0);
-        f.requestPane().complete(QStringLiteral("<p>good</p>"));
-        QCOMPARE(f.listPane().refreshes, 1);
-        QCOMPARE(f.dialog->allSharedView->topLevelItemCount(), 3);
-    }
-
     void administratorDeleteNeedsTheRightPassword_data()
     {
         QTest::addColumn<std::optional<QString>>("answer");
@@ -287,7 +288,7 @@ private slots:
         QFETCH(bool, deletes);
         Fixture f;
         TextbookDialog &d = *f.dialog;
-        f.serveListPage();
+        QVERIFY(f.serveListPage());
         f.choose(d.editionCombo, QStringLiteral("人教版"));
         d.allSharedView->topLevelItem(1)->setSelected(true);
         f.platform.prompterFake.inputs.enqueue(answer);
@@ -295,11 +296,12 @@ private slots:
         QCOMPARE(f.platform.prompterFake.inputPrompts, QStringList{QStringLiteral("密码")});
         QVERIFY(f.platform.prompterFake.informed.isEmpty());
         if (deletes) {
-            QCOMPARE(f.requestPane().navigations.last(), TestListServer + QStringLiteral("/qjdictdel.asp?id=7"));
             QCOMPARE(f.column(d.allSharedView, 5), QStringList({"31", "12"}));
+            QTRY_COMPARE_WITH_TIMEOUT(f.server.targets.last(), QStringLiteral("/qjdictdel.asp?id=7"), NetworkTimeout);
         } else {
-            QCOMPARE(f.requestPane().navigations, QStringList{TestListAll});
             QCOMPARE(d.allSharedView->topLevelItemCount(), 3);
+            QTest::qWait(300);
+            QCOMPARE(f.server.targets, QStringList{ListTarget});
         }
         QCOMPARE(d.editionSharedView->topLevelItemCount(), 2);
     }
@@ -307,7 +309,7 @@ private slots:
     void deleteWithNothingSelectedAsksNothing()
     {
         Fixture f;
-        f.serveListPage();
+        QVERIFY(f.serveListPage());
         QTest::mouseDClick(f.dialog->sharedHeading, Qt::LeftButton);
         QVERIFY(f.platform.prompterFake.inputPrompts.isEmpty());
         QCOMPARE(f.dialog->allSharedView->topLevelItemCount(), 3);
@@ -328,6 +330,33 @@ private slots:
         QTimer::singleShot(0, g.dialog.get(), &QDialog::close);
         QCOMPARE(g.dialog->exec(), int(QDialog::Rejected));
         QCOMPARE(g.app.read(LocalStore::FileName).count(QStringLiteral("\r\n")), 3);
+    }
+
+    void theLessonInTheEditorBecomesAWorksheet()
+    {
+        Fixture f;
+        TextbookDialog &d = *f.dialog;
+        f.choose(d.editionCombo, QStringLiteral("人教版"));
+        f.choose(d.gradeCombo, QStringLiteral("小学1年级上"));
+        d.lessonEdit->setText(QStringLiteral("秋天"));
+        d.charactersEdit->setPlainText(QStringLiteral("秋\n叶"));
+        d.wordsEdit->setPlainText(QStringLiteral("秋天 树叶"));
+        QString summary;
+        QTimer::singleShot(0, [&] {
+            auto *sheet = qobject_cast<WorksheetDialog *>(QApplication::activeModalWidget());
+            QVERIFY(sheet);
+            summary = sheet->sourceLabel->text();
+            sheet->practiceKindButton->setChecked(true);
+            sheet->openButton->click();
+            sheet->closeButton->click();
+        });
+        d.sheetButton->click();
+        QCOMPARE(summary, QStringLiteral("人教版 小学1年级上 秋天：2个字、2个词"));
+        const QString path = f.app.dir().learnerFilePath(QStringLiteral("田字格练习.pdf"));
+        QCOMPARE(f.platform.desktopFake.opened, QStringList{path});
+        QVERIFY(QFile::exists(path));
+        // The lesson stays in the editor for the box.
+        QCOMPARE(d.characters(), QStringLiteral("秋 叶"));
     }
 };
 

@@ -76,7 +76,7 @@ private slots:
                               QStringLiteral("天、人"), QStringLiteral("秋天 大人"), QStringLiteral("31")));
         QCOMPARE(sets[1], set(QStringLiteral("苏教版"), QStringLiteral("小学2年级下"), QStringLiteral("春雨"),
                               QStringLiteral("春"), QString(), QStringLiteral("7")));
-        // The engine's serialisation of "&", "<" and no-break spaces is undone.
+        // The page's references for "&", "<" and no-break spaces are undone.
         QCOMPARE(sets[2], set(QStringLiteral("北京版"), QStringLiteral("初中1年级上"), QStringLiteral("A & B"),
                               QStringLiteral("x<y"), QStringLiteral("一 二"), QStringLiteral("12")));
     }
@@ -219,6 +219,27 @@ private slots:
         QVERIFY(LocalStore::write(app.dir(), {s}));
         QCOMPARE(LocalStore::read(app.dir()), QList<TextbookList>{s});
         QCOMPARE(Editor::boxEntries(QStringLiteral("春夏\n秋")), QStringLiteral("春夏 秋"));
+    }
+
+    void lessonSheetTakesCharactersThenWordsUnderTheLessonsName_data()
+    {
+        QTest::addColumn<EditorContent>("content");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("whole lesson") << EditorContent{"人教版", "小学1年级上", "秋天", "秋 天\n叶", "秋天  树叶\n"}
+                                      << "人教版 小学1年级上 秋天" << QStringList{"秋", "天", "叶", "秋天", "树叶"};
+        QTest::newRow("prompts left") << EditorContent{"请选择教材", "请选择年级", "", "山", {}} << "课本上的字"
+                                      << QStringList{"山"};
+        QTest::newRow("lesson alone") << EditorContent{"请选择教材", "请选择年级", "第二课\n", {}, "大山"} << "第二课"
+                                      << QStringList{"大山"};
+    }
+    void lessonSheetTakesCharactersThenWordsUnderTheLessonsName()
+    {
+        QFETCH(EditorContent, content);
+        QFETCH(QString, title);
+        QFETCH(QStringList, texts);
+        QCOMPARE(Editor::sheetTitle(content), title);
+        QCOMPARE(Editor::sheetTexts(content), texts);
     }
 
     // --- filters and sorting ---

@@ -2,6 +2,7 @@
 
 #include "incomingtext.h"
 #include "textbookchoices.h"
+#include "textcharacters.h"
 
 #include <QRegularExpression>
 
@@ -50,6 +51,26 @@ TextbookList setToSave(const EditorContent &content)
 QString boxEntries(const QString &typed)
 {
     return withoutLineBreaks(typed);
+}
+
+QString sheetTitle(const EditorContent &content)
+{
+    QStringList parts;
+    for (const QString &part : {content.edition == TextbookChoices::EditionPrompt ? QString() : content.edition,
+                                content.grade == TextbookChoices::GradePrompt ? QString() : content.grade,
+                                content.lesson}) {
+        if (!part.trimmed().isEmpty())
+            parts.append(withoutLineBreaks(part).trimmed());
+    }
+    return parts.isEmpty() ? QStringLiteral("课本上的字") : parts.join(u' ');
+}
+
+QStringList sheetTexts(const EditorContent &content)
+{
+    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
+    QStringList texts = charactersOf(QString(replaceLoneSurrogates(content.characters)).remove(whiteSpace));
+    texts.append(replaceLoneSurrogates(content.words).split(whiteSpace, Qt::SkipEmptyParts));
+    return texts;
 }
 
 } // namespace Editor

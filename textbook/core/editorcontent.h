@@ -3,6 +3,7 @@
 #include "textbooklist.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -33,4 +34,10 @@ TextbookList setToSave(const EditorContent &content);
 
 // Text handed to the new-character box: line breaks separate entries like spaces.
 QString boxEntries(const QString &typed);
+
+// The heading of the lesson's worksheet: edition, grade and lesson as far as they
+// are filled in (the prompts count as empty), else "课本上的字".
+QString sheetTitle(const EditorContent &content);
+// What the worksheet asks for, in the box's order: each character, then each word.
+QStringList sheetTexts(const EditorContent &content);
 } // namespace Editor

@@ -1,12 +1,15 @@
 #include "listpage.h"
 
+#include "sharedlistprotocol.h"
+
 #include <algorithm>
 
 namespace {
-const QString IdMark = QStringLiteral("#ff88ff");
-const QString FieldMark = QStringLiteral("ff99ff");
+const QString IdMark = SharedListProtocol::IdColour;
+// Field cells are found by their colour with or without its "#".
+const QString FieldMark = SharedListProtocol::FieldColour.mid(1);
 
-// The engine serialises text with these four references; the learner typed the
+// Pages write text with these four references; the learner typed the
 // characters themselves.
 QString decodedText(QString text)
 {
@@ -66,7 +69,7 @@ namespace ListPage {
 
 bool isListPage(const QString &markup)
 {
-    return markup.contains(QStringLiteral("出版社"));
+    return markup.contains(SharedListProtocol::ListPageMark);
 }
 
 QList<TextbookList> parse(const QString &markup)

@@ -1,5 +1,7 @@
 #include "listserverurls.h"
 
+#include "sharedlistprotocol.h"
+
 #include <QUrl>
 
 namespace {
@@ -11,28 +13,31 @@ QString encoded(const QString &value)
 
 namespace ListServerUrls {
 
+using namespace SharedListProtocol;
+
 QString listAll(const QString &server)
 {
     if (server.isEmpty())
         return {};
-    return server + QStringLiteral("/qjdictall1.asp");
+    return server + ListPath;
 }
 
 QString upload(const QString &server, const TextbookList &set)
 {
     if (server.isEmpty())
         return {};
-    return server + QStringLiteral("/qjdict.asp?chubanshe=") + encoded(set.edition)
-        + QStringLiteral("&nianji=") + encoded(set.grade) + QStringLiteral("&mingzi=")
-        + encoded(set.lesson) + QStringLiteral("&zi=") + encoded(set.characters) + QStringLiteral("&ci=")
-        + encoded(set.words);
+    const QString values[] = {set.edition, set.grade, set.lesson, set.characters, set.words};
+    QString url = server + UploadPath;
+    for (qsizetype i = 0; i < UploadKeys.size(); ++i)
+        url += (i == 0 ? u'?' : u'&') + UploadKeys[i] + u'=' + encoded(values[i]);
+    return url;
 }
 
 QString remove(const QString &server, const QString &id)
 {
     if (server.isEmpty())
         return {};
-    return server + QStringLiteral("/qjdictdel.asp?id=") + encoded(id);
+    return server + DeletePath + u'?' + IdKey + u'=' + encoded(id);
 }
 
 } // namespace ListServerUrls

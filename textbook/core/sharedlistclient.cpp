@@ -2,27 +2,44 @@
 
 #include "listpage.h"
 #include "listserverurls.h"
+#include "sharedlistprotocol.h"
 
-#include <QPointer>
+#include <QNetworkReply>
+#include <QStringDecoder>
 
 namespace {
-BrowserPane::Headers adminCredentials(const QString &password)
+// A server that stops answering half-way must not leave the dialog waiting forever.
+constexpr int TransferTimeoutMs = 30000;
+
+// The page as text: in the charset its Content-Type names, else in the one its
+// markup declares, else UTF-8, as a browser reads it.
+QString pageText(const QNetworkReply &reply, const QByteArray &body)
 {
-    return {{QByteArrayLiteral("Authorization"),
-             QByteArrayLiteral("Basic ") + (SharedListClient::AdminUser + ':' + password.toUtf8()).toBase64()}};
+    const QByteArray type = reply.header(QNetworkRequest::ContentTypeHeader).toByteArray().toLower();
+    const qsizetype at = type.indexOf("charset=");
+    QStringDecoder decoder;
+    if (at >= 0)
+        decoder = QStringDecoder(type.mid(at + 8).split(';').first().replace('"', "").trimmed().constData());
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringConverter::encodingForHtml(body).value_or(QStringConverter::Utf8));
+    return decoder.decode(body);
 }
 } // namespace
 
-SharedListClient::SharedListClient(const Settings &settings, BrowserPane &listPane, BrowserPane &requestPane,
-                                   QObject *parent)
-    : QObject(parent)
-    , m_settings(settings)
-    , m_listPane(listPane)
-    , m_requestPane(requestPane)
+SharedListClient::SharedListClient(const Settings &settings, QObject *parent)
+    : QObject(parent), m_settings(settings)
 {
-    connect(&m_listPane, &BrowserPane::documentComplete, this, &SharedListClient::onListPageLoaded);
-    connect(&m_listPane, &BrowserPane::progressChange, this, &SharedListClient::onListPageProgress);
-    connect(&m_requestPane, &BrowserPane::documentComplete, this, &SharedListClient::onRequestAnswered);
+    m_network.setTransferTimeout(TransferTimeoutMs);
+}
+
+QNetworkReply *SharedListClient::get(const QString &url, const QByteArray &authorization)
+{
+    QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
+    if (!authorization.isEmpty())
+        request.setRawHeader("Authorization", authorization);
+    QNetworkReply *reply = m_network.get(request);
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    return reply;
 }
 
 bool SharedListClient::open()
@@ -30,8 +47,9 @@ bool SharedListClient::open()
     const QString listAll = ListServerUrls::listAll(m_settings.listServer);
     if (listAll.isEmpty())
         return false;
-    m_listPane.navigate(listAll);
-    m_requestPane.navigate(listAll);
+    QNetworkReply *reply = get(listAll);
+    connect(reply, &QNetworkReply::downloadProgress, this, &SharedListClient::onListProgress);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onListAnswered(reply); });
     return true;
 }
 
@@ -41,7 +59,7 @@ bool SharedListClient::share(const TextbookList &set)
         return false;
     const QString upload = ListServerUrls::upload(m_settings.listServer, set);
     if (!upload.isEmpty())
-        m_requestPane.navigate(upload);
+        get(upload);
     return true;
 }
 
@@ -51,35 +69,22 @@ bool SharedListClient::remove(const QString &id, const QString &typedPassword)
         return false;
     const QString request = ListServerUrls::remove(m_settings.listServer, id);
     if (!request.isEmpty())
-        m_requestPane.navigate(request, adminCredentials(typedPassword));
+        get(request, QByteArrayLiteral("Basic ")
+                         + (SharedListProtocol::AdminUser + u':' + typedPassword).toUtf8().toBase64());
     return true;
 }
 
-void SharedListClient::onListPageLoaded()
+void SharedListClient::onListProgress(qint64 received, qint64 total)
 {
-    // The list is read once per opening. Reloads after an upload or a delete only
-    // refresh what the pane shows; a load that was cut short or failed (no list
-    // page) leaves the reading to the next completion.
-    if (m_listPageParsed)
+    if (total > 0 && received > 0)
+        emit progressChanged(int(received * 50 / total), 100);
+}
+
+void SharedListClient::onListAnswered(QNetworkReply *reply)
+{
+    if (reply->error() != QNetworkReply::NoError)
         return;
-    m_listPane.readBody([self = QPointer<SharedListClient>(this)](const QString &markup) {
-        if (!self || self->m_listPageParsed || !ListPage::isListPage(markup))
-            return;
-        self->m_listPageParsed = true;
-        emit self->setsArrived(ListPage::parse(markup));
-    });
-}
-
-void SharedListClient::onListPageProgress(int progress, int maximum)
-{
-    if (maximum > 0 && progress > 0)
-        emit progressChanged(progress / 2, maximum);
-}
-
-void SharedListClient::onRequestAnswered()
-{
-    m_requestPane.readBody([self = QPointer<SharedListClient>(this)](const QString &markup) {
-        if (self && markup.contains(QStringLiteral("good")))
-            self->m_listPane.refresh();
-    });
+    const QString markup = pageText(*reply, reply->readAll());
+    if (ListPage::isListPage(markup))
+        emit setsArrived(ListPage::parse(markup));
 }

@@ -1,25 +1,23 @@
 #pragma once
 
-#include "browserpane.h"
 #include "settings.h"
 #include "textbooklist.h"
 
 #include <QList>
+#include <QNetworkAccessManager>
 #include <QObject>
 
-// The textbook dialog's side of the shared-list server, spoken through two panes:
-// listPane loads the page of all sets, requestPane carries uploads and deletes and
-// reads their replies. With no server configured nothing is ever sent and the
-// learner works with the local sets alone.
+class QNetworkReply;
+
+// The textbook dialog's side of the shared-list server, spoken over HTTP with Qt
+// Network: the page of all sets is fetched and read once per opening; uploads and
+// deletes are plain GET requests whose replies need no reading. With no server
+// configured nothing is ever sent and the learner works with the local sets alone.
 class SharedListClient : public QObject
 {
     Q_OBJECT
 public:
-    // The user whose password the server checks before a delete.
-    static inline const QByteArray AdminUser = QByteArrayLiteral("admin");
-
-    SharedListClient(const Settings &settings, BrowserPane &listPane, BrowserPane &requestPane,
-                     QObject *parent = nullptr);
+    explicit SharedListClient(const Settings &settings, QObject *parent = nullptr);
 
     // Requests the page of all sets. False when no server is configured.
     bool open();
@@ -39,19 +37,18 @@ public:
     bool remove(const QString &id, const QString &typedPassword);
 
 signals:
-    // The sets of the page of all sets, in page order, once per opening.
+    // The sets of the page of all sets, in page order, once per opening; never when
+    // the page could not be fetched or is no list page.
     void setsArrived(const QList<TextbookList> &sets);
     // Loading fills the first half of the range; the arrival of the sets ends it.
     void progressChanged(int value, int maximum);
 
 private:
-    void onListPageLoaded();
-    void onListPageProgress(int progress, int maximum);
-    void onRequestAnswered();
+    QNetworkReply *get(const QString &url, const QByteArray &authorization = {});
+    void onListProgress(qint64 received, qint64 total);
+    void onListAnswered(QNetworkReply *reply);
 
     const Settings &m_settings;
-    BrowserPane &m_listPane;
-    BrowserPane &m_requestPane;
+    QNetworkAccessManager m_network;
     bool m_edited = false;
-    bool m_listPageParsed = false;
 };

@@ -2,7 +2,14 @@
 
 Idioms of npm chengyu (data/1.txt) and cnchar-idiom, entries of four or more
 characters without punctuation, made only of inventory characters, each once.
-Sorted like a dictionary: by the characters' first readings, then by text.
+
+Ordered by use, so that a character's idiom row (the idioms holding it, in file
+order) and the idiom chain's candidates start with the idioms a child meets
+first: the frequency of the idiom as a word of the jieba dictionary (Debian
+python3-jieba, the source of the word list's order), most used first.  An idiom
+the dictionary does not hold cannot be ranked; those follow all ranked ones.
+Equal frequencies, and the unranked idioms among themselves, keep dictionary
+order: by the characters' first readings, then by text.
 """
 
 import re
@@ -32,8 +39,13 @@ def run(ctx: common.Context) -> None:
         else:
             kept.add(idiom)
 
+    use: dict[str, int] = {}
+    for word, freq, _tag in ctx.jieba:
+        if word in kept:
+            use[word] = max(use.get(word, 0), freq)
+
     def key(idiom):
-        return ([ctx.readings.get(c, ["~"])[0] for c in idiom], idiom)
+        return (-use.get(idiom, 0), [ctx.readings.get(c, ["~"])[0] for c in idiom], idiom)
 
     idioms = sorted(kept, key=key)
     common.write_gbk_crlf(common.DATA / "成语.txt", idioms, leading_empty=True)
@@ -41,6 +53,11 @@ def run(ctx: common.Context) -> None:
     ctx.note(f"成语.txt: {len(idioms)} idioms (chengyu {len(chengyu)}, cnchar-idiom {len(cnchar)}); "
              f"left out: {short} shorter than four, {punct} with punctuation or other signs, "
              f"{outside} with characters outside the inventory; 0 for GBK")
+    ctx.note(f"成语.txt: {len(use)} idioms ranked by their jieba frequency "
+             f"({100 * len(use) / len(idioms):.1f}%), most used first: {' '.join(idioms[:8])}; "
+             f"the {len(idioms) - len(use)} the jieba dictionary lacks follow in dictionary order")
     ctx.add_source("chengyu (npm)", common.NPM_PACKAGES["chengyu"], "MIT", "idioms: data/成语.txt")
     ctx.add_source("cnchar-idiom (npm)", common.NPM_PACKAGES["cnchar-idiom"], "MIT",
                    "idioms: data/成语.txt")
+    ctx.add_source("python3-jieba (Debian)", common.debian_version("python3-jieba") or "?",
+                   "MIT", "idiom frequencies: the order of data/成语.txt")

@@ -80,6 +80,28 @@ kept, the coordinates turned to point downwards and the outlines rewritten with
 relative commands. `data/strokes-credit.txt` is the credit shown by the program.
 """
 
+VOICE = """
+## Recorded voice (gcin-voice)
+
+`data/voice.dat` holds recorded syllables from Debian's gcin-voice package
+(0~20170223, upstream http://hyperrate.com/thread.php?tid=30325), in two voices:
+
+- voice 5: 聲優 羅竺與徵音梅林開發委員會錄音組 (ChionMeilin with the vocal source from
+  Chu Lo), licensed under the Creative Commons Attribution 3.0 Unported licence
+  (CC BY 3.0, https://creativecommons.org/licenses/by/3.0/);
+- voice 3: Copyright 2014 Edward Der-Hua Liu, licensed under the GNU General Public
+  License version 3 or the GNU Lesser General Public License version 3, at your choice
+  (https://www.gnu.org/licenses/).
+
+The recordings were modified: decoded and resampled to 22050 Hz, DC offset removed,
+leading and trailing silence trimmed, faded in and out, brought to one loudness (that
+of espeak-ng's Mandarin voice), checked against their tones by their pitch contours
+(clips that failed were left out), and compressed as IMA ADPCM. The modified
+recordings are under the same licences. `data/voice-credit.txt` is the credit shown
+by the program. sox, numpy and espeak-ng were used only as tools (decoding, analysis,
+the loudness to meet).
+"""
+
 MIT = """
 ## MIT-licensed packages
 
@@ -105,6 +127,6 @@ def run(ctx: common.Context) -> None:
             m["used_for"].append(s["used_for"])
     rows = [f"| {m['name']} | {m['version']} | {m['licence']} | {'; '.join(m['used_for'])} |"
             for m in merged.values()]
-    text = HEADER + "\n".join(rows) + "\n" + CEDICT + UNICODE + ARPHIC + MIT
+    text = HEADER + "\n".join(rows) + "\n" + CEDICT + UNICODE + ARPHIC + VOICE + MIT
     common.write_bytes(common.DATA / "SOURCES.md", text.encode("utf-8"))
     ctx.note(f"SOURCES.md: {len(merged)} sources")

@@ -77,6 +77,10 @@ DEBIAN_PACKAGES = {
     "python3-jieba": "0.42.1-3",
     "unicode-data": "15.0.0-1",
     "opencc": "1.1.6+ds1-1",
+    "gcin-voice": "0~20170223-3",
+    "sox": "14.4.2+git20190427-3.5",
+    "espeak-ng": "1.51+dfsg-10+deb12u2",
+    "python3-numpy": "1:1.24.2-1+deb12u1",
 }
 
 UNIHAN_DIR = Path("/usr/share/unicode")

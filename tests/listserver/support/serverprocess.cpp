@@ -22,6 +22,13 @@ int ServerProcess::terminate()
     return -1;
 }
 
+int ServerProcess::waitForExit(int milliseconds)
+{
+    if (!m_process.waitForFinished(milliseconds) && m_process.state() != QProcess::NotRunning)
+        return -1;
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
 bool ServerProcess::start(const QStringList &arguments)
 {
     // Stopped with the test even when the test dies without running its destructors.

@@ -12,6 +12,9 @@ public:
     // Extra arguments after "--listen 127.0.0.1:0". False when it did not come up.
     bool start(const QStringList &arguments);
     quint16 port() const { return m_port; }
+    qint64 processId() const { return m_process.processId(); }
+    // For a server that refused to start: its exit code once it ended, or -1.
+    int waitForExit(int milliseconds);
     // SIGTERM; the exit code, or -1 when it had to be killed.
     int terminate();
     QString output();

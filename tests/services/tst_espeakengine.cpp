@@ -2,7 +2,7 @@
 #include "characterinventory.h"
 #include "dictationphrase.h"
 #include "dictationplan.h"
-#include "espeakvoice.h"
+#include "espeakengine.h"
 #include "pinyindictionary.h"
 #include "polyphonetable.h"
 
@@ -30,16 +30,15 @@ QList<int> tonesOf(const QString &phonemes)
 }
 } // namespace
 
-// The voice renders into memory here: no sound device is needed.
-class TestEspeakVoice : public QObject
+// The engine renders into memory: no sound device is needed.
+class TestEspeakEngine : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        engine = EspeakEngine::instance(EspeakEngine::Mode::Buffer);
-        QVERIFY(engine);
+        engine = &EspeakEngine::instance();
         QVERIFY2(engine->ready(), "espeak-ng or its cmn-latn-pinyin voice is missing");
     }
 
@@ -93,9 +92,7 @@ private slots:
 
     void rendersChineseToAudibleSamples()
     {
-        EspeakVoice voice(EspeakEngine::Mode::Buffer);
-        QVERIFY(voice.speak(QStringLiteral("大。大人的大")));
-        const QVector<qint16> &samples = engine->lastRendering();
+        const QVector<qint16> samples = engine->render(QStringLiteral("大。大人的大"));
         const double seconds = double(samples.size()) / engine->sampleRate();
         // Four syllables and a pause: clearly more than a blip, far less than a
         // sentence read letter by letter.
@@ -104,36 +101,23 @@ private slots:
         QVERIFY2(loud > samples.size() / 50, qPrintable(QString::number(loud)));
     }
 
-    void eachTextReplacesTheLastRendering()
+    void eachTextIsRenderedOnItsOwn()
     {
-        EspeakVoice voice(EspeakEngine::Mode::Buffer);
-        QVERIFY(voice.speak(QStringLiteral("大人的大大人的大大人的大")));
-        const auto longer = engine->lastRendering().size();
-        QVERIFY(voice.speak(QStringLiteral("大")));
-        QVERIFY(engine->lastRendering().size() > 0);
-        QVERIFY(engine->lastRendering().size() < longer / 2);
+        const auto longer = engine->render(QStringLiteral("大人的大大人的大大人的大")).size();
+        const auto shorter = engine->render(QStringLiteral("大")).size();
+        QVERIFY(shorter > 0);
+        QVERIFY(shorter < longer / 2);
     }
 
     void markupCharactersAreReadAsText()
     {
         // As SSML "<大" would be a broken tag and render nothing.
-        EspeakVoice voice(EspeakEngine::Mode::Buffer);
-        QVERIFY(voice.speak(QStringLiteral("<大 & 小>")));
-        QVERIFY(engine->lastRendering().size() > engine->sampleRate() / 4);
-    }
-
-    void theOtherModeGetsNoEngine()
-    {
-        // The library has one output mode per process; a voice of the other
-        // mode fails instead of speaking through the wrong one.
-        QCOMPARE(EspeakEngine::instance(EspeakEngine::Mode::Playback), nullptr);
-        EspeakVoice voice(EspeakEngine::Mode::Playback);
-        QVERIFY(!voice.speak(QStringLiteral("大")));
+        QVERIFY(engine->render(QStringLiteral("<大 & 小>")).size() > engine->sampleRate() / 4);
     }
 
 private:
     EspeakEngine *engine = nullptr;
 };
 
-QTEST_GUILESS_MAIN(TestEspeakVoice)
-#include "tst_espeakvoice.moc"
+QTEST_GUILESS_MAIN(TestEspeakEngine)
+#include "tst_espeakengine.moc"

@@ -1,0 +1,65 @@
+#include "phraseplayer.h"
+
+#include "audiosink.h"
+#include "phrasestream.h"
+#include "pinyindictionary.h"
+#include "recordedvoice.h"
+#include "speechplan.h"
+#include "synthesizer.h"
+
+#include <algorithm>
+
+PhrasePlayer::PhrasePlayer(AudioSink &sink, Synthesizer &synthesizer, std::unique_ptr<const RecordedVoice> recorded,
+                           int volumePercent)
+    : m_sink(sink)
+    , m_synthesizer(synthesizer)
+    , m_recorded(recorded ? std::move(recorded) : std::make_unique<const RecordedVoice>())
+    , m_gain(std::clamp(volumePercent, 0, 100) / 100.0)
+{
+    // Both voices go through one stream at one rate; recordings at another rate than
+    // the synthetic voice's cannot join it.
+    if (m_synthesizer.ready() && !m_recorded->isEmpty() && m_recorded->sampleRate() != m_synthesizer.sampleRate())
+        m_recorded = std::make_unique<const RecordedVoice>();
+}
+
+PhrasePlayer::~PhrasePlayer()
+{
+    stop();
+}
+
+int PhrasePlayer::sampleRate() const
+{
+    return m_synthesizer.ready() ? m_synthesizer.sampleRate() : m_recorded->sampleRate();
+}
+
+bool PhrasePlayer::hasRecording(const QString &reading) const
+{
+    return m_recorded->contains(reading);
+}
+
+QList<SpokenPart> PhrasePlayer::plan(const QString &text) const
+{
+    if (!m_dictionary)
+        m_dictionary = std::make_unique<PinyinDictionary>(PinyinDictionary::builtIn());
+    return planSpeech(text, [this](const QString &reading) { return hasRecording(reading); }, *m_dictionary);
+}
+
+bool PhrasePlayer::speak(const QString &text)
+{
+    stop();
+    QList<SpokenPart> parts = plan(text);
+    const bool anyRecording = std::any_of(parts.cbegin(), parts.cend(), [](const SpokenPart &part) {
+        return part.kind == SpokenPart::Kind::Recording;
+    });
+    if (!anyRecording && !m_synthesizer.ready())
+        return false;
+    m_stream = std::make_unique<PhraseStream>(std::move(parts), *m_recorded, m_synthesizer, sampleRate(), m_gain);
+    m_sink.play(m_stream.get(), sampleRate());
+    return true;
+}
+
+void PhrasePlayer::stop()
+{
+    m_sink.stop();
+    m_stream.reset();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "spokenpart.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class AudioSink;
+class PhraseStream;
+class PinyinDictionary;
+class RecordedVoice;
+class Synthesizer;
+
+// The program's one way to speak: every voice of every window speaks through one
+// player, so a new phrase cuts off the last one at once and two never sound over each
+// other. A phrase is planned (planSpeech) into recorded syllables, pauses and
+// synthetic text, and played as one stream through one sink at one volume.
+class PhrasePlayer
+{
+public:
+    // recorded may be empty (missing, damaged, or the recorded voice switched off in
+    // the settings): then the synthetic voice says everything. volumePercent is 0–100.
+    PhrasePlayer(AudioSink &sink, Synthesizer &synthesizer, std::unique_ptr<const RecordedVoice> recorded,
+                 int volumePercent);
+    ~PhrasePlayer();
+
+    // Cuts off what is playing and starts text. False only when neither voice can say
+    // any of it; a missing sound device is not a failure (nothing is heard, the
+    // learner goes on).
+    bool speak(const QString &text);
+    QList<SpokenPart> plan(const QString &text) const;
+    void stop();
+
+    int sampleRate() const;
+
+private:
+    bool hasRecording(const QString &reading) const;
+
+    AudioSink &m_sink;
+    Synthesizer &m_synthesizer;
+    std::unique_ptr<const RecordedVoice> m_recorded;
+    double m_gain;
+    // Built at the first lone character spoken, to keep it out of start-up.
+    mutable std::unique_ptr<PinyinDictionary> m_dictionary;
+    std::unique_ptr<PhraseStream> m_stream;
+};

@@ -1,0 +1,191 @@
+// The dialog that makes a worksheet: the kinds offered, the PDF opened from the
+// learner's folder, saved elsewhere or printed, and a file it cannot write named.
+#include "changinglabel.h"
+#include "fakeplatform.h"
+#include "pinyindictionary.h"
+#include "sheetreader.h"
+#include "worksheetdialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+WorksheetSource lesson()
+{
+    return WorksheetSource::make(QStringLiteral("第一课"), {QStringLiteral("山"), QStringLiteral("水"), QStringLiteral("山水")},
+                                 PinyinDictionary::builtIn(), QStringLiteral("\r\n大山\r\n"));
+}
+
+// A learner's folder of its own; the stroke data comes from the shipped files.
+struct Fixture
+{
+    explicit Fixture(WorksheetSource source = lesson(), WorksheetDialog::Offer offer = WorksheetDialog::Offer::PdfOnly,
+                     const QString &paper = QString())
+        : dir(learner.path(), QStringLiteral(QJ_DATA_DIR))
+    {
+        platform.mutableSettings().sheetPaperSize = paper;
+        dialog = std::make_unique<WorksheetDialog>(platform, dir, strokes, std::move(source), offer);
+    }
+    QString learnerFile(const QString &name) const { return dir.learnerFilePath(name); }
+
+    QTemporaryDir learner;
+    AppDir dir;
+    const StrokeDataFile strokes{QStringLiteral(QJ_DATA_DIR "/strokes.dat")};
+    FakePlatform platform;
+    std::unique_ptr<WorksheetDialog> dialog;
+};
+
+bool isPdf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
+}
+} // namespace
+
+class TestWorksheetDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void offersTheKindsForTheSource()
+    {
+        Fixture f;
+        WorksheetDialog &d = *f.dialog;
+        QCOMPARE(d.windowTitle(), QStringLiteral("打印练习纸"));
+        QCOMPARE(d.sourceLabel->text(), QStringLiteral("第一课：2个字、1个词"));
+        QCOMPARE(d.dictationKindButton->text(), QStringLiteral("看拼音写汉字"));
+        QCOMPARE(d.practiceKindButton->text(), QStringLiteral("田字格练习"));
+        QVERIFY(d.dictationKindButton->isChecked());
+        QVERIFY(!d.webPageKindButton);
+        QCOMPARE(d.paperLabel->text(), QStringLiteral("纸张：A4"));
+        QCOMPARE(d.savedLabel->text(), QString());
+        QCOMPARE(d.savedLabel->accessibleDescription(), QStringLiteral("练习纸保存的位置"));
+        for (QPushButton *b : {d.openButton, d.saveAsButton, d.printButton})
+            QVERIFY(b->isEnabled());
+
+        Fixture letter(lesson(), WorksheetDialog::Offer::PdfOnly, QStringLiteral("Letter"));
+        QCOMPARE(letter.dialog->paperLabel->text(), QStringLiteral("纸张：Letter"));
+        QCOMPARE(letter.dialog->sheet().paper, PaperSize::Letter);
+
+        Fixture empty(WorksheetSource{QStringLiteral("生字框")});
+        QCOMPARE(empty.dialog->sourceLabel->text(), QStringLiteral("生字框：没有要写的字"));
+        for (QPushButton *b : {empty.dialog->openButton, empty.dialog->saveAsButton, empty.dialog->printButton})
+            QVERIFY(!b->isEnabled());
+    }
+
+    void openWritesTheSheetToTheLearnersFolderAndOpensIt_data()
+    {
+        QTest::addColumn<bool>("practice");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QStringList>("text");
+        QTest::newRow("看拼音写汉字") << false << "看拼音写汉字.pdf"
+                                      << QStringList{"shān", "shuǐ", "答案", "1.", "山", "3.", "山水"};
+        QTest::newRow("田字格练习") << true << "田字格练习.pdf" << QStringList{"shān", "山", "shuǐ", "水"};
+    }
+
+    void openWritesTheSheetToTheLearnersFolderAndOpensIt()
+    {
+        QFETCH(bool, practice);
+        QFETCH(QString, fileName);
+        QFETCH(QStringList, text);
+        Fixture f;
+        WorksheetDialog &d = *f.dialog;
+        (practice ? d.practiceKindButton : d.dictationKindButton)->setChecked(true);
+        d.openButton->click();
+        const QString path = f.learnerFile(fileName);
+        QVERIFY(isPdf(path));
+        QVERIFY(inOrder(SheetReader(path).text(), text));
+        QCOMPARE(f.platform.desktopFake.opened, QStringList{path});
+        QCOMPARE(d.savedLabel->text(), QStringLiteral("已保存到 ") + QDir::toNativeSeparators(path));
+        QVERIFY(f.platform.prompterFake.informed.isEmpty());
+        QVERIFY(!d.webPageChosen());
+    }
+
+    void aSheetThatCannotBeWrittenIsNamed()
+    {
+        Fixture f;
+        QVERIFY(QDir(f.learner.path()).mkdir(QStringLiteral("看拼音写汉字.pdf")));
+        f.dialog->openButton->click();
+        QCOMPARE(f.platform.prompterFake.informed, QStringList{"无法保存“看拼音写汉字.pdf”，练习纸没有打开！"});
+        QVERIFY(f.platform.desktopFake.opened.isEmpty());
+        QCOMPARE(f.dialog->savedLabel->text(), QString());
+    }
+
+    void saveAsWritesWhereTheLearnerChose()
+    {
+        Fixture f;
+        QTemporaryDir elsewhere;
+        QStringList suggested;
+        QString answer = elsewhere.filePath(QStringLiteral("第一课.pdf"));
+        f.dialog->askSavePath = [&](const QString &path) {
+            suggested.append(path);
+            return answer;
+        };
+        f.dialog->practiceKindButton->setChecked(true);
+        f.dialog->saveAsButton->click();
+        QCOMPARE(suggested, QStringList{f.learnerFile(QStringLiteral("田字格练习.pdf"))});
+        QVERIFY(isPdf(answer));
+        QCOMPARE(f.dialog->savedLabel->text(), QStringLiteral("已保存到 ") + QDir::toNativeSeparators(answer));
+        QVERIFY(f.platform.desktopFake.opened.isEmpty());
+
+        // A cancelled choice writes nothing; a folder that cannot take the file is named.
+        answer.clear();
+        f.dialog->saveAsButton->click();
+        QVERIFY(f.platform.prompterFake.informed.isEmpty());
+        answer = elsewhere.filePath(QStringLiteral("没有的文件夹/第二课.pdf"));
+        f.dialog->saveAsButton->click();
+        QCOMPARE(f.platform.prompterFake.informed, QStringList{"无法保存“第二课.pdf”，练习纸没有保存！"});
+        QVERIFY(!QFile::exists(answer));
+    }
+
+    void theWebPageIsLeftToTheCaller()
+    {
+        Fixture f(lesson(), WorksheetDialog::Offer::PdfOrWebPage);
+        WorksheetDialog &d = *f.dialog;
+        QVERIFY(d.webPageKindButton);
+        d.webPageKindButton->setChecked(true);
+        QVERIFY(!d.saveAsButton->isEnabled());
+        QVERIFY(!d.printButton->isEnabled());
+        d.openButton->click();
+        QVERIFY(d.webPageChosen());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(QDir(f.learner.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(f.platform.desktopFake.opened.isEmpty());
+
+        Fixture again(lesson(), WorksheetDialog::Offer::PdfOrWebPage);
+        again.dialog->webPageKindButton->setChecked(true);
+        again.dialog->practiceKindButton->setChecked(true);
+        QVERIFY(again.dialog->printButton->isEnabled());
+    }
+
+    void printGoesThroughThePrintDialog()
+    {
+        Fixture f;
+        QTemporaryDir out;
+        const QString printed = out.filePath(QStringLiteral("printed.pdf"));
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto *print = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            QVERIFY(print);
+            shown = true;
+            QCOMPARE(print->printer()->pageLayout().pageSize().id(), QPageSize::A4);
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(printed);
+            print->done(QDialog::Accepted);
+        });
+        f.dialog->printButton->click();
+        QVERIFY(shown);
+        QVERIFY(inOrder(SheetReader(printed).text(), {"看拼音写汉字", "shān", "答案", "山水"}));
+        QVERIFY(SheetReader(printed).info().contains(QStringLiteral("(A4)")));
+    }
+};
+
+QTEST_MAIN(TestWorksheetDialog)
+#include "tst_worksheetdialog.moc"

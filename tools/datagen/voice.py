@@ -1,0 +1,366 @@
+"""The pieces of the recorded voice: syllable names, clip processing, the tone
+check and the file format.  Used by the step 96_voice.py and tested on small
+made-up signals by tests/data/test_voicedata.py.
+
+Clips are mono floats in -1..1 at RATE; every function is deterministic, so the
+same recordings give the same bytes on every run.
+"""
+
+from __future__ import annotations
+
+import struct
+
+import numpy as np
+
+RATE = 22050            # espeak-ng's own rate: the program plays both voices unconverted
+FRAME = RATE // 100     # 10 ms analysis frames
+
+# ---------------------------------------------------------------- zhuyin names
+
+INITIALS = {
+    "b": "ㄅ", "p": "ㄆ", "m": "ㄇ", "f": "ㄈ", "d": "ㄉ", "t": "ㄊ", "n": "ㄋ", "l": "ㄌ",
+    "g": "ㄍ", "k": "ㄎ", "h": "ㄏ", "j": "ㄐ", "q": "ㄑ", "x": "ㄒ",
+    "zh": "ㄓ", "ch": "ㄔ", "sh": "ㄕ", "r": "ㄖ", "z": "ㄗ", "c": "ㄘ", "s": "ㄙ",
+}
+FINALS = {
+    "a": "ㄚ", "o": "ㄛ", "e": "ㄜ", "ai": "ㄞ", "ei": "ㄟ", "ao": "ㄠ", "ou": "ㄡ",
+    "an": "ㄢ", "en": "ㄣ", "ang": "ㄤ", "eng": "ㄥ", "er": "ㄦ", "ong": "ㄨㄥ",
+    "i": "ㄧ", "ia": "ㄧㄚ", "io": "ㄧㄛ", "ie": "ㄧㄝ", "iao": "ㄧㄠ", "iu": "ㄧㄡ",
+    "ian": "ㄧㄢ", "in": "ㄧㄣ", "iang": "ㄧㄤ", "ing": "ㄧㄥ", "iong": "ㄩㄥ",
+    "u": "ㄨ", "ua": "ㄨㄚ", "uo": "ㄨㄛ", "uai": "ㄨㄞ", "ui": "ㄨㄟ", "uan": "ㄨㄢ",
+    "un": "ㄨㄣ", "uang": "ㄨㄤ", "ueng": "ㄨㄥ",
+    "ü": "ㄩ", "üe": "ㄩㄝ", "üan": "ㄩㄢ", "ün": "ㄩㄣ",
+}
+# Syllables without an initial are spelt with y- and w- in pinyin.
+Y_W = {
+    "yi": "i", "ya": "ia", "yo": "io", "ye": "ie", "yao": "iao", "you": "iu", "yan": "ian",
+    "yin": "in", "yang": "iang", "ying": "ing", "yong": "iong", "yu": "ü", "yue": "üe",
+    "yuan": "üan", "yun": "ün", "wu": "u", "wa": "ua", "wo": "uo", "wai": "uai",
+    "wei": "ui", "wan": "uan", "wen": "un", "wang": "uang", "weng": "ueng",
+}
+# zhi, chi, shi, ri, zi, ci, si are written with the initial alone.
+BARE_I = {"zh", "ch", "sh", "r", "z", "c", "s"}
+# The folders name the tone by a digit after the symbols: none for the first tone,
+# and 1 for the neutral tone.
+TONE_SUFFIX = {1: "", 2: "2", 3: "3", 4: "4", 5: "1"}
+
+
+def zhuyin(reading: str) -> str | None:
+    """'lü4' -> 'ㄌㄩ4', 'shi1' -> 'ㄕ', 'de5' -> 'ㄉㄜ1'; None when it is no syllable."""
+    if not reading or reading[-1] not in "12345":
+        return None
+    syllable, tone = reading[:-1], int(reading[-1])
+    initial = next((i for i in ("zh", "ch", "sh") if syllable.startswith(i)), syllable[:1])
+    if initial not in INITIALS:
+        initial = ""
+    final = syllable[len(initial):]
+    if not initial:
+        final = Y_W.get(final, final if final in FINALS and final[0] not in "iuü" else None)
+        if final is None:
+            return None
+    elif initial in BARE_I and final == "i":
+        final = ""
+    elif initial in ("j", "q", "x") and final.startswith("u"):
+        final = "ü" + final[1:]          # ju, que, xuan, jun are written with u for ü
+    if final and final not in FINALS:
+        return None
+    return INITIALS.get(initial, "") + FINALS.get(final, "") + TONE_SUFFIX[tone]
+
+
+def key(reading: str) -> bytes:
+    """The reading as the voice file names it: ASCII, v for ü."""
+    return reading.replace("ü", "v").encode("ascii")
+
+
+# ---------------------------------------------------------------- levels
+
+def frame_levels(clip: np.ndarray) -> np.ndarray:
+    """dB full scale of each 10 ms frame (a last partial frame is left out)."""
+    n = len(clip) // FRAME
+    if n == 0:
+        return np.zeros(0)
+    frames = clip[:n * FRAME].reshape(n, FRAME)
+    power = np.mean(frames * frames, axis=1)
+    return 10 * np.log10(np.maximum(power, 1e-12))
+
+
+SOUNDING_RANGE_DB = 25.0   # frames this close to the loudest one are the sounding part
+
+
+def active_level(clip: np.ndarray) -> float:
+    """The loudness of the sounding part: dB full scale over the frames within
+    SOUNDING_RANGE_DB of the loudest, so silences and breath do not count."""
+    levels = frame_levels(clip)
+    if len(levels) == 0:
+        return -120.0
+    sounding = levels[levels >= levels.max() - SOUNDING_RANGE_DB]
+    return float(10 * np.log10(np.mean(10 ** (sounding / 10))))
+
+
+# ---------------------------------------------------------------- processing
+
+SILENCE_BELOW_PEAK_DB = 35.0   # quieter frames at either end are silence
+LEAD_MS = 10                   # kept before the first sounding frame
+FADE_IN_MS = 5
+FADE_OUT_MS = 30
+
+
+def remove_dc(clip: np.ndarray) -> np.ndarray:
+    return clip - np.mean(clip)
+
+
+def trim_silence(clip: np.ndarray) -> np.ndarray:
+    """Cuts the silence before the first and after the last sounding frame,
+    keeping LEAD_MS before the sound so its onset is not clipped."""
+    levels = frame_levels(clip)
+    if len(levels) == 0:
+        return clip
+    loud = np.nonzero(levels >= levels.max() - SILENCE_BELOW_PEAK_DB)[0]
+    start = max(0, loud[0] * FRAME - LEAD_MS * RATE // 1000)
+    end = min(len(clip), (loud[-1] + 1) * FRAME)
+    return clip[start:end]
+
+
+def fade(clip: np.ndarray) -> np.ndarray:
+    """Raised-cosine fade-in and fade-out, so no clip starts or stops with a click."""
+    out = clip.copy()
+    for ms, reverse in ((FADE_IN_MS, False), (FADE_OUT_MS, True)):
+        n = min(len(out), ms * RATE // 1000)
+        ramp = 0.5 - 0.5 * np.cos(np.pi * np.arange(n) / n)
+        if reverse:
+            out[len(out) - n:] *= ramp[::-1]
+        else:
+            out[:n] *= ramp
+    return out
+
+
+PEAK_LIMIT = 0.98
+
+
+def normalise(clip: np.ndarray, target_db: float) -> tuple[np.ndarray, bool]:
+    """Scales the sounding part to target_db; the peak is held below PEAK_LIMIT.
+    Returns the clip and whether the peak limit lowered it."""
+    gain = 10 ** ((target_db - active_level(clip)) / 20)
+    peak = float(np.max(np.abs(clip))) * gain
+    limited = peak > PEAK_LIMIT
+    if limited:
+        gain *= PEAK_LIMIT / peak
+    return clip * gain, limited
+
+
+def process(clip: np.ndarray, target_db: float) -> tuple[np.ndarray, bool]:
+    """DC removed, silence trimmed, faded and normalised: a clip as it is kept."""
+    return normalise(fade(trim_silence(remove_dc(clip))), target_db)
+
+
+# ---------------------------------------------------------------- pitch and tone
+
+F0_MIN, F0_MAX = 70.0, 600.0
+VOICING = 0.5          # normalised autocorrelation a voiced frame reaches
+WINDOW = 4 * FRAME     # 40 ms: two periods of the lowest pitch
+
+
+def pitch_track(clip: np.ndarray) -> np.ndarray:
+    """F0 in Hz of each 10 ms frame, 0 where the frame is unvoiced or quiet.
+    Normalised autocorrelation over a 40 ms window, with the first lag whose peak
+    comes close to the best one, so the octave below is not taken."""
+    n = (len(clip) - WINDOW) // FRAME + 1
+    if n <= 0:
+        return np.zeros(0)
+    levels = frame_levels(clip)
+    loudest = levels.max() if len(levels) else -120.0
+    lo, hi = int(RATE / F0_MAX), int(RATE / F0_MIN)
+    f0 = np.zeros(n)
+    window = np.hanning(WINDOW)
+    for i in range(n):
+        seg = clip[i * FRAME:i * FRAME + WINDOW]
+        centre = min(i + 2, len(levels) - 1)
+        if levels[centre] < loudest - SOUNDING_RANGE_DB:
+            continue
+        seg = (seg - seg.mean()) * window
+        spec = np.fft.rfft(seg, 2 * WINDOW)
+        ac = np.fft.irfft(spec * np.conj(spec))[:WINDOW]
+        if ac[0] <= 0:
+            continue
+        # Dividing by the window's own autocorrelation undoes its taper.
+        wspec = np.fft.rfft(window, 2 * WINDOW)
+        wac = np.fft.irfft(wspec * np.conj(wspec))[:WINDOW]
+        r = (ac / ac[0]) / np.maximum(wac / wac[0], 1e-3)
+        band = r[lo:hi + 1]
+        best = float(band.max())
+        if best < VOICING:
+            continue
+        peaks = [k for k in range(1, len(band) - 1)
+                 if band[k] >= band[k - 1] and band[k] >= band[k + 1] and band[k] >= 0.9 * best]
+        lag = lo + (peaks[0] if peaks else int(np.argmax(band)))
+        f0[i] = RATE / lag
+    return f0
+
+
+MIN_VOICED_MS = 80
+
+
+def contour(f0: np.ndarray) -> np.ndarray:
+    """The semitones (relative to 100 Hz) of the longest voiced run, smoothed by a
+    3-frame median and with octave jumps folded back."""
+    voiced = f0 > 0
+    best, start = (0, 0), None
+    for i, v in enumerate(list(voiced) + [False]):
+        if v and start is None:
+            start = i
+        elif not v and start is not None:
+            if i - start > best[1] - best[0]:
+                best = (start, i)
+            start = None
+    run = f0[best[0]:best[1]]
+    if len(run) == 0:
+        return np.zeros(0)
+    st = 12 * np.log2(run / 100.0)
+    median = np.median(st)
+    st = np.where(st > median + 8, st - 12, np.where(st < median - 8, st + 12, st))
+    if len(st) >= 3:
+        padded = np.concatenate(([st[0]], st, [st[-1]]))
+        st = np.median(np.stack([padded[:-2], padded[1:-1], padded[2:]]), axis=0)
+    return st
+
+
+def tone_problem(clip: np.ndarray, tone: int, speaker_median: float | None = None) -> str | None:
+    """Why the clip cannot stand for its tone, or None when it can.
+
+    The contour is judged only for what would contradict the tone: a first tone
+    that glides, a second that does not rise, a fourth that does not fall, a third
+    that is high and level or only rises from high.  The neutral tone has no
+    contour of its own.  speaker_median (semitones re 100 Hz) is the voice's usual
+    pitch, which tells high from low."""
+    f0 = pitch_track(clip)
+    voiced_ms = int(np.count_nonzero(f0)) * 10
+    if voiced_ms < MIN_VOICED_MS:
+        return f"{voiced_ms} ms voiced"
+    st = contour(f0)
+    if len(st) * 10 < MIN_VOICED_MS:
+        return f"longest voiced stretch {len(st) * 10} ms"
+    part = max(1, len(st) // 5)
+    half = max(1, len(st) // 2)
+    begin, end = float(np.mean(st[:part])), float(np.mean(st[-part:]))
+    low = float(np.min(st[part:len(st) - part])) if len(st) > 2 * part else min(begin, end)
+    spread = float(np.max(st) - np.min(st))
+    if tone == 1 and abs(end - begin) > 4.0:
+        return f"first tone moves {end - begin:+.1f} st"
+    # A second tone may dip before it rises; a fourth may rise a little first.
+    if tone == 2 and end - float(np.min(st[:half])) < 1.0:
+        return f"second tone rises {end - float(np.min(st[:half])):+.1f} st"
+    if tone == 4 and float(np.max(st[:half])) - end < 2.0:
+        return f"fourth tone falls {float(np.max(st[:half])) - end:+.1f} st"
+    if tone == 3:
+        level_high = (speaker_median is not None and spread < 2.0
+                      and np.mean(st) > speaker_median + 2.0)
+        if level_high:
+            return "third tone high and level"
+        if end - begin > 3.0 and begin - low < 0.5 and speaker_median is not None \
+                and begin > speaker_median + 1.0:
+            return f"third tone rises {end - begin:+.1f} st from high without a dip"
+    return None
+
+
+# ---------------------------------------------------------------- IMA ADPCM
+
+STEPS = [
+    7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 21, 23, 25, 28, 31, 34, 37, 41, 45, 50, 55, 60,
+    66, 73, 80, 88, 97, 107, 118, 130, 143, 157, 173, 190, 209, 230, 253, 279, 307, 337, 371,
+    408, 449, 494, 544, 598, 658, 724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552, 1707,
+    1878, 2066, 2272, 2499, 2749, 3024, 3327, 3660, 4026, 4428, 4871, 5358, 5894, 6484, 7132,
+    7845, 8630, 9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623,
+    27086, 29794, 32767,
+]
+INDEX_CHANGE = [-1, -1, -1, -1, 2, 4, 6, 8]
+
+
+def to_int16(clip: np.ndarray) -> list[int]:
+    return [int(v) for v in np.clip(np.round(clip * 32767), -32768, 32767)]
+
+
+def adpcm_encode(samples: list[int]) -> bytes:
+    """IMA ADPCM, 4 bits a sample, low nibble first; starts from predictor 0, step
+    index 0 (the clip begins faded in, so it starts at silence)."""
+    predictor, index = 0, 0
+    nibbles = []
+    for s in samples:
+        step = STEPS[index]
+        diff = s - predictor
+        code = 0
+        if diff < 0:
+            code = 8
+            diff = -diff
+        delta = step >> 3
+        if diff >= step:
+            code |= 4
+            diff -= step
+            delta += step
+        if diff >= step >> 1:
+            code |= 2
+            diff -= step >> 1
+            delta += step >> 1
+        if diff >= step >> 2:
+            code |= 1
+            delta += step >> 2
+        predictor = predictor - delta if code & 8 else predictor + delta
+        predictor = max(-32768, min(32767, predictor))
+        index = max(0, min(88, index + INDEX_CHANGE[code & 7]))
+        nibbles.append(code)
+    if len(nibbles) % 2:
+        nibbles.append(0)
+    return bytes(lo | (hi << 4) for lo, hi in zip(nibbles[0::2], nibbles[1::2]))
+
+
+def adpcm_decode(data: bytes, count: int) -> list[int]:
+    """The program's decoder, mirrored: for the round-trip test and the tool's checks."""
+    predictor, index = 0, 0
+    out = []
+    for i in range(count):
+        code = (data[i // 2] >> (4 * (i % 2))) & 15
+        step = STEPS[index]
+        delta = step >> 3
+        if code & 4:
+            delta += step
+        if code & 2:
+            delta += step >> 1
+        if code & 1:
+            delta += step >> 2
+        predictor = predictor - delta if code & 8 else predictor + delta
+        predictor = max(-32768, min(32767, predictor))
+        index = max(0, min(88, index + INDEX_CHANGE[code & 7]))
+        out.append(predictor)
+    return out
+
+
+# ---------------------------------------------------------------- the voice file
+
+MAGIC = b"QJVOICE1"
+KEY_BYTES = 7
+
+
+def voice_file(clips: dict[str, tuple[int, list[int]]]) -> bytes:
+    """reading -> (voice number, int16 samples) as the program's voice file:
+
+        "QJVOICE1"                      8 bytes
+        sample rate, count              u32 each, little-endian
+        count x (key, voice, offset, samples)
+                                        key: 7 bytes ASCII, zero-padded ("lv4");
+                                        voice: u8 (5 or 3); offset from the start
+                                        of the file and sample count: u32 each;
+                                        sorted by key
+        clips                           IMA ADPCM as adpcm_encode writes it
+    """
+    keys = sorted(clips, key=lambda r: key(r).ljust(KEY_BYTES, b"\0"))
+    header = MAGIC + struct.pack("<II", RATE, len(keys))
+    offset = len(header) + 16 * len(keys)
+    index, bodies = bytearray(), []
+    for reading in keys:
+        if len(key(reading)) > KEY_BYTES:
+            raise ValueError(f"reading too long for the index: {reading}")
+        voice, samples = clips[reading]
+        body = adpcm_encode(samples)
+        index += key(reading).ljust(KEY_BYTES, b"\0") + struct.pack("<BII", voice, offset, len(samples))
+        bodies.append(body)
+        offset += len(body)
+    return header + bytes(index) + b"".join(bodies)

@@ -1,0 +1,164 @@
+#include "worksheetdialog.h"
+
+#include "atomicfile.h"
+#include "changinglabel.h"
+#include "desktop.h"
+#include "dictationsheet.h"
+#include "platform.h"
+#include "practicesheet.h"
+#include "prompter.h"
+#include "sheetpainter.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+WorksheetDialog::WorksheetDialog(Platform &platform, const AppDir &dir, const StrokeDataFile &strokes,
+                                 WorksheetSource source, Offer offer, QWidget *parent)
+    : QDialog(parent)
+    , m_platform(platform)
+    , m_dir(dir)
+    , m_source(std::move(source))
+    , m_paper(Paper::named(platform.settings().sheetPaperSize))
+    , m_strokes(strokes)
+{
+    setWindowTitle(QStringLiteral("打印练习纸"));
+    setModal(true);
+    askSavePath = [this](const QString &suggested) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("另存为"), suggested, QStringLiteral("PDF (*.pdf)"));
+    };
+    buildControls(offer);
+    layOut();
+    wire();
+    onKindChosen();
+}
+
+void WorksheetDialog::buildControls(Offer offer)
+{
+    sourceLabel = new QLabel(m_source.summary(), this);
+    sourceLabel->setWordWrap(true);
+    dictationKindButton = new QRadioButton(DictationSheet::Title, this);
+    practiceKindButton = new QRadioButton(PracticeSheet::Title, this);
+    if (offer == Offer::PdfOrWebPage)
+        webPageKindButton = new QRadioButton(QStringLiteral("网页 print.htm（在浏览器里打印）"), this);
+    dictationKindButton->setChecked(true);
+    paperLabel = new QLabel(QStringLiteral("纸张：%1").arg(Paper::name(m_paper)), this);
+    openButton = new QPushButton(QStringLiteral("打开"), this);
+    openButton->setDefault(true);
+    saveAsButton = new QPushButton(QStringLiteral("另存为…"), this);
+    printButton = new QPushButton(QStringLiteral("打印…"), this);
+    closeButton = new QPushButton(QStringLiteral("关闭"), this);
+    savedLabel = new ChangingLabel(QStringLiteral("练习纸保存的位置"), this);
+    savedLabel->setWordWrap(true);
+    savedLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const bool anything = !m_source.entries.isEmpty();
+    for (QPushButton *button : {openButton, saveAsButton, printButton})
+        button->setEnabled(anything);
+}
+
+void WorksheetDialog::layOut()
+{
+    auto *kinds = new QGroupBox(QStringLiteral("练习纸的种类"), this);
+    auto *kindColumn = new QVBoxLayout(kinds);
+    for (QRadioButton *button : {dictationKindButton, practiceKindButton, webPageKindButton}) {
+        if (button)
+            kindColumn->addWidget(button);
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(openButton);
+    buttons->addWidget(saveAsButton);
+    buttons->addWidget(printButton);
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
+
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(sourceLabel);
+    column->addWidget(kinds);
+    column->addWidget(paperLabel);
+    column->addLayout(buttons);
+    column->addWidget(savedLabel);
+    setMinimumWidth(460);
+}
+
+void WorksheetDialog::wire()
+{
+    for (QRadioButton *button : {dictationKindButton, practiceKindButton, webPageKindButton}) {
+        if (button)
+            connect(button, &QRadioButton::toggled, this, &WorksheetDialog::onKindChosen);
+    }
+    connect(openButton, &QPushButton::clicked, this, &WorksheetDialog::onOpenClicked);
+    connect(saveAsButton, &QPushButton::clicked, this, &WorksheetDialog::onSaveAsClicked);
+    connect(printButton, &QPushButton::clicked, this, &WorksheetDialog::onPrintClicked);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void WorksheetDialog::onKindChosen()
+{
+    // The web page is written and printed by the caller's browser, never here.
+    const bool pdf = !(webPageKindButton && webPageKindButton->isChecked()) && !m_source.entries.isEmpty();
+    saveAsButton->setEnabled(pdf);
+    printButton->setEnabled(pdf);
+    paperLabel->setEnabled(pdf);
+}
+
+SheetLayout WorksheetDialog::sheet()
+{
+    if (practiceKindButton->isChecked())
+        return PracticeSheet::layOut(m_source.title, PracticeSheet::characters(m_source, m_strokes), m_paper);
+    return DictationSheet::layOut(m_source, m_paper);
+}
+
+QString WorksheetDialog::fileName() const
+{
+    return (practiceKindButton->isChecked() ? PracticeSheet::Title : DictationSheet::Title) + QStringLiteral(".pdf");
+}
+
+bool WorksheetDialog::writePdf(const QString &path, const QString &failure)
+{
+    if (!writeFileAtomically(path, SheetPainter::pdf(sheet()))) {
+        m_platform.prompter().inform(failure.arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    savedLabel->setText(QStringLiteral("已保存到 %1").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+// "打开": the sheet goes to the learner's folder and opens in the desktop's viewer.
+void WorksheetDialog::onOpenClicked()
+{
+    if (webPageKindButton && webPageKindButton->isChecked()) {
+        m_webPageChosen = true;
+        accept();
+        return;
+    }
+    const QString path = m_dir.learnerFilePath(fileName());
+    if (writePdf(path, QStringLiteral("无法保存“%1”，练习纸没有打开！")))
+        m_platform.desktop().openExternal(path);
+}
+
+void WorksheetDialog::onSaveAsClicked()
+{
+    const QString path = askSavePath(m_dir.learnerFilePath(fileName()));
+    if (!path.isEmpty())
+        writePdf(path, QStringLiteral("无法保存“%1”，练习纸没有保存！"));
+}
+
+void WorksheetDialog::onPrintClicked()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(SheetPainter::pageSize(m_paper));
+    printer.setFullPage(true);
+    printer.setDocName(fileName());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        SheetPainter::paint(sheet(), printer);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "appdir.h"
+#include "paper.h"
+#include "sheetlayout.h"
+#include "strokedatafile.h"
+#include "worksheetsource.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class ChangingLabel;
+class Platform;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// "打印练习纸": the learner chooses the kind of sheet for the characters of a
+// source, then opens it in the desktop's PDF viewer, saves it where they like, or
+// prints it. The PDF that is opened is kept in the learner's folder under the
+// kind's name; the label under the buttons says where each file went. Where the
+// program has always printed the page print.htm, the caller offers it as a third
+// kind: choosing it and "打开" closes the dialog with webPageChosen(), and the
+// caller writes and opens the page as before.
+class WorksheetDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Offer { PdfOnly, PdfOrWebPage };
+
+    // strokes: the program's stroke data, for the practice sheet.
+    WorksheetDialog(Platform &platform, const AppDir &dir, const StrokeDataFile &strokes, WorksheetSource source,
+                    Offer offer, QWidget *parent = nullptr);
+
+    bool webPageChosen() const { return m_webPageChosen; }
+    // The sheet of the kind chosen now.
+    SheetLayout sheet();
+
+    // The path "另存为" writes to, asked from the learner: a file dialog, which a
+    // test replaces. Empty when the learner cancelled.
+    std::function<QString(const QString &suggestedPath)> askSavePath;
+
+    QLabel *sourceLabel;
+    QRadioButton *dictationKindButton;
+    QRadioButton *practiceKindButton;
+    QRadioButton *webPageKindButton = nullptr; // only when offered
+    QLabel *paperLabel;
+    QPushButton *openButton;
+    QPushButton *saveAsButton;
+    QPushButton *printButton;
+    QPushButton *closeButton;
+    ChangingLabel *savedLabel;
+
+private:
+    void buildControls(Offer offer);
+    void layOut();
+    void wire();
+    void onKindChosen();
+    void onOpenClicked();
+    void onSaveAsClicked();
+    void onPrintClicked();
+    // The sheet's PDF to path; says so when it cannot be written.
+    bool writePdf(const QString &path, const QString &failure);
+    QString fileName() const;
+
+    Platform &m_platform;
+    const AppDir m_dir;
+    const WorksheetSource m_source;
+    const PaperSize m_paper;
+    const StrokeDataFile &m_strokes;
+    bool m_webPageChosen = false;
+};
