@@ -14,6 +14,9 @@
 #include "clock.h"
 #include "session.h"
 
+#include <QEvent>
+#include <QTimer>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -42,7 +45,17 @@ WindowManager::~WindowManager()
 
 void WindowManager::start()
 {
-    show(MainWindow::Dictation);
+    show(MainWindow::Dictation)->installEventFilter(this);
+}
+
+bool WindowManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        // Once this paint pass is over: building the tables never delays the first window.
+        QTimer::singleShot(0, this, [this] { m_session.prepareTables(); });
+    }
+    return false;
 }
 
 QWidget *WindowManager::window(MainWindow window) const

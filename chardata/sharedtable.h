@@ -2,25 +2,23 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <utility>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 // A table the whole program reads, built once per run and shared by every copy of
-// this handle, which only reads it. Building starts on a thread of its own when the
-// handle is made, so no window waits for a table it does not need yet; or, for a
-// table few runs need, on the first read. A read waits for the build while it is
-// not done.
+// this handle, which only reads it. It is built by the first read, or ahead of the
+// first read on a thread of its own once prepare() is called: the program prepares
+// its tables when the first window has been painted, so building them never delays
+// it. A read while the table is being prepared waits for it.
 template <typename T>
 class SharedTable
 {
 public:
-    enum class Build { Now, OnFirstRead };
-
-    SharedTable(Build when, std::function<T()> build)
-        : m_table(when == Build::Now ? std::async(std::launch::async, inTheBackground, std::move(build)).share()
-                                     : std::async(std::launch::deferred, std::move(build)).share())
+    explicit SharedTable(std::function<T()> build)
+        : m_table(std::async(std::launch::deferred, std::move(build)).share())
     {
     }
 
@@ -32,22 +30,29 @@ public:
         return SharedTable(made.get_future().share());
     }
 
+    // Starts building the table on a thread of its own at the lowest priority, so
+    // a busy machine serves the windows first. Returns at once; a second call does
+    // nothing.
+    void prepare() const
+    {
+        if (!m_preparing->valid()) {
+            *m_preparing = std::async(std::launch::async, [table = m_table] {
+                setpriority(PRIO_PROCESS, gettid(), 19);
+                table.wait();
+            });
+        }
+    }
+
     const T &get() const { return m_table.get(); }
     const T *operator->() const { return &get(); }
 
 private:
-    // Built at the lowest priority: on a busy machine the window being shown comes
-    // first, and a reader waiting for the table leaves it the processor.
-    static T inTheBackground(std::function<T()> build)
-    {
-        setpriority(PRIO_PROCESS, gettid(), 19);
-        return build();
-    }
-
     explicit SharedTable(std::shared_future<T> table)
         : m_table(std::move(table))
     {
     }
 
     std::shared_future<T> m_table;
+    // Shared by the copies; the last one to go waits for a build still running.
+    std::shared_ptr<std::future<void>> m_preparing = std::make_shared<std::future<void>>();
 };

@@ -3,9 +3,8 @@
 Session::Session(std::unique_ptr<Platform> platform, AppDir appDir)
     : m_platform(std::move(platform))
     , m_appDir(std::move(appDir))
-    , m_pinyin(SharedTable<PinyinDictionary>::Build::Now, &PinyinDictionary::builtIn)
-    , m_homophones(SharedTable<HomophoneIndex>::Build::OnFirstRead,
-                   [pinyin = m_pinyin] { return HomophoneIndex(pinyin->pinyin()); })
+    , m_pinyin(&PinyinDictionary::builtIn)
+    , m_homophones([pinyin = m_pinyin] { return HomophoneIndex(pinyin->pinyin()); })
     , m_polyphones(PolyphoneTable::builtIn())
     , m_reviewBook(std::make_unique<ReviewBook>(m_appDir, m_platform->clock()))
     , m_strokeData(std::make_unique<StrokeDataFile>(m_appDir.filePath(StrokeDataFile::fileName())))

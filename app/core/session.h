@@ -26,13 +26,16 @@ public:
     ReviewBook &reviewBook() { return *m_reviewBook; }
     const AppDir &appDir() const { return m_appDir; }
 
-    // Built once per run. The pinyin dictionary is started at once, beside the first
-    // window; the homophones of the idiom chain only when the chain first opens.
+    // Built once per run: the pinyin dictionary in the background once the first
+    // window is painted (prepareTables), or by its first reader; the homophones of the
+    // idiom chain when the chain first opens.
     const SharedTable<PinyinDictionary> &pinyin() const { return m_pinyin; }
     const SharedTable<HomophoneIndex> &homophones() const { return m_homophones; }
     const PolyphoneTable &polyphones() const { return m_polyphones; }
     // Opened on its first look-up.
     const StrokeDataFile &strokeData() const { return *m_strokeData; }
+    // Starts building the tables every run needs, beside the windows.
+    void prepareTables() const { m_pinyin.prepare(); }
 
     DictationState dictation;
     VocabularyTest vocabularyTest;

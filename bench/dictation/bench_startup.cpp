@@ -1,9 +1,9 @@
 // Start-up of the dictation window: reading the inventory, the record string,
 // building the 6730 board items with their polyphone checks, building the pinyin
 // dictionary, and the time until the window is first painted, against a bare window
-// of the same size in the same run: as the program starts (the session, which builds
-// its dictionary beside the window, then the window), and the window alone while the
-// dictionary is built and once it is.
+// of the same size in the same run: as the program starts (the session, then the
+// window, the dictionary prepared once the window is painted), and the window alone
+// with the dictionary prepared after it, built while it is made, and built before.
 // Run with QT_QPA_PLATFORM=offscreen (or under a display).
 #include "benchclock.h"
 #include "tempappdir.h"
@@ -114,23 +114,30 @@ int main(int argc, char *argv[])
                                                  DictationTables{session.polyphones(), session.pinyin()},
                                                  &session.strokeData());
     };
-    // As the program starts: the session, which starts building the dictionary,
-    // then the window.
+    // As the program starts: the session, then the window; once the window is
+    // painted, the session prepares its dictionary.
     const auto programStart = [&] {
         std::unique_ptr<Session> session;
         const double ms = msToFirstPaint([&] {
             session = newSession();
             return dictationOver(*session);
         });
+        session->prepareTables();
         session->pinyin().get();
         return ms;
     };
-    // The window alone, while the session builds its dictionary or once it has.
-    const auto windowOverSession = [&](bool dictionaryBuilt) {
+    // The window alone over a fresh session whose dictionary is prepared as the
+    // program does it, after the window's first paint; or before the window, so that
+    // it is built while the window is made; or built and waiting.
+    enum class Dictionary { PreparedAfterPaint, PreparedBefore, Built };
+    const auto windowOverSession = [&](Dictionary dictionary) {
         const std::unique_ptr<Session> session = newSession();
-        if (dictionaryBuilt)
+        if (dictionary == Dictionary::PreparedBefore)
+            session->prepareTables();
+        if (dictionary == Dictionary::Built)
             session->pinyin().get();
         const double ms = msToFirstPaint([&] { return dictationOver(*session); });
+        session->prepareTables();
         session->pinyin().get();
         return ms;
     };
@@ -144,32 +151,34 @@ int main(int argc, char *argv[])
         (new QLabel(QStringLiteral("青简"), w.get()))->move(10, 10);
         return w;
     });
-    const double firstStart = programStart();
+    const double first = windowOverSession(Dictionary::PreparedAfterPaint);
     std::printf("first windows of the process\n");
     report("  first paint, bare QWidget", bare);
     report("  first paint, bare QWidget with one Chinese label", bareChinese);
-    report("  first paint, program start (session and dictation window)", firstStart);
-    reportRatio("  ratio program start / bare", firstStart / bare);
+    report("  first paint, dictation window (as the program: dictionary after)", first);
+    reportRatio("  ratio dictation window / bare", first / bare);
 
     // Then in turns, each kind first in some, so none profits from the others' warm caches.
     constexpr int Rounds = 9;
-    std::vector<double> starts, whileBuilding, afterBuilding;
-    const std::function<void()> kinds[] = {
-        [&] { starts.push_back(programStart()); },
-        [&] { whileBuilding.push_back(windowOverSession(false)); },
-        [&] { afterBuilding.push_back(windowOverSession(true)); },
+    std::vector<double> times[4];
+    const std::function<double()> kinds[4] = {
+        programStart,
+        [&] { return windowOverSession(Dictionary::PreparedAfterPaint); },
+        [&] { return windowOverSession(Dictionary::PreparedBefore); },
+        [&] { return windowOverSession(Dictionary::Built); },
     };
     for (int round = 0; round < Rounds; ++round) {
-        for (int k = 0; k < 3; ++k)
-            kinds[(round + k) % 3]();
+        for (int k = 0; k < 4; ++k)
+            times[(round + k) % 4].push_back(kinds[(round + k) % 4]());
     }
-    const auto median = [](std::vector<double> times) {
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
+    const auto median = [](std::vector<double> samples) {
+        std::sort(samples.begin(), samples.end());
+        return samples[samples.size() / 2];
     };
     std::printf("later windows, median of %d\n", Rounds);
-    report("  first paint, program start (session and dictation window)", median(starts));
-    report("  first paint, dictation window while the dictionary is built", median(whileBuilding));
-    report("  first paint, dictation window once the dictionary is built", median(afterBuilding));
+    report("  first paint, program start (session and dictation window)", median(times[0]));
+    report("  first paint, dictation window, dictionary after (as the program)", median(times[1]));
+    report("  first paint, dictation window while the dictionary is built", median(times[2]));
+    report("  first paint, dictation window once the dictionary is built", median(times[3]));
     return 0;
 }

@@ -99,19 +99,19 @@ private slots:
         QCOMPARE(f.frontEnd.spoken, QStringList{DictationSession::FirstTip});
     }
 
-    // The program's dictionary is built beside the first window: loading never
-    // waits for it, the first dictation does.
+    // The program's dictionary may still be in the making when the window loads:
+    // loading never waits for it, the first dictation does.
     void loadNeedsNoDictionaryAndTheFirstDictationWaitsForIt()
     {
         std::promise<void> gate;
         std::atomic<bool> built = false;
-        const SharedTable<PinyinDictionary> pinyin(SharedTable<PinyinDictionary>::Build::Now,
-                                                   [opened = gate.get_future().share(), &built] {
-                                                       // Long enough to show up as a failure, never a hang.
-                                                       opened.wait_for(std::chrono::seconds(5));
-                                                       built = true;
-                                                       return PinyinDictionary(QStringLiteral("我 wo3\r\n"));
-                                                   });
+        const SharedTable<PinyinDictionary> pinyin([opened = gate.get_future().share(), &built] {
+            // Long enough to show up as a failure, never a hang.
+            opened.wait_for(std::chrono::seconds(5));
+            built = true;
+            return PinyinDictionary(QStringLiteral("我 wo3\r\n"));
+        });
+        pinyin.prepare();
         Fixture f({PolyphoneTable(), pinyin});
         f.session.load(f.dir);
         QVERIFY(!built);
