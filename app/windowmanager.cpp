@@ -14,6 +14,9 @@
 #include "clock.h"
 #include "session.h"
 
+#include <QEvent>
+#include <QTimer>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -42,7 +45,17 @@ WindowManager::~WindowManager()
 
 void WindowManager::start()
 {
-    show(MainWindow::Dictation);
+    show(MainWindow::Dictation)->installEventFilter(this);
+}
+
+bool WindowManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        // Once this paint pass is over: building the tables never delays the first window.
+        QTimer::singleShot(0, this, [this] { m_session.prepareTables(); });
+    }
+    return false;
 }
 
 QWidget *WindowManager::window(MainWindow window) const
@@ -97,16 +110,17 @@ QWidget *WindowManager::create(MainWindow window)
     };
     switch (window) {
     case MainWindow::Dictation:
-        widget = wireBar(new DictationWindow(platform, appDir, m_session.dictation));
+        widget = wireBar(new DictationWindow(platform, appDir, m_session.dictation,
+                                             {m_session.polyphones(), m_session.pinyin()}, &m_session.strokeData()));
         break;
     case MainWindow::StrokeBrowser:
-        widget = wireBar(new StrokeBrowser(platform, appDir, m_session.dictation));
+        widget = wireBar(new StrokeBrowser(platform, appDir, m_session.pinyin().get(), &m_session.strokeData()));
         break;
     case MainWindow::FrequencyBrowser:
-        widget = wireBar(new FrequencyBrowser(platform, appDir, m_session.dictation));
+        widget = wireBar(new FrequencyBrowser(platform, appDir, m_session.pinyin().get()));
         break;
     case MainWindow::IdiomChain:
-        widget = new IdiomChainWindow(platform, appDir, m_session.dictation.pinyin);
+        widget = new IdiomChainWindow(platform, appDir, m_session.pinyin().get(), m_session.homophones().get());
         break;
     case MainWindow::Resources:
         widget = wireBar(new ResourcesWindow(platform));
@@ -156,12 +170,12 @@ void WindowManager::openModal(ModalWindow modal, QWidget *caller)
         break;
     }
     case ModalWindow::About: {
-        AboutDialog about(appDir, m_session.dictation.strokeData, caller);
+        AboutDialog about(appDir, &m_session.strokeData(), caller);
         about.exec();
         break;
     }
     case ModalWindow::Textbook: {
-        TextbookDialog textbook(platform, appDir, caller);
+        TextbookDialog textbook(platform, appDir, m_session.pinyin().get(), m_session.strokeData(), caller);
         // The dictation window, the only one with this button, takes the lesson
         // into its new-character box.
         if (textbook.exec() == QDialog::Accepted) {

@@ -24,7 +24,8 @@ public:
     explicit WindowManager(Session &session, QObject *parent = nullptr);
     ~WindowManager() override;
 
-    // Shows the dictation window, the start-up window.
+    // Shows the dictation window, the start-up window, and once it is painted has the
+    // session prepare the tables every run needs.
     void start();
     // Shows a main window, creating it when it is not open, and brings it to the
     // front. The window it was opened from decides for itself whether it stays.
@@ -38,6 +39,9 @@ public:
 signals:
     // The last main window has closed.
     void programEnds();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *create(MainWindow window);

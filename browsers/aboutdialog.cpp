@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AboutDialog::AboutDialog(const AppDir &dir, StrokeDataFile *strokeData, QWidget *parent)
+AboutDialog::AboutDialog(const AppDir &dir, const StrokeDataFile *strokeData, QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("青简V10.0"));

@@ -13,5 +13,5 @@ class AboutDialog : public QDialog
     Q_OBJECT
 public:
     // strokeData: the program's stroke data file, or none when it runs without.
-    AboutDialog(const AppDir &dir, StrokeDataFile *strokeData, QWidget *parent = nullptr);
+    AboutDialog(const AppDir &dir, const StrokeDataFile *strokeData, QWidget *parent = nullptr);
 };

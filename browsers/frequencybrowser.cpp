@@ -8,12 +8,12 @@
 #include "changinglabel.h"
 #include "characterlist.h"
 #include "desktop.h"
-#include "dictationstate.h"
 #include "fontmap.h"
 #include "frequencylists.h"
 #include "lexicon.h"
 #include "lookupurls.h"
 #include "rowentries.h"
+#include "pinyindictionary.h"
 #include "platform.h"
 #include "speakorreport.h"
 #include "speechvoice.h"
@@ -59,10 +59,11 @@ constexpr int PaneLeft = Margin + UpperRowLists * ListPitch + 240;
 const QString Typefaces[] = {QStringLiteral("楷体_GB2312"), QStringLiteral("宋体"), QStringLiteral("黑体")};
 } // namespace
 
-FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, const DictationState &dictation, QWidget *parent)
+FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
+                                   QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
-    , m_dictation(dictation)
+    , m_pinyin(pinyin)
 {
     WindowFrame{QStringLiteral("青简V10.0"), WindowWidth, WindowHeight, WindowFrame::Sizing::Fixed,
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
@@ -171,7 +172,7 @@ void FrequencyBrowser::selectCharacter(int list)
     const QString c = tierLists[list]->selectedCharacter();
     for (CharacterTile *tile : tiles)
         tile->setText(c);
-    pinyinLabel->setText(m_dictation.pinyin.pinyinOf(c));
+    pinyinLabel->setText(m_pinyin.pinyinOf(c));
     wordsStrip.row->showEntries(RowEntries::of(m_wordsText, c), WordRow::cellWidth());
     idiomsStrip.row->showEntries(RowEntries::of(m_idiomsText, c), WordRow::cellWidth());
     poemsStrip.row->showEntries(RowEntries::of(m_poemsText, c), WordRow::cellWidth());

@@ -14,13 +14,13 @@ class BrowserPane;
 class ButtonBar;
 class CharacterList;
 class CharacterTile;
+class PinyinDictionary;
 class Platform;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class SpeechVoice;
 class WordRow;
-struct DictationState;
 
 // The frequency browser: the 13 tiers as lists of characters. A clicked character
 // shows large over three writing grids with its pinyin, the words, idioms and poem
@@ -32,8 +32,8 @@ public:
     static constexpr int ListCount = 13;
     static constexpr int RowCount = 3;
 
-    FrequencyBrowser(Platform &platform, const AppDir &appDir, const DictationState &dictation,
-          QWidget *parent = nullptr);
+    FrequencyBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
+                     QWidget *parent = nullptr);
     ~FrequencyBrowser() override;
 
 signals:
@@ -50,7 +50,7 @@ private:
     void speak(const QString &text);
 
     Platform &m_platform;
-    const DictationState &m_dictation;
+    const PinyinDictionary &m_pinyin;
     std::unique_ptr<SpeechVoice> m_voice;
     QString m_wordsText;
     QString m_idiomsText;

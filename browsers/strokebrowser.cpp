@@ -6,11 +6,11 @@
 #include "changinglabel.h"
 #include "characterlist.h"
 #include "desktop.h"
-#include "dictationstate.h"
 #include "fontmap.h"
 #include "lexicon.h"
 #include "lookupurls.h"
 #include "rowentries.h"
+#include "pinyindictionary.h"
 #include "platform.h"
 #include "speakorreport.h"
 #include "strokeorderanimation.h"
@@ -52,10 +52,12 @@ const std::array<QString, StrokeBrowser::TypefaceCount> Typefaces = {
 };
 } // namespace
 
-StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const DictationState &dictation, QWidget *parent)
+StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
+                             const StrokeDataFile *strokes, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
-    , m_dictation(dictation)
+    , m_pinyin(pinyin)
+    , m_strokes(strokes)
 {
     WindowFrame{QStringLiteral("青简V10.0"), WindowWidth, WindowHeight, WindowFrame::Sizing::Fixed,
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
@@ -101,8 +103,8 @@ void StrokeBrowser::buildControls()
     const int pinyinLeft = Margin + TypefaceCount * CharacterWidth + 240;
     // The stroke order plays at the right end of the row, when the settings ask for it.
     const int animationLeft = WindowWidth - 2 * FrameLeft - Margin - CharacterHeight;
-    if (m_dictation.strokeData && m_platform.settings().showStrokeOrder) {
-        strokeAnimation = new StrokeOrderAnimation(*m_dictation.strokeData, strokeFrame);
+    if (m_strokes && m_platform.settings().showStrokeOrder) {
+        strokeAnimation = new StrokeOrderAnimation(*m_strokes, strokeFrame);
         strokeAnimation->setGeometry(Twips::rect(animationLeft, CharacterTop, CharacterHeight, CharacterHeight));
         strokeAnimation->hide();
     }
@@ -144,7 +146,7 @@ void StrokeBrowser::buildControls()
 
 void StrokeBrowser::showCharacter(const QString &character)
 {
-    pinyinLabel->setText(m_dictation.pinyin.pinyinOf(character));
+    pinyinLabel->setText(m_pinyin.pinyinOf(character));
     for (QLabel *label : typefaceLabels)
         label->setText(character);
     wordsRow->showEntries(RowEntries::of(m_wordsText, character), WordRow::cellWidth());

@@ -11,13 +11,14 @@
 class AppDir;
 class ButtonBar;
 class CharacterList;
+class PinyinDictionary;
 class Platform;
 class QGroupBox;
 class QLabel;
 class SpeechVoice;
+class StrokeDataFile;
 class StrokeOrderAnimation;
 class WordRow;
-struct DictationState;
 
 // The stroke-count browser: all inventory characters in 26 lists by stroke count.
 // A selected character shows large in six typefaces with its pinyin and the words
@@ -29,8 +30,9 @@ public:
     static constexpr int ListCount = 26;
     static constexpr int TypefaceCount = 6;
 
-    StrokeBrowser(Platform &platform, const AppDir &appDir, const DictationState &dictation,
-          QWidget *parent = nullptr);
+    // strokes: none leaves the stroke order out.
+    StrokeBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
+                  const StrokeDataFile *strokes, QWidget *parent = nullptr);
     ~StrokeBrowser() override;
 
 signals:
@@ -44,7 +46,8 @@ private:
     void search(const QString &term);
 
     Platform &m_platform;
-    const DictationState &m_dictation;
+    const PinyinDictionary &m_pinyin;
+    const StrokeDataFile *m_strokes;
     std::unique_ptr<SpeechVoice> m_voice;
     QString m_wordsText;
 

@@ -39,8 +39,6 @@ public:
     int highestNumber() const;
     // The numbers of tier t in list order, highest first.
     QList<int> tierNumbers(int tier) const;
-    // The lines as read, for windows that keep their own copy.
-    const QStringList &lines() const { return m_lines; }
 
     static int tierOf(int number);
     static Range tierRange(int tier);

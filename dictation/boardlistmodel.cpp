@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QFont>
 
-BoardListModel::BoardListModel(TierBoard &board, int list, QObject *parent)
+BoardListModel::BoardListModel(const TierBoard &board, int list, QObject *parent)
     : QAbstractListModel(parent)
     , m_board(board)
     , m_list(list)

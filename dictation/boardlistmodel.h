@@ -11,7 +11,7 @@ class BoardListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    BoardListModel(TierBoard &board, int list, QObject *parent = nullptr);
+    BoardListModel(const TierBoard &board, int list, QObject *parent = nullptr);
 
     int list() const { return m_list; }
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -19,6 +19,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    TierBoard &m_board;
+    const TierBoard &m_board;
     const int m_list;
 };

@@ -1,33 +1,34 @@
 #include "printrangedialog.h"
 
-#include "dictationstate.h"
-#include "printsheet.h"
-
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PrintRangeDialog::PrintRangeDialog(DictationState &state, QWidget *parent)
+PrintRangeDialog::PrintRangeDialog(const PrintSheet::Range &chosenBefore, QWidget *parent)
     : QDialog(parent)
-    , m_state(state)
+    , m_range(chosenBefore)
 {
     setWindowTitle(QStringLiteral("设置"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    countPrompt = new QLabel(QStringLiteral("你想打印多少个字？"), this);
+    auto *countPrompt = new QLabel(QStringLiteral("你想打印多少个字？"), this);
     countEdit = new QLineEdit(QStringLiteral("20"), this);
+    countEdit->setObjectName(QStringLiteral("countEdit"));
     countEdit->setAccessibleName(countPrompt->text());
-    startPrompt = new QLabel(QStringLiteral("你想从哪个编号的字开始？"), this);
+    auto *startPrompt = new QLabel(QStringLiteral("你想从哪个编号的字开始？"), this);
     startEdit = new QLineEdit(QStringLiteral("6729"), this);
+    startEdit->setObjectName(QStringLiteral("startEdit"));
     startEdit->setAccessibleName(startPrompt->text());
     summaryLabel = new QLabel(this);
+    summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
     summaryLabel->setAlignment(Qt::AlignCenter);
     summaryLabel->setStyleSheet(QStringLiteral("color: red;"));
     summaryLabel->setAccessibleDescription(QStringLiteral("要打印的字的编号范围"));
-    okButton = new QPushButton(QStringLiteral("确定"), this);
+    auto *okButton = new QPushButton(QStringLiteral("确定"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
 
     auto *fields = new QGridLayout;
@@ -55,8 +56,6 @@ void PrintRangeDialog::showSummary()
 
 void PrintRangeDialog::onOkClicked()
 {
-    const PrintSheet::Range range = PrintSheet::rangeFromFields(countEdit->text(), startEdit->text());
-    m_state.printFrom = range.first;
-    m_state.printTo = range.last;
+    m_range = PrintSheet::rangeFromFields(countEdit->text(), startEdit->text());
     accept();
 }

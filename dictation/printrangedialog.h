@@ -1,30 +1,29 @@
 #pragma once
 
+#include "printsheet.h"
+
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
-struct DictationState;
 
 // "设置": the range of the range worksheet, a count and a start number. The range
-// is kept only on "确定"; the close box keeps the range chosen before.
+// changes only on "确定"; the close box keeps the range chosen before.
 class PrintRangeDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit PrintRangeDialog(DictationState &state, QWidget *parent = nullptr);
+    explicit PrintRangeDialog(const PrintSheet::Range &chosenBefore, QWidget *parent = nullptr);
 
-    QLabel *countPrompt;
-    QLineEdit *countEdit;
-    QLabel *startPrompt;
-    QLineEdit *startEdit;
-    QLabel *summaryLabel;
-    QPushButton *okButton;
+    // The range as it stands, however the window was closed.
+    const PrintSheet::Range &range() const { return m_range; }
 
 private:
     void showSummary();
     void onOkClicked();
 
-    DictationState &m_state;
+    PrintSheet::Range m_range;
+    QLineEdit *countEdit = nullptr;
+    QLineEdit *startEdit = nullptr;
+    QLabel *summaryLabel = nullptr;
 };

@@ -1,8 +1,6 @@
 #include "testoptionsdialog.h"
 
-#include "dictationstate.h"
 #include "prompter.h"
-#include "testpick.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace {
 // Each option names a tier and its size.
@@ -23,37 +23,41 @@ const std::array<const char16_t *, 13> TierChoices = {
 constexpr int OptionColumns = 3;
 } // namespace
 
-TestOptionsDialog::TestOptionsDialog(DictationState &state, Prompter &prompter, QWidget *parent)
+TestOptionsDialog::TestOptionsDialog(int lastCount, Prompter &prompter, QWidget *parent)
     : QDialog(parent)
-    , m_state(state)
     , m_prompter(prompter)
+    , m_options{0, lastCount, false}
 {
     setWindowTitle(QStringLiteral("测试选项"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
 
-    tierPrompt = new QLabel(QStringLiteral("选择难度："), this);
+    auto *tierPrompt = new QLabel(QStringLiteral("选择难度："), this);
     auto *tiers = new QButtonGroup(this);
     auto *tierGrid = new QGridLayout;
-    for (int i = 0; i < int(tierOptions.size()); ++i) {
-        tierOptions[i] = new QRadioButton(QString::fromUtf16(TierChoices[i]), this);
-        tiers->addButton(tierOptions[i], i);
-        tierGrid->addWidget(tierOptions[i], i / OptionColumns, i % OptionColumns);
+    for (int i = 0; i < int(TierChoices.size()); ++i) {
+        auto *tier = new QRadioButton(QString::fromUtf16(TierChoices[i]), this);
+        tier->setObjectName(QStringLiteral("tierOptions(%1)").arg(i));
+        tier->setChecked(i == m_options.tier);
+        tiers->addButton(tier, i);
+        tierGrid->addWidget(tier, i / OptionColumns, i % OptionColumns);
     }
-    tierOptions[0]->setChecked(true);
 
-    countPrompt = new QLabel(QStringLiteral("选择测试字数："), this);
+    auto *countPrompt = new QLabel(QStringLiteral("选择测试字数："), this);
     countEdit = new QLineEdit(QStringLiteral("25"), this);
+    countEdit->setObjectName(QStringLiteral("countEdit"));
     countEdit->setAccessibleName(QStringLiteral("测试字数"));
     countEdit->setMaximumWidth(countEdit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) * 2);
-    countRangeNote = new QLabel(QStringLiteral("请在文本框里输入10-100之间的数字"), this);
-    skipKnownCheck = new QCheckBox(QStringLiteral("不选择绿色字"), this);
-    skipKnownCheck->setChecked(true);
-    pickNote = new QLabel(QStringLiteral("提示：软件挑选出来的字图标变为蓝色，选择这些字进行测试，然后点击“提交记录”按钮。"),
-                        this);
+    auto *countRangeNote = new QLabel(QStringLiteral("请在文本框里输入10-100之间的数字"), this);
+    auto *leaveOutGreenCheck = new QCheckBox(QStringLiteral("不选择绿色字"), this);
+    leaveOutGreenCheck->setObjectName(QStringLiteral("leaveOutGreenCheck"));
+    leaveOutGreenCheck->setChecked(!m_options.includeGreen);
+    auto *pickNote = new QLabel(
+        QStringLiteral("提示：软件挑选出来的字图标变为蓝色，选择这些字进行测试，然后点击“提交记录”按钮。"), this);
     pickNote->setWordWrap(true);
     pickNote->setStyleSheet(QStringLiteral("color: red;"));
-    okButton = new QPushButton(QStringLiteral("确定"), this);
+    auto *okButton = new QPushButton(QStringLiteral("确定"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
 
     auto *countRow = new QHBoxLayout;
@@ -66,16 +70,13 @@ TestOptionsDialog::TestOptionsDialog(DictationState &state, Prompter &prompter, 
     layout->addWidget(tierPrompt);
     layout->addLayout(tierGrid);
     layout->addLayout(countRow);
-    layout->addWidget(skipKnownCheck);
+    layout->addWidget(leaveOutGreenCheck);
     layout->addWidget(pickNote);
     layout->addWidget(okButton, 0, Qt::AlignHCenter);
 
-    // The window opens with tier 0 chosen and green characters left out.
-    m_state.testTier = 0;
-    m_state.skipKnown = false;
-    connect(tiers, &QButtonGroup::idClicked, this, [this](int tier) { m_state.testTier = tier; });
-    connect(skipKnownCheck, &QCheckBox::toggled, this,
-            [this](bool leaveOutGreen) { m_state.skipKnown = !leaveOutGreen; });
+    connect(tiers, &QButtonGroup::idClicked, this, [this](int tier) { m_options.tier = tier; });
+    connect(leaveOutGreenCheck, &QCheckBox::toggled, this,
+            [this](bool leaveOutGreen) { m_options.includeGreen = !leaveOutGreen; });
     connect(okButton, &QPushButton::clicked, this, &TestOptionsDialog::onOkClicked);
 }
 
@@ -86,6 +87,6 @@ void TestOptionsDialog::onOkClicked()
         m_prompter.inform(TestPick::CountRefused);
         return;
     }
-    m_state.testCount = *count;
+    m_options.count = *count;
     accept();
 }

@@ -7,9 +7,8 @@
 
 #include <QKeyEvent>
 
-TierListView::TierListView(TierBoard &board, int list, QWidget *parent)
+TierListView::TierListView(const TierBoard &board, int list, QWidget *parent)
     : QListView(parent)
-    , m_board(board)
     , m_list(list)
     , m_model(new BoardListModel(board, list, this))
 {
@@ -31,18 +30,18 @@ TierListView::TierListView(TierBoard &board, int list, QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) { selectInBoard(current); });
+            [this](const QModelIndex &current) { askToSelect(current); });
     connect(this, &QListView::clicked, this, [this](const QModelIndex &index) {
-        selectInBoard(index);
+        askToSelect(index);
         emit itemClick(m_list, index.row());
     });
     connect(this, &QListView::doubleClicked, this, [this] { emit revealRequested(m_list); });
     connect(&board, &TierBoard::selectionChanged, this, &TierListView::showBoardSelection);
 }
 
-void TierListView::selectInBoard(const QModelIndex &current)
+void TierListView::askToSelect(const QModelIndex &current)
 {
-    m_board.select(m_list, current.isValid() ? current.row() : TierBoard::NoRow);
+    emit rowSelected(m_list, current.isValid() ? current.row() : TierBoard::NoRow);
 }
 
 void TierListView::showBoardSelection(int list, int row)

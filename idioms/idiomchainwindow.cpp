@@ -26,12 +26,13 @@ constexpr int ChainDocumentDelayMs = 500;
 const QString HelpPage = QStringLiteral("help.htm");
 } // namespace
 
-IdiomChainWindow::IdiomChainWindow(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin, QWidget *parent)
+IdiomChainWindow::IdiomChainWindow(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
+                                   const HomophoneIndex &homophones, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_platform(platform)
     , m_appDir(appDir)
-    , m_game(IdiomList::loadIdiomList(appDir), pinyin, *this)
+    , m_game(IdiomList::loadIdiomList(appDir), pinyin, homophones, *this)
 {
     buildControls();
 
@@ -51,27 +52,34 @@ void IdiomChainWindow::buildControls()
     centreOnScreen(*this);
 
     searchEdit = new QLineEdit(this);
+    searchEdit->setObjectName(QStringLiteral("searchEdit"));
     searchEdit->setAccessibleName(QStringLiteral("查找的字词"));
     searchEdit->setAccessibleDescription(QStringLiteral("写一个字、词或成语，再点查找成语"));
     searchButton = new QPushButton(QStringLiteral("查找成语"), this);
+    searchButton->setObjectName(QStringLiteral("searchButton"));
 
     idiomList = new IdiomListView(this);
+    idiomList->setObjectName(QStringLiteral("idiomList"));
     idiomList->setAccessibleName(QStringLiteral("成语列表"));
     m_model = new IdiomListModel(m_game.idioms(), this);
     idiomList->setModel(m_model);
     idiomList->setFixedWidth(Twips::toPixels(3600));
 
     chainPane = m_platform.createPane(this);
+    chainPane->setObjectName(QStringLiteral("chainPane"));
     chainPane->view()->setAccessibleName(QStringLiteral("成语接龙"));
     dictionaryPane = m_platform.createPane(this);
+    dictionaryPane->setObjectName(QStringLiteral("dictionaryPane"));
     dictionaryPane->view()->setAccessibleName(QStringLiteral("成语解释"));
 
     statusBar = new QStatusBar(this);
+    statusBar->setObjectName(QStringLiteral("statusBar"));
     statusBar->setSizeGripEnabled(false);
     m_statusPanel = new ChangingLabel(QStringLiteral("同音字开头的成语的查询进度"), statusBar);
     statusBar->addWidget(m_statusPanel, 1);
 
     chainDocumentTimer = new QTimer(this);
+    chainDocumentTimer->setObjectName(QStringLiteral("chainDocumentTimer"));
     chainDocumentTimer->setSingleShot(true);
     chainDocumentTimer->setInterval(ChainDocumentDelayMs);
 

@@ -6,9 +6,8 @@
 
 #include <QWidget>
 
-#include <array>
-
 class BrowserPane;
+class HomophoneIndex;
 class IdiomListModel;
 class IdiomListView;
 class PinyinDictionary;
@@ -21,7 +20,7 @@ class QTimer;
 
 // 成语接龙: the idiom list on the left with its search box, the chain page and the
 // online dictionary entry on the right, the homophone search's progress below.
-// The dictionary is the dictation state's pinyin, read afresh at every step.
+// The pinyin dictionary and its homophones are the program's, built once per run.
 //
 // A step lets pending events run, so the window must
 // not be deleted from a handler of its own events while a step may be running:
@@ -30,20 +29,9 @@ class IdiomChainWindow : public QWidget, private ChainFrontEnd
 {
     Q_OBJECT
 public:
-    IdiomChainWindow(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin, QWidget *parent = nullptr);
+    IdiomChainWindow(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
+                     const HomophoneIndex &homophones, QWidget *parent = nullptr);
     ~IdiomChainWindow() override;
-
-    const IdiomList &idioms() const { return m_game.idioms(); }
-    // True once chainDocumentTimer has taken the chain document; page writes before are dropped.
-    bool chainDocumentTaken() const { return m_chainDocumentTaken; }
-
-    QLineEdit *searchEdit;
-    QPushButton *searchButton;
-    IdiomListView *idiomList;
-    BrowserPane *chainPane;
-    BrowserPane *dictionaryPane;
-    QStatusBar *statusBar;
-    QTimer *chainDocumentTimer;
 
 private:
     void lookUp(const QString &text) override;
@@ -60,7 +48,16 @@ private:
     Platform &m_platform;
     AppDir m_appDir;
     ChainGame m_game;
+
+    QLineEdit *searchEdit = nullptr;
+    QPushButton *searchButton = nullptr;
+    IdiomListView *idiomList = nullptr;
     IdiomListModel *m_model = nullptr;
+    BrowserPane *chainPane = nullptr;
+    BrowserPane *dictionaryPane = nullptr;
+    QStatusBar *statusBar = nullptr;
     QLabel *m_statusPanel = nullptr;
+    // Page writes before it fires are dropped: the help page is still loading.
+    QTimer *chainDocumentTimer = nullptr;
     bool m_chainDocumentTaken = false;
 };

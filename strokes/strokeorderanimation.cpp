@@ -17,7 +17,7 @@ constexpr double SweepWidth = 200;
 constexpr int FrameMs = 16;
 } // namespace
 
-StrokeOrderAnimation::StrokeOrderAnimation(StrokeDataFile &data, QWidget *parent)
+StrokeOrderAnimation::StrokeOrderAnimation(const StrokeDataFile &data, QWidget *parent)
     : QWidget(parent)
     , m_data(data)
 {

@@ -18,7 +18,7 @@ class StrokeOrderAnimation : public QWidget
 {
     Q_OBJECT
 public:
-    explicit StrokeOrderAnimation(StrokeDataFile &data, QWidget *parent = nullptr);
+    explicit StrokeOrderAnimation(const StrokeDataFile &data, QWidget *parent = nullptr);
 
     // Shows character and starts the animation. False when there is no stroke
     // data for it (the caller hides the tile); the tile is then empty.
@@ -48,7 +48,7 @@ protected:
 private:
     void advance();
 
-    StrokeDataFile &m_data;
+    const StrokeDataFile &m_data;
     CharacterStrokes m_strokes;
     StrokeAnimationTimeline::Pace m_pace;
     StrokeAnimationTimeline m_timeline;

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-WritingPad::WritingPad(StrokeDataFile &data, QWidget *parent)
+WritingPad::WritingPad(const StrokeDataFile &data, QWidget *parent)
     : QWidget(parent)
     , m_data(data)
     , m_canvas(new WritingCanvas(this))

@@ -15,7 +15,7 @@ class WritingPad : public QWidget
 {
     Q_OBJECT
 public:
-    explicit WritingPad(StrokeDataFile &data, QWidget *parent = nullptr);
+    explicit WritingPad(const StrokeDataFile &data, QWidget *parent = nullptr);
 
     // Clears the pad for writing character. False when there is no stroke data
     // for it (the caller hides the pad).
@@ -37,7 +37,7 @@ private:
     void check();
     void strokesChanged();
 
-    StrokeDataFile &m_data;
+    const StrokeDataFile &m_data;
     WritingCanvas *m_canvas;
     QPushButton *m_checkButton;
     QPushButton *m_undoButton;

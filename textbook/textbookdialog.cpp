@@ -52,10 +52,13 @@ QPlainTextEdit *entryEdit(const QString &accessibleName, QWidget *parent)
 }
 } // namespace
 
-TextbookDialog::TextbookDialog(Platform &platform, const AppDir &dir, QWidget *parent)
+TextbookDialog::TextbookDialog(Platform &platform, const AppDir &dir, const PinyinDictionary &pinyin,
+                               const StrokeDataFile &strokes, QWidget *parent)
     : QDialog(parent)
     , m_platform(platform)
     , m_dir(dir)
+    , m_pinyin(pinyin)
+    , m_strokes(strokes)
 {
     setWindowTitle(QStringLiteral("输入课本上听写的汉字"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -295,9 +298,9 @@ void TextbookDialog::onSheetClicked()
 {
     const EditorContent content = editorContent();
     const WorksheetSource source =
-        WorksheetSource::make(Editor::sheetTitle(content), Editor::sheetTexts(content), PinyinDictionary::builtIn(),
+        WorksheetSource::make(Editor::sheetTitle(content), Editor::sheetTexts(content), m_pinyin,
                               m_dir.readTextFile(Lexicon::WordsFile), content.words);
-    WorksheetDialog sheet(m_platform, m_dir, source, WorksheetDialog::Offer::PdfOnly, this);
+    WorksheetDialog sheet(m_platform, m_dir, m_strokes, source, WorksheetDialog::Offer::PdfOnly, this);
     sheet.exec();
 }
 

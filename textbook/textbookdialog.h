@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class PinyinDictionary;
 class Platform;
 class QComboBox;
 class QLabel;
@@ -16,19 +17,22 @@ class QPushButton;
 class QStackedWidget;
 class ReportView;
 class SharedListClient;
+class StrokeDataFile;
 
 // "输入课本上听写的汉字": the learner types or picks the characters and words of a
 // textbook lesson, keeps them in "自定义.txt", shares them through the shared-list
 // server, and sends them to the new-character box. "确定" accepts the dialog; the
 // caller then hands characters() and words() to the box. The close box discards.
-// "打印练习纸" makes a worksheet of the lesson in the editor.
+// "打印练习纸" makes a worksheet of the lesson in the editor, with the program's
+// pinyin dictionary and stroke data.
 //
 // The server is reached only through sharedList over the two hidden panes.
 class TextbookDialog : public QDialog
 {
     Q_OBJECT
 public:
-    TextbookDialog(Platform &platform, const AppDir &dir, QWidget *parent = nullptr);
+    TextbookDialog(Platform &platform, const AppDir &dir, const PinyinDictionary &pinyin, const StrokeDataFile &strokes,
+                   QWidget *parent = nullptr);
 
     // What "确定" hands to the new-character box, line breaks read as spaces.
     QString characters() const;
@@ -86,4 +90,6 @@ private:
 
     Platform &m_platform;
     const AppDir m_dir;
+    const PinyinDictionary &m_pinyin;
+    const StrokeDataFile &m_strokes;
 };

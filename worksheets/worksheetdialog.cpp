@@ -22,14 +22,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-WorksheetDialog::WorksheetDialog(Platform &platform, const AppDir &dir, WorksheetSource source, Offer offer,
-                                 QWidget *parent)
+WorksheetDialog::WorksheetDialog(Platform &platform, const AppDir &dir, const StrokeDataFile &strokes,
+                                 WorksheetSource source, Offer offer, QWidget *parent)
     : QDialog(parent)
     , m_platform(platform)
     , m_dir(dir)
     , m_source(std::move(source))
     , m_paper(Paper::named(platform.settings().sheetPaperSize))
-    , m_strokes(dir.filePath(StrokeDataFile::fileName()))
+    , m_strokes(strokes)
 {
     setWindowTitle(QStringLiteral("打印练习纸"));
     setModal(true);

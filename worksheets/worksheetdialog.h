@@ -29,8 +29,9 @@ class WorksheetDialog : public QDialog
 public:
     enum class Offer { PdfOnly, PdfOrWebPage };
 
-    WorksheetDialog(Platform &platform, const AppDir &dir, WorksheetSource source, Offer offer,
-                    QWidget *parent = nullptr);
+    // strokes: the program's stroke data, for the practice sheet.
+    WorksheetDialog(Platform &platform, const AppDir &dir, const StrokeDataFile &strokes, WorksheetSource source,
+                    Offer offer, QWidget *parent = nullptr);
 
     bool webPageChosen() const { return m_webPageChosen; }
     // The sheet of the kind chosen now.
@@ -67,6 +68,6 @@ private:
     const AppDir m_dir;
     const WorksheetSource m_source;
     const PaperSize m_paper;
-    StrokeDataFile m_strokes;
+    const StrokeDataFile &m_strokes;
     bool m_webPageChosen = false;
 };

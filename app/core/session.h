@@ -2,16 +2,21 @@
 
 #include "appdir.h"
 #include "dictationstate.h"
+#include "homophones.h"
+#include "pinyindictionary.h"
 #include "platform.h"
+#include "polyphonetable.h"
 #include "reviewbook.h"
+#include "sharedtable.h"
 #include "strokedatafile.h"
 #include "vocabularytest.h"
 
 #include <memory>
 
 // Everything that lives for the whole run, whatever windows come and go: the
-// platform services, the data folder, the dictation window's shared state and the
-// vocabulary test. Windows receive references to what they need.
+// platform services, the data folder, the tables built into the program, the
+// dictation window's shared state and the vocabulary test. Windows receive
+// references to what they need.
 class Session
 {
 public:
@@ -21,12 +26,26 @@ public:
     ReviewBook &reviewBook() { return *m_reviewBook; }
     const AppDir &appDir() const { return m_appDir; }
 
+    // Built once per run: the pinyin dictionary in the background once the first
+    // window is painted (prepareTables), or by its first reader; the homophones of the
+    // idiom chain when the chain first opens.
+    const SharedTable<PinyinDictionary> &pinyin() const { return m_pinyin; }
+    const SharedTable<HomophoneIndex> &homophones() const { return m_homophones; }
+    const PolyphoneTable &polyphones() const { return m_polyphones; }
+    // Opened on its first look-up.
+    const StrokeDataFile &strokeData() const { return *m_strokeData; }
+    // Starts building the tables every run needs, beside the windows.
+    void prepareTables() const { m_pinyin.prepare(); }
+
     DictationState dictation;
     VocabularyTest vocabularyTest;
 
 private:
     std::unique_ptr<Platform> m_platform;
     AppDir m_appDir;
+    SharedTable<PinyinDictionary> m_pinyin;
+    SharedTable<HomophoneIndex> m_homophones;
+    PolyphoneTable m_polyphones;
     // Holds the log open; the dictation state refers to it.
     std::unique_ptr<ReviewBook> m_reviewBook;
     std::unique_ptr<StrokeDataFile> m_strokeData;

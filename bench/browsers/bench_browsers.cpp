@@ -1,9 +1,9 @@
 #include "appdir.h"
 #include "benchclock.h"
 #include "characterlist.h"
-#include "dictationstate.h"
 #include "fakeplatform.h"
 #include "fontmap.h"
+#include "pinyindictionary.h"
 #include "strokebrowser.h"
 #include "frequencybrowser.h"
 
@@ -18,8 +18,7 @@ int main(int argc, char *argv[])
     FontMap::install();
     const AppDir data{QStringLiteral(QJ_DATA_DIR)};
     FakePlatform platform;
-    DictationState state;
-    state.pinyin = PinyinDictionary::builtIn();
+    const PinyinDictionary pinyin = PinyinDictionary::builtIn();
     constexpr int Runs = 5;
 
     auto pickFirstRow = [](QWidget &window, const char *list) {
@@ -30,20 +29,20 @@ int main(int argc, char *argv[])
     };
 
     report("stroke-count browser: open and paint", medianMs(Runs, [&] {
-        StrokeBrowser window(platform, data, state);
+        StrokeBrowser window(platform, data, pinyin, nullptr);
         window.show();
         window.repaint();
     }));
-    StrokeBrowser strokes(platform, data, state);
+    StrokeBrowser strokes(platform, data, pinyin, nullptr);
     strokes.show();
     report("stroke-count browser: pick 一 (words row)", medianMs(Runs, [&] { pickFirstRow(strokes, "strokeLists(0)"); }));
 
     report("frequency browser: open and paint", medianMs(Runs, [&] {
-        FrequencyBrowser window(platform, data, state);
+        FrequencyBrowser window(platform, data, pinyin);
         window.show();
         window.repaint();
     }));
-    FrequencyBrowser frequency(platform, data, state);
+    FrequencyBrowser frequency(platform, data, pinyin);
     frequency.show();
     // The head of the first list is the most frequent character (after an empty
     // line when the file ends with CR LF): pick the first non-empty one.

@@ -17,35 +17,43 @@
 #include <QApplication>
 #include <QTest>
 
+#include <array>
+
 namespace {
 void clickRow(DictationWindow &form, int list, int row)
 {
-    TierListView *view = form.tierLists[list];
+    auto *view = form.findChild<TierListView *>(QStringLiteral("tierLists(%1)").arg(list));
     const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
-void measure(DictationWindow &form, FakePlatform &platform, const char *name, int list, int row)
+void measure(DictationWindow &form, FakePlatform &platform, const AppDir &dir, const char *name, int list, int row)
 {
     const QString entry = form.board().itemAt(list, row)->entry;
+    const std::array<WordRow *, 3> rows = {form.findChild<WordRow *>(QStringLiteral("wordsRow")),
+                                           form.findChild<WordRow *>(QStringLiteral("idiomsRow")),
+                                           form.findChild<WordRow *>(QStringLiteral("poemsRow"))};
+    const QString words = dir.readTextFile(Lexicon::WordsFile);
+    const QString idioms = dir.readTextFile(Lexicon::IdiomsFile);
+    const QString poems = dir.readTextFile(Lexicon::PoemsFile);
     clickRow(form, list, row); // scrolls the item into view outside the measurement
     QCoreApplication::processEvents();
 
     const double dictate = medianMs(25, [&] {
         platform.speech.spoken.clear();
         clickRow(form, list, row);
-        for (WordRow *row : {form.wordsStrip.row, form.idiomsStrip.row, form.poemsStrip.row})
+        for (WordRow *row : rows)
             row->repaint();
         if (platform.speech.spoken.isEmpty())
             qFatal("nothing was spoken");
     });
     const double scans = medianMs(25, [&] {
-        Lexicon::entriesContaining(form.wordsText(), entry);
-        Lexicon::entriesContaining(form.idiomsText(), entry);
-        Lexicon::entriesContaining(form.poemsText(), entry);
+        Lexicon::entriesContaining(words, entry);
+        Lexicon::entriesContaining(idioms, entry);
+        Lexicon::entriesContaining(poems, entry);
     });
-    const int labels = form.wordsStrip.row->count() + form.idiomsStrip.row->count() + form.poemsStrip.row->count();
+    const int labels = rows[0]->count() + rows[1]->count() + rows[2]->count();
     std::printf("%s: %s, %d row labels\n", name, qPrintable(entry), labels);
     report("  click to phrase spoken, rows rebuilt and painted", dictate);
     report("  three EntriesContaining scans alone", scans);
@@ -65,13 +73,14 @@ int main(int argc, char *argv[])
     const AppDir &dir = copy.dir();
     FakePlatform platform;
     DictationState state;
-    DictationWindow form(platform, dir, state);
+    const DictationTables tables{PolyphoneTable::builtIn(), SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn())};
+    DictationWindow form(platform, dir, state, tables, nullptr);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    QTest::qWait(600); // pinyin dictionary assembled, first tip spoken
+    QTest::qWait(600); // first tip spoken
 
-    measure(form, platform, "most frequent (6729)", 0, 0);
-    measure(form, platform, "rare (0)", 12, 499);
+    measure(form, platform, dir, "most frequent (6729)", 0, 0);
+    measure(form, platform, dir, "rare (0)", 12, 499);
     return 0;
 }

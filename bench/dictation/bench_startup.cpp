@@ -1,6 +1,9 @@
 // Start-up of the dictation window: reading the inventory, the record string,
-// building the 6730 board items with their polyphone checks, and the time until the
-// window is first painted, against a bare window of the same size in the same run.
+// building the 6730 board items with their polyphone checks, building the pinyin
+// dictionary, and the time until the window is first painted, against a bare window
+// of the same size in the same run: as the program starts (the session, then the
+// window, the dictionary prepared once the window is painted), and the window alone
+// with the dictionary prepared after it, built while it is made, and built before.
 // Run with QT_QPA_PLATFORM=offscreen (or under a display).
 #include "benchclock.h"
 #include "tempappdir.h"
@@ -8,11 +11,12 @@
 #include "appdir.h"
 #include "boardfill.h"
 #include "characterinventory.h"
-#include "dictationstate.h"
 #include "fontmap.h"
 #include "dictationwindow.h"
+#include "pinyindictionary.h"
 #include "polyphonetable.h"
 #include "qtplatform.h"
+#include "session.h"
 #include "settings.h"
 #include "tierboard.h"
 #include "twips.h"
@@ -21,7 +25,10 @@
 #include <QLabel>
 #include <QEvent>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 // Notes when each widget of the window starts painting.
@@ -91,31 +98,87 @@ int main(int argc, char *argv[])
                fillTierLists(board, inventory, record, polyphones);
            }));
 
-    QtPlatform platform(Settings::load(dir));
-    DictationState state;
+    report("pinyin dictionary built (27 000 lines)", medianMs(5, [] { PinyinDictionary::builtIn(); }));
+
     const QSize size = Twips::size(14775, 10215);
-    for (int round = 1; round <= 2; ++round) {
-        const double bare = msToFirstPaint([&] {
-            auto w = std::make_unique<QWidget>();
-            w->setFixedSize(size);
-            return w;
+    const auto bareWindow = [&size] {
+        auto w = std::make_unique<QWidget>();
+        w->setFixedSize(size);
+        return w;
+    };
+    const auto newSession = [&dir] {
+        return std::make_unique<Session>(std::make_unique<QtPlatform>(Settings::load(dir)), dir);
+    };
+    const auto dictationOver = [&dir](Session &session) {
+        return std::make_unique<DictationWindow>(session.platform(), dir, session.dictation,
+                                                 DictationTables{session.polyphones(), session.pinyin()},
+                                                 &session.strokeData());
+    };
+    // As the program starts: the session, then the window; once the window is
+    // painted, the session prepares its dictionary.
+    const auto programStart = [&] {
+        std::unique_ptr<Session> session;
+        const double ms = msToFirstPaint([&] {
+            session = newSession();
+            return dictationOver(*session);
         });
-        // The first Chinese text of a process loads the CJK fonts, whatever window
-        // shows it; this bare window with one Chinese caption shows that cost.
-        const double bareChinese = msToFirstPaint([&] {
-            auto w = std::make_unique<QWidget>();
-            w->setFixedSize(size);
-            (new QLabel(QStringLiteral("青简"), w.get()))->move(10, 10);
-            return w;
-        });
-        const double form3 = msToFirstPaint([&] { return std::make_unique<DictationWindow>(platform, dir, state); });
-        const double built = medianMs(1, [&] { DictationWindow form(platform, dir, state); });
-        std::printf("round %d\n", round);
-        report("  first paint, bare QWidget", bare);
-        report("  first paint, bare QWidget with one Chinese label", bareChinese);
-        report("  first paint, dictation window (construction and load included)", form3);
-        report("  dictation window construction and load alone, not shown", built);
-        reportRatio("  ratio dictation window / bare", form3 / bare);
+        session->prepareTables();
+        session->pinyin().get();
+        return ms;
+    };
+    // The window alone over a fresh session whose dictionary is prepared as the
+    // program does it, after the window's first paint; or before the window, so that
+    // it is built while the window is made; or built and waiting.
+    enum class Dictionary { PreparedAfterPaint, PreparedBefore, Built };
+    const auto windowOverSession = [&](Dictionary dictionary) {
+        const std::unique_ptr<Session> session = newSession();
+        if (dictionary == Dictionary::PreparedBefore)
+            session->prepareTables();
+        if (dictionary == Dictionary::Built)
+            session->pinyin().get();
+        const double ms = msToFirstPaint([&] { return dictationOver(*session); });
+        session->prepareTables();
+        session->pinyin().get();
+        return ms;
+    };
+
+    // The first window of the process also loads the fonts and the style.
+    const double bare = msToFirstPaint(bareWindow);
+    // The first Chinese text of a process loads the CJK fonts, whatever window shows
+    // it; this bare window with one Chinese caption shows that cost.
+    const double bareChinese = msToFirstPaint([&] {
+        auto w = bareWindow();
+        (new QLabel(QStringLiteral("青简"), w.get()))->move(10, 10);
+        return w;
+    });
+    const double first = windowOverSession(Dictionary::PreparedAfterPaint);
+    std::printf("first windows of the process\n");
+    report("  first paint, bare QWidget", bare);
+    report("  first paint, bare QWidget with one Chinese label", bareChinese);
+    report("  first paint, dictation window (as the program: dictionary after)", first);
+    reportRatio("  ratio dictation window / bare", first / bare);
+
+    // Then in turns, each kind first in some, so none profits from the others' warm caches.
+    constexpr int Rounds = 9;
+    std::vector<double> times[4];
+    const std::function<double()> kinds[4] = {
+        programStart,
+        [&] { return windowOverSession(Dictionary::PreparedAfterPaint); },
+        [&] { return windowOverSession(Dictionary::PreparedBefore); },
+        [&] { return windowOverSession(Dictionary::Built); },
+    };
+    for (int round = 0; round < Rounds; ++round) {
+        for (int k = 0; k < 4; ++k)
+            times[(round + k) % 4].push_back(kinds[(round + k) % 4]());
     }
+    const auto median = [](std::vector<double> samples) {
+        std::sort(samples.begin(), samples.end());
+        return samples[samples.size() / 2];
+    };
+    std::printf("later windows, median of %d\n", Rounds);
+    report("  first paint, program start (session and dictation window)", median(times[0]));
+    report("  first paint, dictation window, dictionary after (as the program)", median(times[1]));
+    report("  first paint, dictation window while the dictionary is built", median(times[2]));
+    report("  first paint, dictation window once the dictionary is built", median(times[3]));
     return 0;
 }

@@ -8,9 +8,9 @@
 
 #include <functional>
 
-// What a dictation session asks of whoever shows it: the dictation window in the
-// program, a recording double in tests. The session decides what happens and in
-// which order; the front end only shows, speaks and keeps time.
+// What a dictation session asks of whoever shows it: the dictation window's display
+// in the program, a recording double in tests. The session decides what happens and
+// in which order; the front end only shows, speaks and keeps time.
 class DictationFrontEnd
 {
 public:
@@ -19,9 +19,10 @@ public:
     // Runs step once, ms milliseconds from now.
     virtual void after(int ms, std::function<void()> step) = 0;
 
-    // A new item: the tiles empty, the pinyin labels and hints of plan (the hints
-    // visible for a polyphone), the rows showing rows with the item hidden.
-    virtual void showDictation(const DictationPlan &plan, bool polyphone, const WordPanel::Rows &rows) = 0;
+    // A new item, entry: the tiles empty, the pinyin labels and hints of plan (the
+    // hints visible for a polyphone), the rows showing rows with the item hidden.
+    virtual void showDictation(const QString &entry, const DictationPlan &plan, bool polyphone,
+                               const WordPanel::Rows &rows) = 0;
     // The tiles show texts, tile 0 first.
     virtual void showTiles(const QStringList &texts) = 0;
     // The rows and hints once the item is filled in. entryHeadsWords: the first

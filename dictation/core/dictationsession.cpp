@@ -42,23 +42,26 @@ void DictationSession::load(const AppDir &dir)
     m_poemsText = dir.readTextFile(Lexicon::PoemsFile);
     m_board.setItems(TierBoard::BoxIndex,
                      NewCharacterBox::itemsFromFileText(dir.readTextFile(NewCharacterBox::FileName)));
-    const CharacterInventory inventory = CharacterInventory::load(dir);
-    m_inventoryLines = inventory.lines();
+    m_inventory = CharacterInventory::load(dir);
     m_numbers.clear();
-    for (int number = 0; number <= inventory.highestNumber(); ++number) {
-        const QString character = inventory.character(number);
+    for (int number = 0; number <= m_inventory.highestNumber(); ++number) {
+        const QString character = m_inventory.character(number);
         if (!character.isEmpty())
             m_numbers.insert(character, number);
     }
     m_record = Record::fromFileText(dir.readTextFile(Record::FileName));
-    fillTierLists(m_board, inventory, m_record, m_tables.polyphones);
+    fillTierLists(m_board, m_inventory, m_record, m_tables.polyphones);
 
     if (ReviewSchedule *schedule = m_state.reviewSchedule) {
         schedule->planSitting(tierNumbers(m_board, currentTier()), recordDigits());
         m_frontEnd.showReviewCaption(schedule->sittingCaption());
     }
-    m_frontEnd.after(PinyinDelayMs, [this] { m_state.pinyin = m_tables.assemblePinyin(); });
     m_frontEnd.after(FirstTipDelayMs, [this] { m_frontEnd.speak(FirstTip); });
+}
+
+void DictationSession::select(int list, int row)
+{
+    m_board.select(list, row);
 }
 
 void DictationSession::dictate(int list, int row)
@@ -79,7 +82,7 @@ void DictationSession::dictate(int list, int row)
     m_state.currentEntry = dictated.entry;
     const QString entry = dictated.entry;
 
-    const DictationPlan plan = planDictation(entry, dictated.polyphone, list, m_tables.polyphones, m_state.pinyin);
+    const DictationPlan plan = planDictation(entry, dictated.polyphone, list, m_tables.polyphones, m_tables.pinyin.get());
     m_tiles = std::max(1, std::min(plan.tiles, plan.count()));
     m_hints.clear();
     for (const DictationPlan::PinyinLabel &label : plan.labels)
@@ -89,7 +92,7 @@ void DictationSession::dictate(int list, int row)
         const QStringList texts = WordPanel::rowTexts(*sources[r], entry);
         m_rows[r] = texts.isEmpty() ? QStringList{Lexicon::NothingFound} : texts;
     }
-    m_frontEnd.showDictation(plan, dictated.polyphone, m_rows);
+    m_frontEnd.showDictation(entry, plan, dictated.polyphone, m_rows);
 
     m_frontEnd.setRevealTimer(revealDelayMs());
     if (!entry.isEmpty()) {
@@ -211,12 +214,6 @@ const QList<BoardItem> &DictationSession::learnersBox() const
     return m_reviewing ? m_savedBox : m_board.items(TierBoard::BoxIndex);
 }
 
-void DictationSession::appendToBox(const QString &characters, const QString &words)
-{
-    stopReview();
-    NewCharacterBox::appendTextbookEntries(m_board, characters, words);
-}
-
 QString DictationSession::recordDigits() const
 {
     return Record::digits(m_board, m_record);
@@ -268,7 +265,10 @@ int DictationSession::revealDelayMs() const
 
 bool DictationSession::save(const AppDir &dir)
 {
-    Record::clearBlue(m_board, m_state.testTier);
+    // Nothing is dictated or revealed while the window goes.
+    m_frontEnd.setRevealTimer(0);
+    m_frontEnd.setAutoTimer(0);
+    Record::clearBlue(m_board, m_state.test.tier);
     const std::pair<QString, QString> files[] = {
         {NewCharacterBox::FileName, NewCharacterBox::fileText(learnersBox())},
         {Record::FileName, Record::digits(m_board, m_record)},

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "characterinventory.h"
 #include "dictationfrontend.h"
 #include "dictationtables.h"
+#include "printsheet.h"
+#include "testpick.h"
 #include "tierboard.h"
 
 #include <QHash>
@@ -9,11 +12,15 @@
 #include <QStringList>
 
 class AppDir;
+class RandomSource;
 struct DictationState;
 
 // The dictation back end: loading the board, dictating an item, revealing it,
-// recording right or wrong, the reveal delay and the modes, and saving when the
-// window goes. It talks to a DictationFrontEnd and keeps no widget.
+// recording right or wrong, the new-character box, clearing marks, the test pick,
+// character lookup, the worksheets, the reveal delay and the modes, and saving when
+// the window goes. Every change to the board goes through it; windows read the board
+// as it stands. It talks to a DictationFrontEnd and keeps no widget. Questions before
+// a change that cannot be undone are the window's to ask.
 class DictationSession
 {
 public:
@@ -25,26 +32,21 @@ public:
         "数字代表一个汉字，用鼠标单击数字开始听写，然后按向下键切换到其他汉字，鼠标双击或者向左键显示汉字");
     static inline const QString AutoModeMessage = QStringLiteral(
         "在下面的列表框里先点击一个汉字，然后软件会按照设定的时间自动听写下一个汉字。");
-    // Milliseconds from the load to the pinyin dictionary and to the first tip.
-    static constexpr int PinyinDelayMs = 300;
     static inline const QString NothingToReview = QStringLiteral("今天要复习的字都复习完了，明天再来吧！");
+    // Milliseconds from the load to the first tip.
     static constexpr int FirstTipDelayMs = 500;
 
     DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables);
 
     // Start-up: the lexicon files, the new-character box, the inventory and the
-    // record fill the board; the pinyin dictionary follows after PinyinDelayMs and
-    // the first tip is spoken after FirstTipDelayMs.
+    // record fill the board; the first tip is spoken after FirstTipDelayMs.
     void load(const AppDir &dir);
 
-    TierBoard &board() { return m_board; }
     const TierBoard &board() const { return m_board; }
-    const QString &wordsText() const { return m_wordsText; }
-    const QString &idiomsText() const { return m_idiomsText; }
-    const QString &poemsText() const { return m_poemsText; }
-    const QStringList &inventoryLines() const { return m_inventoryLines; }
     const QString &currentEntry() const;
 
+    // The learner moved the selection of list to row; TierBoard::NoRow clears it.
+    void select(int list, int row);
     // The learner picked row of list: it is dictated.
     void dictate(int list, int row);
     // The reveal timer: the tiles show the item.
@@ -60,6 +62,35 @@ public:
     // The seconds typed for auto mode.
     void setAutoInterval(const QString &secondsText);
 
+    // "移入生字": the current item joins the new-character box; the learner is told
+    // when it is there already (or nothing is picked).
+    void moveToBox();
+    // "删除生字": the box's selected item leaves it.
+    void removeFromBox();
+    // "清空生字"
+    void clearBox();
+    // The textbook lesson's characters and words join the new-character box.
+    void appendToBox(const QString &characters, const QString &words);
+
+    // "删红" and "删绿": every tier item marked red (or green) becomes plain.
+    void clearTierMarks(Mark mark);
+    // "删蓝": the test tier's picks become plain.
+    void clearTestPick();
+    // "开始": the options become the test's, then items of its tier turn blue; the
+    // learner is told when fewer are left than asked for.
+    void pickTest(const TestPick::Options &options, RandomSource &random);
+    const TestPick::Options &testOptions() const;
+
+    // "查字": the first character of typed turns bold on the board and its number
+    // is told; a character the tiers lack does nothing.
+    void lookUp(const QString &typed);
+
+    // The worksheet pages: the test tier's picks, or a range of numbers, which
+    // becomes the range chosen.
+    QString testSheet() const;
+    QString rangeSheet(const PrintSheet::Range &range);
+    const PrintSheet::Range &printRange() const;
+
     // 今日复习: the box list shows today's characters of the schedule, due ones
     // first; answers mark them on their tier too, and a miss comes back later in the
     // sitting. Stopping gives the learner's box back.
@@ -69,13 +100,11 @@ public:
     // The current character becomes new to the schedule. False when there is no
     // schedule or the current entry is no character of the inventory.
     bool resetCurrent();
-    // The textbook lesson's characters and words join the new-character box.
-    void appendToBox(const QString &characters, const QString &words);
     // The record's digits as they stand now, marks not yet saved included.
     QString recordDigits() const;
 
-    // Saving as the window goes. False when a file could not be written and the
-    // learner keeps the window open to try again.
+    // Saving as the window goes; the timers stop first. False when a file could not
+    // be written and the learner keeps the window open to try again.
     bool save(const AppDir &dir);
 
 private:
@@ -88,6 +117,7 @@ private:
     const QList<BoardItem> &learnersBox() const;
     // The tier new characters of a sitting come from: the one dictated last.
     int currentTier() const;
+    QString sheetFor(const QList<PrintSheet::SheetCharacter> &characters) const;
 
     DictationFrontEnd &m_frontEnd;
     DictationState &m_state;
@@ -97,7 +127,7 @@ private:
     QString m_wordsText;
     QString m_idiomsText;
     QString m_poemsText;
-    QStringList m_inventoryLines;
+    CharacterInventory m_inventory;
     // The record as read at load; it keeps the digits of numbers the board lacks.
     QString m_record;
 

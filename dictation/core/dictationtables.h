@@ -2,19 +2,14 @@
 
 #include "pinyindictionary.h"
 #include "polyphonetable.h"
+#include "sharedtable.h"
 
-#include <functional>
-
-// The built-in tables the dictation window works with: the polyphone table, taken
-// at load, and the pinyin dictionary, assembled 300 ms later. The program uses the
-// tables compiled in; tests hand in small ones.
+// The built-in tables the dictation window reads: the polyphone table and the
+// pinyin dictionary. The program builds them once per run and hands the same ones to
+// every window it opens; the dictionary may not be built yet when the window opens,
+// and the first dictation that needs it waits for it. Tests hand in small ones.
 struct DictationTables
 {
     PolyphoneTable polyphones;
-    std::function<PinyinDictionary()> assemblePinyin;
-
-    static DictationTables builtIn()
-    {
-        return {PolyphoneTable::builtIn(), &PinyinDictionary::builtIn};
-    }
+    SharedTable<PinyinDictionary> pinyin;
 };

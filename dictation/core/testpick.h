@@ -19,6 +19,16 @@ inline const QString CountRefused = QStringLiteral("请填入10-100之间的数�
 // refused.
 std::optional<int> countFromField(const QString &text);
 
+// The choices of the options window "测试选项".
+struct Options
+{
+    int tier = 0;
+    int count = 0;
+    // Green items (会写) may be picked too.
+    bool includeGreen = false;
+    friend bool operator==(const Options &, const Options &) = default;
+};
+
 // Reported when the tier holds no more candidates than the count asks for.
 QString onlyLeftMessage(int candidates);
 

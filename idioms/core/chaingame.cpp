@@ -11,13 +11,13 @@ QString progressText(int percent)
 }
 } // namespace
 
-ChainGame::ChainGame(IdiomList idioms, const PinyinDictionary &dictionary, ChainFrontEnd &frontEnd)
+ChainGame::ChainGame(IdiomList idioms, const PinyinDictionary &dictionary, const HomophoneIndex &homophones,
+                     ChainFrontEnd &frontEnd)
     : m_idioms(std::move(idioms))
     , m_dictionary(dictionary)
+    , m_homophones(homophones)
     , m_frontEnd(frontEnd)
 {
-    // Built now rather than on the first click, which would otherwise wait for it.
-    homophones();
 }
 
 void ChainGame::pickIdiom(const QString &idiom)
@@ -51,9 +51,7 @@ void ChainGame::search(const QString &text)
 void ChainGame::chainStep(QString text)
 {
     const ChainPage::PageFrame frame = ChainPage::PageFrame::standard();
-    // Held for the whole step: a step started from a callback may rebuild the index.
-    const std::shared_ptr<const HomophoneIndex> index = homophones();
-    const ChainSources sources{m_idioms, m_dictionary, *index};
+    const ChainSources sources{m_idioms, m_dictionary, m_homophones};
     const ChainStepResult result = chainCandidates(
         text, sources,
         [&](const QString &reading, const QStringList &firstPart) {
@@ -65,11 +63,4 @@ void ChainGame::chainStep(QString text)
         });
     m_frontEnd.showStatus(progressText(100));
     m_frontEnd.writeChainPage(ChainPage::build(frame, text, result.reading, result.candidates, ChainPage::finalEnding()));
-}
-
-std::shared_ptr<const HomophoneIndex> ChainGame::homophones()
-{
-    if (!m_homophones || !m_homophones->isBuiltFrom(m_dictionary.pinyin()))
-        m_homophones = std::make_shared<const HomophoneIndex>(m_dictionary.pinyin());
-    return m_homophones;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "homophones.h"
 #include "idiomlist.h"
 
 #include <QString>
 
-#include <memory>
-
+class HomophoneIndex;
 class PinyinDictionary;
 
 // What the chain game shows and asks of its window. The window implements it with
@@ -33,7 +31,8 @@ public:
 class ChainGame
 {
 public:
-    ChainGame(IdiomList idioms, const PinyinDictionary &dictionary, ChainFrontEnd &frontEnd);
+    ChainGame(IdiomList idioms, const PinyinDictionary &dictionary, const HomophoneIndex &homophones,
+              ChainFrontEnd &frontEnd);
 
     const IdiomList &idioms() const { return m_idioms; }
 
@@ -50,10 +49,8 @@ public:
     void chainStep(QString text);
 
 private:
-    std::shared_ptr<const HomophoneIndex> homophones();
-
     IdiomList m_idioms;
     const PinyinDictionary &m_dictionary;
+    const HomophoneIndex &m_homophones;
     ChainFrontEnd &m_frontEnd;
-    std::shared_ptr<const HomophoneIndex> m_homophones;
 };

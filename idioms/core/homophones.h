@@ -5,8 +5,8 @@
 #include <QStringList>
 
 // The characters of the pinyin dictionary grouped by their reading in tone-mark
-// form, built once from pinyin so a chain step finds the homophones of a syllable
-// with one lookup instead of a pass over 27 000 lines.
+// form, built once per run from pinyin so a chain step finds the homophones of a
+// syllable with one lookup instead of a pass over 27 000 lines.
 class HomophoneIndex
 {
 public:
@@ -19,11 +19,6 @@ public:
     // neutral-tone lines only; an empty key has no homophones.
     QStringList homophones(const QString &key) const;
 
-    // True when the index was built from this very text; the dictation window
-    // assembles a new dictionary text each time it loads.
-    bool isBuiltFrom(const QString &pinyin) const;
-
 private:
-    QString m_source;
     QHash<QString, QStringList> m_byReading;
 };

@@ -24,7 +24,7 @@ StrokeDataFile::StrokeDataFile(QString path)
 {
 }
 
-bool StrokeDataFile::open()
+bool StrokeDataFile::open() const
 {
     if (m_tried)
         return m_data != nullptr;
@@ -75,7 +75,7 @@ std::optional<CharacterStrokes> StrokeDataFile::recordAt(quint32 entry) const
     return strokes;
 }
 
-StrokeDataFile::Status StrokeDataFile::status()
+StrokeDataFile::Status StrokeDataFile::status() const
 {
     Status status;
     if (!open()) {
@@ -99,17 +99,17 @@ StrokeDataFile::Status StrokeDataFile::status()
     return status;
 }
 
-bool StrokeDataFile::isAvailable()
+bool StrokeDataFile::isAvailable() const
 {
     return open();
 }
 
-int StrokeDataFile::characterCount()
+int StrokeDataFile::characterCount() const
 {
     return open() ? int(m_count) : 0;
 }
 
-QString StrokeDataFile::characters()
+QString StrokeDataFile::characters() const
 {
     QString result;
     if (!open())
@@ -121,7 +121,7 @@ QString StrokeDataFile::characters()
     return result;
 }
 
-std::optional<CharacterStrokes> StrokeDataFile::load(const QString &character)
+std::optional<CharacterStrokes> StrokeDataFile::load(const QString &character) const
 {
     const QList<uint> codes = character.toUcs4();
     if (codes.size() != 1 || !open())

@@ -10,10 +10,10 @@
 
 // The shipped stroke data (strokes.dat beside the program): an index by code
 // point and one compressed record per character, so a character is read without
-// touching the others. The file is opened and mapped on the first look-up; a
-// missing or damaged file makes every look-up come back empty, which callers
-// show as "no data". tools/datagen/95_strokes.py writes the file and describes
-// its layout.
+// touching the others. The file is opened and mapped on the first look-up, so
+// readers share one read-only copy that costs nothing until used; a missing or
+// damaged file makes every look-up come back empty, which callers show as "no
+// data". tools/datagen/95_strokes.py writes the file and describes its layout.
 class StrokeDataFile
 {
 public:
@@ -39,29 +39,31 @@ public:
     StrokeDataFile &operator=(const StrokeDataFile &) = delete;
 
     // False when the file is missing or not a stroke data file.
-    bool isAvailable();
-    int characterCount();
+    bool isAvailable() const;
+    int characterCount() const;
     // Every character of the file, in code point order.
-    QString characters();
-    std::optional<CharacterStrokes> load(const QString &character);
+    QString characters() const;
+    std::optional<CharacterStrokes> load(const QString &character) const;
     QString path() const { return m_file.fileName(); }
     // What is wrong so far. The file and its index are checked whole (records the
     // index places past the end of the file are cut off); a damaged record shows
     // once a look-up has met it, since reading every record would take seconds.
-    Status status();
+    Status status() const;
 
 private:
-    bool open();
+    bool open() const;
     char32_t codeAt(quint32 entry) const;
     bool recordCutOff(quint32 entry) const;
     std::optional<CharacterStrokes> recordAt(quint32 entry) const;
 
-    QFile m_file;
-    bool m_tried = false;
-    const uchar *m_data = nullptr;
-    qint64 m_size = 0;
-    quint32 m_count = 0;
-    Status::Problem m_openProblem = Status::Problem::None;
-    std::optional<std::set<char32_t>> m_cutOff; // found by the first status()
-    std::set<char32_t> m_damaged;               // met by load()
+    // Opening on the first look-up and what the look-ups find wrong change nothing
+    // a reader sees of the data.
+    mutable QFile m_file;
+    mutable bool m_tried = false;
+    mutable const uchar *m_data = nullptr;
+    mutable qint64 m_size = 0;
+    mutable quint32 m_count = 0;
+    mutable Status::Problem m_openProblem = Status::Problem::None;
+    mutable std::optional<std::set<char32_t>> m_cutOff; // found by the first status()
+    mutable std::set<char32_t> m_damaged;               // met by load()
 };

@@ -1,3 +1,4 @@
+#include "childnamed.h"
 #include "fakeplatform.h"
 #include "strokebrowser.h"
 #include "frequencybrowser.h"
@@ -15,7 +16,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QLabel>
+#include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QAccessible>
 #include <QChartView>
@@ -78,6 +82,7 @@ private slots:
     void idiomChainFromResourcesBringsUpAFreshDictationWindow();
     void modalWindowsOpenOverTheirCaller();
     void vocabularyTestOutlivesItsWindow();
+    void dictationRightAfterStartReadsTheProgramsDictionary();
     void progressShowsMarksNotYetSaved();
     void textbookLessonGoesIntoTheNewCharacterBox();
 
@@ -277,10 +282,26 @@ void TestWindowManager::vocabularyTestOutlivesItsWindow()
     QCOMPARE(m_session->vocabularyTest.position(), 2);
 }
 
+// The dictionary is still being built when the first window opens; a click at once
+// waits for it rather than showing no pinyin.
+void TestWindowManager::dictationRightAfterStartReadsTheProgramsDictionary()
+{
+    auto *dictation = qobject_cast<DictationWindow *>(window(MainWindow::Dictation));
+    auto *firstTier = childNamed<QListView>(*dictation, QStringLiteral("tierLists(0)"));
+    QTest::mouseClick(firstTier->viewport(), Qt::LeftButton, {},
+                      firstTier->visualRect(firstTier->model()->index(0, 0)).center());
+    QCOMPARE(childNamed<QLabel>(*dictation, QStringLiteral("pinyinLabels(0)"))->text(), QStringLiteral("ān")); // 桉
+}
+
 void TestWindowManager::progressShowsMarksNotYetSaved()
 {
     auto *dictation = qobject_cast<DictationWindow *>(window(MainWindow::Dictation));
-    dictation->board().setMark(0, 0, MarkRed);
+    // The first character of the first tier, answered 不会写.
+    auto *firstTier = childNamed<QListView>(*dictation, QStringLiteral("tierLists(0)"));
+    QTest::mouseClick(firstTier->viewport(), Qt::LeftButton, {},
+                      firstTier->visualRect(firstTier->model()->index(0, 0)).center());
+    childNamed<QRadioButton>(*dictation, QStringLiteral("markOptions(1)"))->click();
+    childNamed<QPushButton>(*dictation, QStringLiteral("submitButton"))->click();
     pressBar(dictation, QStringLiteral("学习进度"));
     auto *progress = dictation->findChild<ProgressWindow *>();
     QVERIFY(progress);

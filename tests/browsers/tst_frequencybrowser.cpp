@@ -1,8 +1,8 @@
 #include "characterlist.h"
-#include "dictationstate.h"
 #include "fakeplatform.h"
 #include "frequencybrowser.h"
 #include "mouseactions.h"
+#include "pinyindictionary.h"
 #include "tempappdir.h"
 #include "wordrow.h"
 
@@ -62,7 +62,7 @@ private:
 
     std::unique_ptr<TempAppDir> m_dir;
     std::unique_ptr<FakePlatform> m_platform;
-    DictationState m_state;
+    PinyinDictionary m_pinyin;
     std::unique_ptr<FrequencyBrowser> m_form;
 };
 
@@ -74,8 +74,8 @@ void TestFrequencyBrowser::init()
     m_dir->write(QStringLiteral("成语.txt"), QStringLiteral("\r\n人山人海\r\n"));
     m_dir->write(QStringLiteral("古诗.txt"), QStringLiteral("\r\n大漠孤烟直\r\n"));
     m_platform = std::make_unique<FakePlatform>(testSettings());
-    m_state.pinyin = PinyinDictionary(QStringLiteral("大 da4\r\n人 ren2\r\n"));
-    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_state);
+    m_pinyin = PinyinDictionary(QStringLiteral("大 da4\r\n人 ren2\r\n"));
+    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }

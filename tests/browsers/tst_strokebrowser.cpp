@@ -1,9 +1,9 @@
 #include "characterlist.h"
-#include "dictationstate.h"
 #include "fakeplatform.h"
 #include "strokebrowser.h"
 #include "lookupurls.h"
 #include "mouseactions.h"
+#include "pinyindictionary.h"
 #include "tempappdir.h"
 #include "wordrow.h"
 
@@ -54,7 +54,7 @@ private:
 
     std::unique_ptr<TempAppDir> m_dir;
     std::unique_ptr<FakePlatform> m_platform;
-    DictationState m_state;
+    PinyinDictionary m_pinyin;
     std::unique_ptr<StrokeBrowser> m_form;
 };
 
@@ -63,8 +63,8 @@ void TestStrokeBrowser::init()
     m_dir = std::make_unique<TempAppDir>();
     m_dir->write(QStringLiteral("2.txt"), WordsFile);
     m_platform = std::make_unique<FakePlatform>(testSettings());
-    m_state.pinyin = PinyinDictionary(QStringLiteral("乙 yi3\r\n大 da4\r\n大 dai4\r\n丁 ding1\r\n七 qi1\r\n"));
-    m_form = std::make_unique<StrokeBrowser>(*m_platform, m_dir->dir(), m_state);
+    m_pinyin = PinyinDictionary(QStringLiteral("乙 yi3\r\n大 da4\r\n大 dai4\r\n丁 ding1\r\n七 qi1\r\n"));
+    m_form = std::make_unique<StrokeBrowser>(*m_platform, m_dir->dir(), m_pinyin, nullptr);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }

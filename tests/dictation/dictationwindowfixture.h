@@ -1,17 +1,21 @@
 #pragma once
 
 #include "characterinventory.h"
+#include "childnamed.h"
 #include "dictationstate.h"
 #include "dictationtables.h"
-#include "fakeplatform.h"
 #include "dictationwindow.h"
+#include "fakeplatform.h"
 #include "lexicon.h"
+#include "record.h"
 #include "tempappdir.h"
 #include "tierlistview.h"
 #include "twips.h"
 #include "wordrow.h"
 #include "writinggrid.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -19,6 +23,7 @@
 // A dictation window over small data files: numbers 6729 的, 6728 大, 6727 我,
 // 6726 妈, 6725 学, 6724 习, 6723 生, 6722 小, 6721 床; every other number 一. The word,
 // idiom and poem files hold a few lines; the pinyin and polyphone tables are small.
+// Tests reach the window's controls by their object names.
 struct DictationWindowFixture
 {
     TempAppDir app;
@@ -39,11 +44,18 @@ struct DictationWindowFixture
     {
         return {PolyphoneTable(QStringLiteral("[大](dà dài){如临大敌 大夫}\r\n"
                                               "[的](de dí dì){美丽的 的确 众矢之的}\r\n")),
-                [] {
-                    return PinyinDictionary(QStringLiteral(
-                        "的 de5\r\n大 da4\r\n我 wo3\r\n妈 ma1\r\n学 xue2\r\n习 xi2\r\n生 sheng1\r\n"
-                        "小 xiao3\r\n床 chuang2\r\n"));
-                }};
+                SharedTable<PinyinDictionary>::ready(PinyinDictionary(QStringLiteral(
+                    "的 de5\r\n大 da4\r\n我 wo3\r\n妈 ma1\r\n学 xue2\r\n习 xi2\r\n生 sheng1\r\n"
+                    "小 xiao3\r\n床 chuang2\r\n")))};
+    }
+
+    // A record with digit `mark` for each number of marks and 0 for every other.
+    static QString recordMarking(const QList<std::pair<int, Mark>> &marks)
+    {
+        QString digits(CharacterInventory::CharacterCount, u'0');
+        for (const auto &[number, mark] : marks)
+            digits[CharacterInventory::TopNumber - number] = QChar(u'0' + mark);
+        return digits;
     }
 
     DictationWindowFixture(bool withFiles = true)
@@ -58,9 +70,10 @@ struct DictationWindowFixture
         }
     }
 
-    DictationWindow &open(bool show = true)
+    // strokes: none leaves out the writing pad and the stroke order.
+    DictationWindow &open(bool show = true, const StrokeDataFile *strokes = nullptr)
     {
-        form = std::make_unique<DictationWindow>(platform, app.dir(), state, tables());
+        form = std::make_unique<DictationWindow>(platform, app.dir(), state, tables(), strokes);
         if (show) {
             form->show();
             QApplication::setActiveWindow(form.get());
@@ -70,12 +83,41 @@ struct DictationWindowFixture
         return *form;
     }
 
+    template <typename T>
+    T *part(const QString &name) const
+    {
+        return childNamed<T>(*form, name);
+    }
+    QPushButton *button(const QString &name) const { return part<QPushButton>(name); }
+    TierListView *list(int list) const { return part<TierListView>(QStringLiteral("tierLists(%1)").arg(list)); }
+    // "words", "idioms" or "poems", and their scroll buttons.
+    WordRow *row(const QString &name) const { return part<WordRow>(name + QStringLiteral("Row")); }
+    QPushButton *scrollLeftButton(const QString &row) const { return button(row + QStringLiteral("LeftButton")); }
+    QPushButton *scrollRightButton(const QString &row) const { return button(row + QStringLiteral("RightButton")); }
+
+    // The display's numbered controls, from 0 up: tile k shows the k-th character
+    // from the right.
+    QList<CharacterTile *> tiles() const { return numbered<CharacterTile>(QStringLiteral("tiles")); }
+    QList<QLabel *> pinyinLabels() const { return numbered<QLabel>(QStringLiteral("pinyinLabels")); }
+    QList<QLabel *> hintLabels() const { return numbered<QLabel>(QStringLiteral("hintLabels")); }
+    QStringList tileTexts() const
+    {
+        QStringList texts;
+        for (const CharacterTile *tile : tiles())
+            texts.append(tile->text());
+        return texts;
+    }
+
     // The row of number n in its tier list.
     static int rowOf(int number) { return CharacterInventory::positionInTier(number) - 1; }
-
-    void click(int list, int row)
+    Mark markOf(int number) const
     {
-        TierListView *view = form->tierLists[list];
+        return form->board().itemAt(CharacterInventory::tierOf(number), rowOf(number))->mark;
+    }
+
+    void click(int listIndex, int row)
+    {
+        TierListView *view = list(listIndex);
         const QModelIndex index = view->model()->index(row, 0);
         view->scrollTo(index);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
@@ -83,9 +125,19 @@ struct DictationWindowFixture
 
     void clickNumber(int number) { click(CharacterInventory::tierOf(number), rowOf(number)); }
 
-    void revealByLeftKey(int list)
+    void revealByLeftKey(int listIndex)
     {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
-        QCoreApplication::sendEvent(form->tierLists[list], &release);
+        QCoreApplication::sendEvent(list(listIndex), &release);
+    }
+
+private:
+    template <typename T>
+    QList<T *> numbered(const QString &stem) const
+    {
+        QList<T *> found;
+        while (T *next = form->findChild<T *>(QStringLiteral("%1(%2)").arg(stem).arg(found.size())))
+            found.append(next);
+        return found;
     }
 };

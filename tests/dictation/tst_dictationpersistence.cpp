@@ -24,12 +24,7 @@ QString digits(QChar digit)
     return QString(CharacterInventory::CharacterCount, digit);
 }
 
-Mark markOf(DictationWindow &form, int number)
-{
-    return form.board().itemAt(CharacterInventory::tierOf(number), DictationWindowFixture::rowOf(number))->mark;
-}
-
-QStringList boxOf(DictationWindow &form)
+QStringList boxOf(const DictationWindow &form)
 {
     QStringList items;
     for (const BoardItem &item : form.board().items(TierBoard::BoxIndex))
@@ -69,18 +64,18 @@ private slots:
 
     void restartKeepsMarksAndBox()
     {
-        f->state.testTier = 3;
+        f->state.test.tier = 3;
+        // Picks of the test tier are not kept, those of an earlier test tier are.
+        f->app.write(RecordFile, DictationWindowFixture::recordMarking({{4999, MarkBlue}, {3999, MarkBlue}}));
         DictationWindow &form = f->open();
         f->clickNumber(6729); // 的
-        form.submitButton->click();
-        QCOMPARE(form.tiles[0]->text(), "的"); // revealed as by a double click
+        f->button(QStringLiteral("submitButton"))->click();
+        QCOMPARE(f->tileTexts(), QStringList{"的"}); // revealed as by a double click
         f->clickNumber(6728); // 大
-        form.markOptions[1]->click();
-        form.submitButton->click();
-        form.moveToBoxButton->click();
+        f->part<QRadioButton>(QStringLiteral("markOptions(1)"))->click();
+        f->button(QStringLiteral("submitButton"))->click();
+        f->button(QStringLiteral("moveToBoxButton"))->click();
         form.appendTextbookEntries(QStringLiteral("春 天"), QStringLiteral("花朵  小鸟"));
-        form.board().setMark(3, 0, MarkBlue); // the test tier's pick is not kept
-        form.board().setMark(5, 0, MarkBlue); // a pick of an earlier test tier is
         const QStringList box = {"6728=大", "2=春", "3=天", "4=花朵", "5=小鸟"};
         QCOMPARE(boxOf(form), box);
 
@@ -94,11 +89,11 @@ private slots:
 
         f->form.reset();
         DictationWindow &again = f->open();
-        QCOMPARE(markOf(again, 6729), MarkGreen);
-        QCOMPARE(markOf(again, 6728), MarkRed);
-        QCOMPARE(markOf(again, 4999), MarkPlain);
-        QCOMPARE(markOf(again, 3999), MarkBlue);
-        QCOMPARE(markOf(again, 6727), MarkUnset);
+        QCOMPARE(f->markOf(6729), MarkGreen);
+        QCOMPARE(f->markOf(6728), MarkRed);
+        QCOMPARE(f->markOf(4999), MarkPlain);
+        QCOMPARE(f->markOf(3999), MarkBlue);
+        QCOMPARE(f->markOf(6727), MarkUnset);
         QCOMPARE(boxOf(again), box);
     }
 
@@ -107,7 +102,7 @@ private slots:
         f->app.write(BoxFile, QStringLiteral("1=春|\r\n"));
         DictationWindow &form = f->open();
         QCOMPARE(boxOf(form), QStringList{"1=春"});
-        form.clearBoxButton->click();
+        f->button(QStringLiteral("clearBoxButton"))->click();
         form.close();
         QCOMPARE(rawFile(f->app, BoxFile), QByteArray("\r\n"));
     }
@@ -115,38 +110,38 @@ private slots:
     void boxCommands()
     {
         DictationWindow &form = f->open();
-        form.moveToBoxButton->click(); // nothing picked yet
+        f->button(QStringLiteral("moveToBoxButton"))->click(); // nothing picked yet
         QCOMPARE(f->platform.prompterFake.informed, QStringList{"这个字已经在生字框里了！"});
         f->clickNumber(6729);
-        form.moveToBoxButton->click();
-        form.moveToBoxButton->click();
+        f->button(QStringLiteral("moveToBoxButton"))->click();
+        f->button(QStringLiteral("moveToBoxButton"))->click();
         QCOMPARE(f->platform.prompterFake.informed.size(), 2);
         f->clickNumber(6727);
-        form.moveToBoxButton->click();
+        f->button(QStringLiteral("moveToBoxButton"))->click();
         QCOMPARE(boxOf(form), (QStringList{"6729=的", "6727=我"}));
 
-        form.removeFromBoxButton->click(); // no box item selected
+        f->button(QStringLiteral("removeFromBoxButton"))->click(); // no box item selected
         QCOMPARE(boxOf(form).size(), 2);
         f->click(TierBoard::BoxIndex, 0);
-        form.removeFromBoxButton->click();
+        f->button(QStringLiteral("removeFromBoxButton"))->click();
         QCOMPARE(boxOf(form), QStringList{"6727=我"});
-        form.removeFromBoxButton->click(); // the neighbour was never picked
+        f->button(QStringLiteral("removeFromBoxButton"))->click(); // the neighbour was never picked
         QCOMPARE(boxOf(form), QStringList{"6727=我"});
-        QVERIFY(!form.tierLists[TierBoard::BoxIndex]->selectionModel()->hasSelection());
-        form.clearBoxButton->click();
+        QVERIFY(!f->list(TierBoard::BoxIndex)->selectionModel()->hasSelection());
+        f->button(QStringLiteral("clearBoxButton"))->click();
         QVERIFY(boxOf(form).isEmpty());
     }
 
     void submitWithoutCurrentItemDoesNothing()
     {
-        DictationWindow &form = f->open();
-        form.submitButton->click();
+        f->open();
+        f->button(QStringLiteral("submitButton"))->click();
         f->clickNumber(6729);
-        form.moveToBoxButton->click();
+        f->button(QStringLiteral("moveToBoxButton"))->click();
         f->click(TierBoard::BoxIndex, 0);
-        form.clearBoxButton->click(); // the current box item is gone
-        form.submitButton->click();
-        QCOMPARE(markOf(form, 6729), MarkUnset);
+        f->button(QStringLiteral("clearBoxButton"))->click(); // the current box item is gone
+        f->button(QStringLiteral("submitButton"))->click();
+        QCOMPARE(f->markOf(6729), MarkUnset);
     }
 
     void clearingAsksFirst_data()
@@ -165,40 +160,40 @@ private slots:
         QFETCH(bool, yes);
         // 6729 red, 6728 green, 0 red, every other number blue.
         f->app.write(RecordFile, QStringLiteral("32") + digits(u'4').left(6727) + QStringLiteral("3"));
-        DictationWindow &form = f->open();
+        f->open();
         f->platform.prompterFake.answers.enqueue(yes);
 
-        (red ? form.clearRedButton : form.clearGreenButton)->click();
+        f->button(red ? QStringLiteral("clearRedButton") : QStringLiteral("clearGreenButton"))->click();
 
         QCOMPARE(f->platform.prompterFake.asked,
                  QStringList{red ? "红色表示这些字你不会写！你确定要删除所有红色标记吗？"
                                  : "绿色表示这些字你会写！你确定要删除所有绿色标记吗？"});
-        QCOMPARE(markOf(form, 6729), yes && red ? MarkPlain : MarkRed);
-        QCOMPARE(markOf(form, 0), yes && red ? MarkPlain : MarkRed);
-        QCOMPARE(markOf(form, 6728), yes && !red ? MarkPlain : MarkGreen);
-        QCOMPARE(markOf(form, 6727), MarkBlue);
+        QCOMPARE(f->markOf(6729), yes && red ? MarkPlain : MarkRed);
+        QCOMPARE(f->markOf(0), yes && red ? MarkPlain : MarkRed);
+        QCOMPARE(f->markOf(6728), yes && !red ? MarkPlain : MarkGreen);
+        QCOMPARE(f->markOf(6727), MarkBlue);
     }
 
     void blueIsClearedInTheTestTierOnly()
     {
-        f->state.testTier = 3;
+        f->state.test.tier = 3;
         f->app.write(RecordFile, digits(u'4'));
-        DictationWindow &form = f->open();
-        form.modeOptions[1]->click();
-        form.clearBlueButton->click();
-        QCOMPARE(markOf(form, 4999), MarkPlain);
-        QCOMPARE(markOf(form, 4500), MarkPlain);
-        QCOMPARE(markOf(form, 4499), MarkBlue);
-        QCOMPARE(markOf(form, 5000), MarkBlue);
+        f->open();
+        f->part<QRadioButton>(QStringLiteral("modeOptions(1)"))->click();
+        f->button(QStringLiteral("clearBlueButton"))->click();
+        QCOMPARE(f->markOf(4999), MarkPlain);
+        QCOMPARE(f->markOf(4500), MarkPlain);
+        QCOMPARE(f->markOf(4499), MarkBlue);
+        QCOMPARE(f->markOf(5000), MarkBlue);
     }
 
     void closingTheOptionsPicksWithTheCountSoFar()
     {
         DictationWindow &form = f->open();
-        form.modeOptions[1]->click();
+        f->part<QRadioButton>(QStringLiteral("modeOptions(1)"))->click();
         whenOpen<TestOptionsDialog>([](TestOptionsDialog &options) { options.close(); });
-        form.startTestButton->click();
-        QCOMPARE(f->state.testCount, 0);
+        f->button(QStringLiteral("startTestButton"))->click();
+        QCOMPARE(f->state.test.count, 0);
         QVERIFY(f->platform.prompterFake.informed.isEmpty());
         for (int row = 0; row < form.board().count(0); ++row)
             QVERIFY(form.board().itemAt(0, row)->mark != MarkBlue);
@@ -206,11 +201,11 @@ private slots:
         for (int d = 1; d <= 10; ++d)
             f->platform.randomFake.draws.enqueue((d - 0.5) / 730);
         whenOpen<TestOptionsDialog>([](TestOptionsDialog &options) {
-            options.countEdit->setText(QStringLiteral("10"));
-            options.okButton->click();
+            childNamed<QLineEdit>(options, QStringLiteral("countEdit"))->setText(QStringLiteral("10"));
+            childNamed<QPushButton>(options, QStringLiteral("okButton"))->click();
         });
-        form.startTestButton->click();
-        QCOMPARE(f->state.testCount, 10);
+        f->button(QStringLiteral("startTestButton"))->click();
+        QCOMPARE(f->state.test.count, 10);
         for (int row = 0; row < 11; ++row)
             QCOMPARE(form.board().itemAt(0, row)->mark, row < 10 ? MarkBlue : MarkUnset);
     }
@@ -219,9 +214,11 @@ private slots:
     {
         f->app.write(RecordFile, digits(u'2').left(720));
         DictationWindow &form = f->open();
-        form.modeOptions[1]->click();
-        whenOpen<TestOptionsDialog>([](TestOptionsDialog &options) { options.okButton->click(); }); // 25
-        form.startTestButton->click();
+        f->part<QRadioButton>(QStringLiteral("modeOptions(1)"))->click();
+        whenOpen<TestOptionsDialog>([](TestOptionsDialog &options) {
+            childNamed<QPushButton>(options, QStringLiteral("okButton"))->click(); // 25
+        });
+        f->button(QStringLiteral("startTestButton"))->click();
         QCOMPARE(f->platform.prompterFake.informed, QStringList{"只剩下10个字！"});
         for (int row = 720; row < 730; ++row)
             QCOMPARE(form.board().itemAt(0, row)->mark, MarkBlue);
@@ -230,31 +227,32 @@ private slots:
     void lookupMakesTheItemBold()
     {
         DictationWindow &form = f->open();
-        form.lookupEdit->setText(QStringLiteral("的一"));
-        form.lookupButton->click();
+        f->part<QLineEdit>(QStringLiteral("lookupEdit"))->setText(QStringLiteral("的一"));
+        f->button(QStringLiteral("lookupButton"))->click();
         QCOMPARE(f->platform.prompterFake.informed, QStringList{"字号是6729"});
         QVERIFY(form.board().itemAt(0, 0)->bold);
-        form.lookupEdit->setText(QStringLiteral("龍"));
-        form.lookupButton->click();
+        f->part<QLineEdit>(QStringLiteral("lookupEdit"))->setText(QStringLiteral("龍"));
+        f->button(QStringLiteral("lookupButton"))->click();
         QCOMPARE(f->platform.prompterFake.informed.size(), 1);
     }
 
     void failedSheetWriteIsReported()
     {
         QVERIFY(QDir(f->app.dir().path()).mkdir("print.htm"));
-        DictationWindow &form = f->open();
-        whenOpen<PrintRangeDialog>([](PrintRangeDialog &range) { range.okButton->click(); });
-        form.printRangeButton->click();
+        f->open();
+        whenOpen<PrintRangeDialog>(
+            [](PrintRangeDialog &range) { childNamed<QPushButton>(range, QStringLiteral("okButton"))->click(); });
+        f->button(QStringLiteral("printRangeButton"))->click();
         QCOMPARE(f->platform.prompterFake.informed, QStringList{"无法保存“print.htm”，打印页没有打开！"});
         QVERIFY(f->platform.desktopFake.opened.isEmpty());
     }
 
     void rangeSheetIsWrittenAndOpened()
     {
-        DictationWindow &form = f->open();
-        QTRY_VERIFY(!f->state.pinyin.isEmpty());
-        whenOpen<PrintRangeDialog>([](PrintRangeDialog &range) { range.okButton->click(); });
-        form.printRangeButton->click();
+        f->open();
+        whenOpen<PrintRangeDialog>(
+            [](PrintRangeDialog &range) { childNamed<QPushButton>(range, QStringLiteral("okButton"))->click(); });
+        f->button(QStringLiteral("printRangeButton"))->click();
 
         QCOMPARE(f->platform.desktopFake.opened, QStringList{f->app.dir().filePath("print.htm")});
         const QString page = decodeGbk(rawFile(f->app, "print.htm"));
@@ -262,25 +260,24 @@ private slots:
                                 "<br>6728&nbsp; dà&nbsp; ○人&nbsp; 伟○<br>6727&nbsp; wǒ&nbsp; ○们<br>"));
         QVERIFY(page.endsWith("6710&nbsp; &nbsp; <br></font></body></html>\r\n"));
         QCOMPARE(page.count("<br>"), 20);
-        QCOMPARE(f->state.printFrom, 6729);
-        QCOMPARE(f->state.printTo, 6710);
+        QCOMPARE(f->state.printRange, (PrintSheet::Range{6729, 6710}));
 
         // Closed by its close box, the range window keeps the range chosen before.
         whenOpen<PrintRangeDialog>([](PrintRangeDialog &range) {
-            range.countEdit->setText(QStringLiteral("1"));
+            childNamed<QLineEdit>(range, QStringLiteral("countEdit"))->setText(QStringLiteral("1"));
             range.close();
         });
-        form.printRangeButton->click();
+        f->button(QStringLiteral("printRangeButton"))->click();
         QCOMPARE(decodeGbk(rawFile(f->app, "print.htm")).count("<br>"), 20);
     }
 
     void testSheetListsTheTestTiersBlueItems()
     {
-        f->state.testTier = 0;
+        f->state.test.tier = 0;
         f->app.write(RecordFile, QStringLiteral("0404") + QString(730, u'0') + QStringLiteral("4"));
-        DictationWindow &form = f->open();
-        form.modeOptions[1]->click();
-        form.printTestButton->click();
+        f->open();
+        f->part<QRadioButton>(QStringLiteral("modeOptions(1)"))->click();
+        f->button(QStringLiteral("printTestButton"))->click();
         const QString page = decodeGbk(rawFile(f->app, "print.htm"));
         QCOMPARE(page.count("<br>"), 2);
         QVERIFY(page.contains("<font size=5>6728&nbsp; "));
@@ -302,8 +299,8 @@ private slots:
         QVERIFY(QDir(f->app.dir().path()).mkdir(RecordFile)); // the record cannot be replaced
         DictationWindow &form = f->open();
         f->clickNumber(6729);
-        form.submitButton->click();
-        const Mark marked = markOf(form, 6729);
+        f->button(QStringLiteral("submitButton"))->click();
+        const Mark marked = f->markOf(6729);
         QVERIFY(marked != MarkPlain);
 
         f->platform.prompterFake.answers.enqueue(keepOpen);
@@ -313,14 +310,14 @@ private slots:
         QCOMPARE(form.isVisible(), keepOpen);
         if (!keepOpen)
             return;
-        QCOMPARE(markOf(form, 6729), marked);
+        QCOMPARE(f->markOf(6729), marked);
 
         QVERIFY(QDir(f->app.dir().path()).rmdir(RecordFile));
         QVERIFY(form.close());
         QCOMPARE(f->platform.prompterFake.asked.size(), 1);
         f->form.reset();
         DictationWindow &again = f->open();
-        QCOMPARE(markOf(again, 6729), marked);
+        QCOMPARE(f->markOf(6729), marked);
     }
 
     void failedBoxWriteStillSavesTheRecord()
@@ -328,8 +325,8 @@ private slots:
         QVERIFY(QDir(f->app.dir().path()).mkdir(BoxFile)); // the box file cannot be replaced
         DictationWindow &form = f->open();
         f->clickNumber(6729);
-        form.submitButton->click();
-        form.moveToBoxButton->click();
+        f->button(QStringLiteral("submitButton"))->click();
+        f->button(QStringLiteral("moveToBoxButton"))->click();
         f->platform.prompterFake.answers.enqueue(false);
         form.close();
         QCOMPARE(f->platform.prompterFake.asked,
@@ -344,7 +341,7 @@ private slots:
         f->app.write(RecordFile, previous + QStringLiteral("\r\n"));
         DictationWindow &form = f->open();
         f->clickNumber(6729);
-        form.submitButton->click();
+        f->button(QStringLiteral("submitButton"))->click();
 
         // The child process is killed (SIGXFSZ) when its record write passes 2000 bytes.
         const pid_t child = fork();
@@ -362,8 +359,8 @@ private slots:
 
         QCOMPARE(rawFile(f->app, RecordFile), previous.toLatin1() + "\r\n");
         f->form.reset();
-        DictationWindow &again = f->open();
-        QCOMPARE(markOf(again, 6729), MarkPlain);
+        f->open();
+        QCOMPARE(f->markOf(6729), MarkPlain);
     }
 
 private:

@@ -1,22 +1,29 @@
 #include "appdir.h"
+#include "fakeservices.h"
 #include "characterinventory.h"
 #include "dictationsession.h"
 #include "dictationstate.h"
 #include "lexicon.h"
 #include "newcharacterbox.h"
+#include "printsheet.h"
 #include "record.h"
 #include "recordingfrontend.h"
 
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
+
+Q_DECLARE_METATYPE(Mark)
 
 namespace {
 
 DictationTables smallTables()
 {
     return {PolyphoneTable(QStringLiteral("[大](dà dài){如临大敌 大夫}\r\n")),
-            [] { return PinyinDictionary(QStringLiteral("的 de5\r\n大 da4\r\n我 wo3\r\n")); }};
+            SharedTable<PinyinDictionary>::ready(PinyinDictionary(QStringLiteral("的 de5\r\n大 da4\r\n我 wo3\r\n")))};
 }
 
 // Numbers 6729 的, 6728 大, 6727 我 head tier 0; the rest are 一.
@@ -26,9 +33,10 @@ struct Fixture
     AppDir dir{folder.path()};
     DictationState state;
     RecordingFrontEnd frontEnd;
-    DictationSession session{frontEnd, state, smallTables()};
+    DictationSession session;
 
-    Fixture()
+    explicit Fixture(DictationTables tables = smallTables())
+        : session(frontEnd, state, std::move(tables))
     {
         QStringList lines(CharacterInventory::CharacterCount, QStringLiteral("一"));
         lines[6727] = QStringLiteral("我|99");
@@ -51,8 +59,25 @@ struct Fixture
     // Picks row of list as a click on the list does: selection first.
     void pick(int list, int row)
     {
-        session.board().select(list, row);
+        session.select(list, row);
         session.dictate(list, row);
+    }
+
+    // The marks of tier 0's first rows, as digits.
+    QString marksOfTierZero(int rows) const
+    {
+        QString digits;
+        for (int row = 0; row < rows; ++row)
+            digits += QChar(u'0' + session.board().itemAt(0, row)->mark);
+        return digits;
+    }
+
+    QStringList boxEntries() const
+    {
+        QStringList entries;
+        for (const BoardItem &item : session.board().items(TierBoard::BoxIndex))
+            entries.append(item.entry);
+        return entries;
     }
 };
 
@@ -63,17 +88,36 @@ class TestDictationSession : public QObject
 {
     Q_OBJECT
 private slots:
-    void loadFillsTheBoardThenSchedulesPinyinAndTheFirstTip()
+    void loadFillsTheBoardThenSchedulesTheFirstTip()
     {
         Fixture f;
         f.session.load(f.dir);
         QCOMPARE(f.session.board().itemAt(0, 1)->entry, QStringLiteral("大"));
-        QCOMPARE(f.frontEnd.calls, (QStringList{"after 300", "after 500"}));
-        QVERIFY(f.state.pinyin.isEmpty());
+        QCOMPARE(f.frontEnd.calls, QStringList{"after 500"});
         QVERIFY(f.frontEnd.spoken.isEmpty());
         f.frontEnd.runPending();
-        QCOMPARE(f.state.pinyin.pinyinOf(QStringLiteral("我")), QStringLiteral("wǒ"));
         QCOMPARE(f.frontEnd.spoken, QStringList{DictationSession::FirstTip});
+    }
+
+    // The program's dictionary may still be in the making when the window loads:
+    // loading never waits for it, the first dictation does.
+    void loadNeedsNoDictionaryAndTheFirstDictationWaitsForIt()
+    {
+        std::promise<void> gate;
+        std::atomic<bool> built = false;
+        const SharedTable<PinyinDictionary> pinyin([opened = gate.get_future().share(), &built] {
+            // Long enough to show up as a failure, never a hang.
+            opened.wait_for(std::chrono::seconds(5));
+            built = true;
+            return PinyinDictionary(QStringLiteral("我 wo3\r\n"));
+        });
+        pinyin.prepare();
+        Fixture f({PolyphoneTable(), pinyin});
+        f.session.load(f.dir);
+        QVERIFY(!built);
+        gate.set_value();
+        f.pick(0, 2); // 我
+        QCOMPARE(f.frontEnd.spoken, QStringList{QStringLiteral("wo3。我们的 wo3")});
     }
 
     void dictatingHidesTipsShowsThePlanAndSpeaksLast()
@@ -163,8 +207,9 @@ private slots:
         f.session.setMode(DictationSession::Mode::Auto);
         QCOMPARE(f.frontEnd.autoTimerMs, 4000);
         QCOMPARE(f.frontEnd.calls, QStringList{"inform " + DictationSession::AutoModeMessage});
+        f.pick(0, 2);
+        f.session.submit(true);
         f.frontEnd.calls.clear();
-        f.session.board().setMark(0, 2, MarkGreen);
         f.pick(0, 2);
         QCOMPARE(f.frontEnd.calls.value(0), QStringLiteral("skipToNext"));
         f.session.setAutoInterval(QStringLiteral("0"));
@@ -174,15 +219,23 @@ private slots:
         QCOMPARE(f.frontEnd.autoTimerMs, 0);
     }
 
-    void saveWritesTheBoxAndTheRecordWithoutTheTestPick()
+    void saveStopsTheClocksAndWritesTheBoxAndTheRecordWithoutTheTestPick()
     {
         Fixture f;
         f.loadAndSettle();
-        f.state.testTier = 0;
-        f.session.board().setMark(0, 0, MarkBlue);
-        f.session.board().setMark(0, 1, MarkGreen);
-        f.session.board().append(TierBoard::BoxIndex, BoardItem::numbered("1", QStringLiteral("大人")));
+        ScriptedRandom random;
+        random.draws.enqueue(0.0); // position 1: 的
+        f.session.pickTest({0, 1, false}, random);
+        f.pick(0, 1);
+        f.session.submit(true);
+        f.session.appendToBox(QString(), QStringLiteral("大人"));
+        f.session.setAutoInterval(QStringLiteral("3"));
+        f.session.setMode(DictationSession::Mode::Auto);
+        f.session.setRevealDelay(DictationSession::RevealDelay::SevenSeconds);
+        f.pick(0, 2);
         QVERIFY(f.session.save(f.dir));
+        QCOMPARE(f.frontEnd.revealTimerMs, 0);
+        QCOMPARE(f.frontEnd.autoTimerMs, 0);
         QVERIFY(f.frontEnd.failedSaves.isEmpty());
         const QString record = Record::fromFileText(f.dir.readTextFile(Record::FileName));
         QCOMPARE(record.left(3), QStringLiteral("120")); // the pick is cleared to plain
@@ -194,7 +247,8 @@ private slots:
         for (const bool stay : {true, false}) {
             Fixture f;
             f.loadAndSettle();
-            f.session.board().setMark(0, 1, MarkGreen);
+            f.pick(0, 1);
+            f.session.submit(true);
             QVERIFY(QDir(f.dir.path()).mkdir(Record::FileName)); // a folder where the record goes
             f.frontEnd.keepOpen = stay;
             QCOMPARE(f.session.save(f.dir), !stay);
@@ -202,6 +256,119 @@ private slots:
             // The box was written all the same.
             QVERIFY(QFile::exists(f.dir.filePath(NewCharacterBox::FileName)));
         }
+    }
+
+    void boxCommandsChangeTheBoxOnly()
+    {
+        Fixture f;
+        f.loadAndSettle();
+        f.session.moveToBox(); // nothing picked yet
+        QCOMPARE(f.frontEnd.calls, QStringList{"inform " + NewCharacterBox::AlreadyInBox});
+        f.pick(0, 0);
+        f.session.moveToBox();
+        f.pick(0, 2);
+        f.session.moveToBox();
+        f.session.moveToBox();
+        QCOMPARE(f.boxEntries(), (QStringList{QStringLiteral("的"), QStringLiteral("我")}));
+        QCOMPARE(f.frontEnd.calls.filter(QStringLiteral("inform")).size(), 2);
+
+        f.session.removeFromBox(); // no box item selected
+        QCOMPARE(f.boxEntries().size(), 2);
+        f.session.select(TierBoard::BoxIndex, 0);
+        f.session.removeFromBox();
+        QCOMPARE(f.boxEntries(), QStringList{QStringLiteral("我")});
+        QCOMPARE(f.session.board().selectedRow(TierBoard::BoxIndex), int(TierBoard::NoRow));
+        f.session.appendToBox(QStringLiteral("春"), QStringLiteral("花朵"));
+        QCOMPARE(f.boxEntries(), (QStringList{QStringLiteral("我"), QStringLiteral("春"), QStringLiteral("花朵")}));
+        f.session.clearBox();
+        QVERIFY(f.boxEntries().isEmpty());
+        QCOMPARE(f.marksOfTierZero(3), QStringLiteral("000"));
+    }
+
+    // 的 red, 大 green, 我 blue, and tier 1's first item red; the box holds 大.
+    void clearingMarksClearsOneColourOnTheTiers_data()
+    {
+        QTest::addColumn<Mark>("cleared");
+        QTest::addColumn<QString>("tierZero");
+        QTest::addColumn<Mark>("tierOne");
+        QTest::newRow("删红") << MarkRed << "124" << MarkPlain;
+        QTest::newRow("删绿") << MarkGreen << "314" << MarkRed;
+    }
+
+    void clearingMarksClearsOneColourOnTheTiers()
+    {
+        QFETCH(Mark, cleared);
+        QFETCH(QString, tierZero);
+        QFETCH(Mark, tierOne);
+        Fixture f;
+        f.dir.writeTextFile(Record::FileName, QStringLiteral("324") + QString(727, u'0') + QStringLiteral("3"));
+        f.dir.writeTextFile(NewCharacterBox::FileName, QStringLiteral("6728=大|"));
+        f.loadAndSettle();
+        f.session.clearTierMarks(cleared);
+        QCOMPARE(f.marksOfTierZero(3), tierZero);
+        QCOMPARE(f.session.board().itemAt(1, 0)->mark, tierOne);
+        QCOMPARE(f.boxEntries(), QStringList{QStringLiteral("大")});
+    }
+
+    void testPickKeepsItsOptionsAndClearsInItsTierOnly()
+    {
+        Fixture f;
+        f.dir.writeTextFile(Record::FileName, QStringLiteral("2") + QString(729, u'0') + QStringLiteral("4"));
+        f.loadAndSettle();
+        ScriptedRandom random;
+        // Positions 1 (green, drawn again), 2 and 3.
+        for (const double draw : {0.0, 0.5 / 730, 1.5 / 730, 2.5 / 730})
+            random.draws.enqueue(draw);
+        const TestPick::Options options{0, 2, false};
+        f.session.pickTest(options, random);
+        QCOMPARE(f.session.testOptions(), options);
+        QCOMPARE(f.state.test, options);
+        QCOMPARE(f.marksOfTierZero(4), QStringLiteral("2440"));
+        QVERIFY(f.frontEnd.calls.isEmpty());
+
+        f.session.clearTestPick();
+        QCOMPARE(f.marksOfTierZero(4), QStringLiteral("2110"));
+        QCOMPARE(f.session.board().itemAt(1, 0)->mark, MarkBlue); // another tier's pick stays
+    }
+
+    void aTestPickOfTheWholeTierSaysHowManyWereLeft()
+    {
+        Fixture f;
+        f.dir.writeTextFile(Record::FileName, QString(725, u'2'));
+        f.loadAndSettle();
+        ScriptedRandom random;
+        f.session.pickTest({0, 25, false}, random);
+        QCOMPARE(f.frontEnd.calls, QStringList{QStringLiteral("inform 只剩下5个字！")});
+        QCOMPARE(f.session.board().itemAt(0, 729)->mark, MarkBlue);
+    }
+
+    void lookUpMakesTheNumberBoldAndSaysIt()
+    {
+        Fixture f;
+        f.loadAndSettle();
+        f.session.lookUp(QStringLiteral("我们"));
+        QVERIFY(f.session.board().itemAt(0, 2)->bold);
+        QCOMPARE(f.frontEnd.calls, QStringList{QStringLiteral("inform 字号是6727")});
+        f.session.lookUp(QStringLiteral("龍"));
+        f.session.lookUp(QString());
+        QCOMPARE(f.frontEnd.calls.size(), 1);
+    }
+
+    void worksheetsUseTheProgramsDictionaryAndKeepTheRange()
+    {
+        Fixture f;
+        f.dir.writeTextFile(Record::FileName, QStringLiteral("040"));
+        f.loadAndSettle();
+        f.state.test.tier = 0;
+        QCOMPARE(f.session.testSheet(), PrintSheet::page({PrintSheet::line(6728, QStringLiteral("dà"),
+                                                                           QStringLiteral("○人&nbsp; 伟○"))}));
+        const PrintSheet::Range range{6729, 6727};
+        QCOMPARE(f.session.rangeSheet(range),
+                 PrintSheet::page({PrintSheet::line(6729, QStringLiteral("de"), QString()),
+                                   PrintSheet::line(6728, QStringLiteral("dà"), QStringLiteral("○人&nbsp; 伟○")),
+                                   PrintSheet::line(6727, QStringLiteral("wǒ"), QStringLiteral("○们"))}));
+        QCOMPARE(f.session.printRange(), range);
+        QCOMPARE(f.state.printRange, range);
     }
 };
 

@@ -1,168 +1,169 @@
 #include "dictationwindowfixture.h"
 
-#include "boardlistmodel.h"
 #include "browserpane.h"
 #include "buttonbar.h"
+#include "strokedatafile.h"
 
 #include <QAccessible>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 
-// The dictation window as it comes up: its controls, the board and the order of the
-// start-up steps.
+namespace {
+// What a screen reader hears of a control: its name and its description.
+QStringList heard(QWidget *control)
+{
+    const QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(control);
+    return {heard->text(QAccessible::Name), heard->text(QAccessible::Description)};
+}
+} // namespace
+
+// The dictation window as it comes up: its first choices, the board, what a screen
+// reader hears and the order of the start-up steps.
 class TestDictationStartup : public QObject
 {
     Q_OBJECT
 private slots:
-    void pinyinIsAssembledAt300msAndTheTipSpokenAt500ms()
+    void theFirstTipIsSpokenAt500ms()
     {
         DictationWindowFixture f;
         QElapsedTimer clock;
         clock.start();
-        DictationWindow &form = f.open(false);
-        QVERIFY(f.state.pinyin.isEmpty());
+        f.open(false);
         QVERIFY(f.platform.speech.spoken.isEmpty());
         QCOMPARE(f.platform.voicesCreated, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.state.pinyin.isEmpty(), 2000);
-        QVERIFY(clock.elapsed() >= 300);
-        QVERIFY(f.platform.speech.spoken.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(f.platform.speech.spoken, QStringList{form.firstTipLabel->text()}, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.platform.speech.spoken, QStringList{DictationSession::FirstTip}, 2000);
         QVERIFY(clock.elapsed() >= 500);
-        QCOMPARE(f.state.pinyin.pinyinOf("大"), "dà");
     }
 
     void smallPaneShowsTheWelcomePageOnceShown()
     {
         DictationWindowFixture f;
-        DictationWindow &form = f.open();
-        QTRY_VERIFY(form.tipsPane != nullptr);
-        auto *pane = qobject_cast<FakePane *>(form.tipsPane);
+        f.open();
+        FakePane *pane = nullptr;
+        QTRY_VERIFY((pane = f.form->findChild<FakePane *>(QStringLiteral("tipsPane"))));
         QVERIFY(pane->silent_);
         QCOMPARE(pane->navigations, QStringList{"http://127.0.0.1:9/hzz1.htm"});
     }
 
-    void windowAndControlsStartAsDesigned()
+    void barLeadsEverywhereButHere()
     {
         DictationWindowFixture f;
         DictationWindow &form = f.open(false);
-        QCOMPARE(form.windowTitle(), "青简10.0版");
-        QCOMPARE(form.size(), Twips::size(14775, 10215));
         QCOMPARE(form.minimumSize(), form.maximumSize());
-        QCOMPARE(form.dictationFrame->title(), "听写汉字【在数字上用鼠标单击开始听写，鼠标双击或向左键显示汉字】");
-
-        const QStringList captions = {"笔画分类", "词频分类", "听写汉字", "成语接龙", "输入课本上要听写的汉字",
-                                 "识字量测试", "资源", "今日复习", "学习进度"};
-        QCOMPARE(form.buttonBar->count(), captions.size());
-        for (int i = 0; i < captions.size(); ++i)
-            QCOMPARE(form.buttonBar->button(i)->text(), captions[i]);
-        QVERIFY(!form.buttonBar->buttonFor(Destination::Dictation)->isEnabled());
+        const auto *bar = f.part<ButtonBar>(QStringLiteral("buttonBar"));
+        QVERIFY(!bar->buttonFor(Destination::Dictation)->isEnabled());
         QSignalSpy navigate(&form, &DictationWindow::navigate);
-        form.buttonBar->buttonFor(Destination::StrokeBrowser)->click();
+        bar->buttonFor(Destination::StrokeBrowser)->click();
+        bar->buttonFor(Destination::Review)->click(); // nothing due: the window's own business
+        QCOMPARE(navigate.size(), 1);
         QCOMPARE(navigate.first().first().value<Destination>(), Destination::StrokeBrowser);
+    }
 
-        QCOMPARE(form.revealDelayOptions[3]->text(), "鼠标双击或向左键显示");
-        QVERIFY(form.revealDelayOptions[3]->isChecked());
-        QVERIFY(form.markOptions[0]->isChecked());
-        QVERIFY(form.modeOptions[0]->isChecked());
-        QCOMPARE(form.autoIntervalEdit->text(), "10");
-        QVERIFY(!form.autoIntervalEdit->isEnabled());
-        for (QPushButton *b : {form.startTestButton, form.clearBlueButton, form.printTestButton})
-            QVERIFY(!b->isEnabled());
-        QCOMPARE(form.moveToBoxButton->text(), "> >      移入生字");
-        QCOMPARE(form.removeFromBoxButton->text(), "< <       删除生字");
-        QCOMPARE(form.clearBoxButton->text(), "○○      清空生字");
-        QCOMPARE(form.lookupButton->text(), "查字");
-        QCOMPARE(form.wordsStrip.row->text(0), "词组");
-        QCOMPARE(form.idiomsStrip.row->text(0), "成语");
-        QCOMPARE(form.poemsStrip.row->text(0), "诗词");
-        QVERIFY(form.hintLabels[0]->isHidden());
-        // A screen reader hears each control by its own text or caption, never by the
-        // caption of the frame around it.
-        const auto heard = [](QWidget *control) {
-            const QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(control);
-            return QStringList{heard->text(QAccessible::Name), heard->text(QAccessible::Description)};
-        };
-        QCOMPARE(heard(form.pinyinLabels[0]), (QStringList{"", "拼音"}));
-        QCOMPARE(heard(form.hintLabels[0]), (QStringList{"", "提示"}));
-        QCOMPARE(heard(form.revealDelayFrame).first(), "显示时间设置");
-        QCOMPARE(heard(form.recordFrame).first(), "记录对错");
-        QCOMPARE(heard(form.modeFrame).first(), "模式设置");
-        QCOMPARE(heard(form.tipsFrame).first(), "软件使用提示：");
-        QCOMPARE(form.tiles[0]->accessibleDescription(), "汉字");
-        QVERIFY(!form.revealTimer.isActive());
-        QVERIFY(!form.autoTimer.isActive());
+    // Manual mode, reveal by a gesture only, and 会写 as the mark to submit.
+    void firstChoicesAreManualGestureAndRight()
+    {
+        DictationWindowFixture f;
+        f.open();
+        for (const char *testCommand : {"startTestButton", "clearBlueButton", "printTestButton"})
+            QVERIFY(!f.button(QString::fromLatin1(testCommand))->isEnabled());
+        QVERIFY(!f.part<QLineEdit>(QStringLiteral("autoIntervalEdit"))->isEnabled());
+        QCOMPARE(f.part<QLineEdit>(QStringLiteral("autoIntervalEdit"))->text(), "10");
+
+        f.clickNumber(6727);
+        const auto *revealTimer = f.part<QTimer>(QStringLiteral("revealTimer"));
+        const auto *autoTimer = f.part<QTimer>(QStringLiteral("autoTimer"));
+        QVERIFY(!revealTimer->isActive());
+        QVERIFY(!autoTimer->isActive());
+        f.button(QStringLiteral("submitButton"))->click();
+        QCOMPARE(f.markOf(6727), MarkGreen);
+    }
+
+    // Each control is heard by its own text or caption, never by the caption of the
+    // frame around it; labels whose text changes say what they are.
+    void screenReaderHearsEachControlByItsOwnName()
+    {
+        DictationWindowFixture f;
+        DictationWindow &form = f.open(false);
+        const QString frameCaption = f.part<QGroupBox>(QStringLiteral("dictationFrame"))->title();
+        for (QWidget *control : form.findChildren<QWidget *>()) {
+            if (control->objectName() != QStringLiteral("dictationFrame"))
+                QVERIFY2(heard(control).first() != frameCaption, control->metaObject()->className());
+        }
+        for (QGroupBox *frame : form.findChildren<QGroupBox *>())
+            QCOMPARE(heard(frame).first(), frame->title());
+        QCOMPARE(heard(f.pinyinLabels()[0]), (QStringList{"", "拼音"}));
+        QCOMPARE(heard(f.hintLabels()[0]), (QStringList{"", "提示"}));
+        QVERIFY(f.hintLabels()[0]->isHidden());
+        QCOMPARE(heard(f.tiles()[0]).last(), "汉字");
+        QCOMPARE(heard(f.row(QStringLiteral("words"))).first(), "词组");
+    }
+
+    // Tab meets the controls as a reader does: the writing pad stands right of the
+    // option frames.
+    void tabReachesTheWritingPadAfterTheOptionFrames()
+    {
+        DictationWindowFixture f;
+        f.platform.mutableSettings().showWritingPad = true;
+        const StrokeDataFile strokes(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
+        f.open(false, &strokes);
+        QWidget *next = f.button(QStringLiteral("printTestButton"));
+        do
+            next = next->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(next->parentWidget()->objectName(), QStringLiteral("writingPad"));
     }
 
     void boardListsRunFromTopToBottom()
     {
         DictationWindowFixture f;
-        DictationWindow &form = f.open(false);
-        const auto numberAt = [&form](int list, int row) {
-            return form.tierLists[list]->model()->index(row, 0).data().toString();
-        };
-        QCOMPARE(form.tierLists[0]->model()->rowCount(), 730);
+        f.open(false);
+        const auto numberAt = [&f](int list, int row) { return f.list(list)->model()->index(row, 0).data().toString(); };
+        QCOMPARE(f.list(0)->model()->rowCount(), 730);
         QCOMPARE(numberAt(0, 0), "6729");
         QCOMPARE(numberAt(0, 729), "6000");
         QCOMPARE(numberAt(12, 0), "499");
         QCOMPARE(numberAt(12, 499), "0");
-        QCOMPARE(form.tierCaptions[0]->text(), "最容易");
-        QCOMPARE(form.tierCaptions[12]->text(), "最生僻4");
-        QCOMPARE(form.tierCaptions[13]->text(), "生字框");
-        QCOMPARE(form.tierLists[13]->model()->rowCount(), 0);
-        QCOMPARE(form.tierLists[0]->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), "6729");
+        QCOMPARE(heard(f.list(0)).first(), "最容易");
+        QCOMPARE(heard(f.list(12)).first(), "最生僻4");
+        QCOMPARE(heard(f.list(13)).first(), "生字框");
+        QCOMPARE(f.list(13)->model()->rowCount(), 0);
+        QCOMPARE(f.list(0)->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), "6729");
     }
 
-    void polyphonesAreRedAndMarksShowAsIcons()
+    void polyphonesAreRedAndLookedUpNumbersBold()
     {
         DictationWindowFixture f;
-        DictationWindow &form = f.open(false);
-        const auto colourOf = [&form](int number) {
-            return form.tierLists[0]->model()->index(DictationWindowFixture::rowOf(number), 0).data(Qt::ForegroundRole);
-        };
-        QCOMPARE(colourOf(6729).value<QColor>(), QColor(Qt::red)); // 的
-        QCOMPARE(colourOf(6728).value<QColor>(), QColor(Qt::red)); // 大
-        QVERIFY(!colourOf(6727).isValid());                         // 我
+        f.open(false);
+        const auto itemOf = [&f](int number) { return f.list(0)->model()->index(DictationWindowFixture::rowOf(number), 0); };
+        QCOMPARE(itemOf(6729).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red)); // 的
+        QCOMPARE(itemOf(6728).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red)); // 大
+        QVERIFY(!itemOf(6727).data(Qt::ForegroundRole).isValid());                          // 我
 
-        const QModelIndex first = form.tierLists[0]->model()->index(0, 0);
-        QVERIFY(!first.data(Qt::DecorationRole).isValid());
-        form.board().setMark(0, 0, MarkGreen);
-        QVERIFY(first.data(Qt::DecorationRole).value<QIcon>().availableSizes().contains(QSize(16, 16)));
-        form.board().setBold(0, 0);
-        QVERIFY(first.data(Qt::FontRole).value<QFont>().bold());
-        QVERIFY(!(first.flags() & Qt::ItemIsEditable));
-
-        // The box shows neither icons nor red.
-        BoardItem boxed = BoardItem::numbered("6728", "大");
-        boxed.polyphone = true;
-        boxed.mark = MarkRed;
-        form.board().append(TierBoard::BoxIndex, boxed);
-        const QModelIndex inBox = form.tierLists[13]->model()->index(0, 0);
-        QVERIFY(!inBox.data(Qt::DecorationRole).isValid());
-        QVERIFY(!inBox.data(Qt::ForegroundRole).isValid());
+        QVERIFY(!itemOf(6727).data(Qt::FontRole).value<QFont>().bold());
+        f.part<QLineEdit>(QStringLiteral("lookupEdit"))->setText(QStringLiteral("我"));
+        f.button(QStringLiteral("lookupButton"))->click();
+        QVERIFY(itemOf(6727).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!(itemOf(6727).flags() & Qt::ItemIsEditable));
     }
 
     // A hand-edited record: breaks and spaces do not shift the digits; letters and
-    // digits beyond 4 leave an item unmarked.
+    // digits beyond 4 leave an item unmarked. Marked items show an icon.
     void recordFileGivesTheMarks()
     {
         DictationWindowFixture f;
-        f.app.write(QStringLiteral("记录.txt"), QStringLiteral("2 \r\n3a5\r\n 4\r\n"));
-        DictationWindow &form = f.open(false);
-        const auto markOf = [&form](int number) {
-            return form.board().itemAt(0, DictationWindowFixture::rowOf(number))->mark;
-        };
-        QCOMPARE(markOf(6729), MarkGreen);
-        QCOMPARE(markOf(6728), MarkRed);
-        QCOMPARE(markOf(6727), MarkUnset);
-        QCOMPARE(markOf(6726), MarkUnset);
-        QCOMPARE(markOf(6725), MarkBlue);
-        QCOMPARE(markOf(6724), MarkUnset);
-        const QAbstractItemModel *model = form.tierLists[0]->model();
-        QVERIFY(model->index(0, 0).data(Qt::DecorationRole).isValid());
+        f.app.write(Record::FileName, QStringLiteral("2 \r\n3a5\r\n 4\r\n"));
+        f.open(false);
+        QCOMPARE(f.markOf(6729), MarkGreen);
+        QCOMPARE(f.markOf(6728), MarkRed);
+        QCOMPARE(f.markOf(6727), MarkUnset);
+        QCOMPARE(f.markOf(6726), MarkUnset);
+        QCOMPARE(f.markOf(6725), MarkBlue);
+        QCOMPARE(f.markOf(6724), MarkUnset);
+        const QAbstractItemModel *model = f.list(0)->model();
+        QVERIFY(model->index(0, 0).data(Qt::DecorationRole).value<QIcon>().availableSizes().contains(QSize(16, 16)));
         QVERIFY(!model->index(2, 0).data(Qt::DecorationRole).isValid());
     }
 
@@ -171,14 +172,13 @@ private slots:
     {
         DictationWindowFixture f(false);
         f.app.write(CharacterInventory::FileName, QStringLiteral("的\r\n大"));
-        DictationWindow &form = f.open();
-        QCOMPARE(form.tierLists[0]->model()->rowCount(), 0);
-        QCOMPARE(form.tierLists[1]->model()->rowCount(), 500);
-        QVERIFY(form.wordsText().isEmpty());
+        f.open();
+        QCOMPARE(f.list(0)->model()->rowCount(), 0);
+        QCOMPARE(f.list(1)->model()->rowCount(), 500);
         f.click(1, 0); // 5999, no character
         QCOMPARE(f.state.currentEntry, QString());
         QCOMPARE(f.state.currentList, 1);
-        QCOMPARE(form.wordsStrip.row->text(0), " ");
+        QCOMPARE(f.row(QStringLiteral("words"))->text(0), " ");
         QVERIFY(f.platform.speech.spoken.isEmpty());
     }
 };

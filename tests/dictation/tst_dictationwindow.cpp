@@ -1,28 +1,17 @@
 #include "dictationwindowfixture.h"
 
 #include "buttonbar.h"
+#include "newcharacterbox.h"
 #include "reviewschedule.h"
 
-#include "writinggrid.h"
-#include "wordrow.h"
-
 #include <QAccessible>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 const QString NoVoice = QStringLiteral("请安装中文语音库");
 
-QStringList tileTexts(const DictationWindow &form)
-{
-    QStringList texts;
-    for (const CharacterTile *tile : form.tiles)
-        texts.append(tile->text());
-    return texts;
-}
 // Two characters due today; answers and resets are written down.
 class ScriptedSchedule : public ReviewSchedule
 {
@@ -33,13 +22,18 @@ public:
         if (right)
             due.removeAll(number);
     }
-    void resetCharacter(int number, const QString &) override { due.removeAll(number); }
+    void resetCharacter(int number, const QString &) override
+    {
+        resets.append(number);
+        due.removeAll(number);
+    }
     void planSitting(const QList<int> &, QStringView) override {}
     QList<int> sitting() const override { return due; }
     QString sittingCaption() const override { return QStringLiteral("今日待复习 %1 个字").arg(due.size()); }
 
     QList<int> due{6727, 6728};
     QList<std::pair<int, bool>> answers;
+    QList<int> resets;
 };
 } // namespace
 
@@ -52,79 +46,79 @@ private slots:
     void init()
     {
         f = std::make_unique<DictationWindowFixture>();
-        f->open();
-        // The pinyin dictionary is there, the first tip has been spoken.
-        QTRY_COMPARE(f->platform.speech.spoken.size(), 1);
-        f->platform.speech.spoken.clear();
     }
     void cleanup() { f.reset(); }
 
     void blackNumberShowsOnePinyinLabelAndSpeaksThePhrase()
     {
-        DictationWindow &form = *f->form;
+        open();
         f->clickNumber(6727); // 我
         QCOMPARE(f->state.currentEntry, "我");
         QCOMPARE(f->state.currentList, 0);
-        QCOMPARE(form.pinyinLabels.size(), 1);
-        QCOMPARE(form.pinyinLabels[0]->text(), "wǒ");
-        QCOMPARE(form.pinyinLabels[0]->font().pointSizeF(), 68.0);
-        QVERIFY(form.hintLabels[0]->isHidden());
-        QVERIFY(form.wordsStrip.leftButton->isVisibleTo(&form));
-        QCOMPARE(form.wordsStrip.row->texts(), QStringList{"○们"});
-        QCOMPARE(form.idiomsStrip.row->texts(), QStringList{" "});
-        QCOMPARE(tileTexts(form), QStringList{""});
+        const QList<QLabel *> pinyin = f->pinyinLabels();
+        QCOMPARE(pinyin.size(), 1);
+        QCOMPARE(pinyin[0]->text(), "wǒ");
+        QCOMPARE(pinyin[0]->font().pointSizeF(), 68.0);
+        QVERIFY(f->hintLabels()[0]->isHidden());
+        QVERIFY(f->scrollLeftButton(QStringLiteral("words"))->isVisibleTo(f->form.get()));
+        QCOMPARE(f->row(QStringLiteral("words"))->texts(), QStringList{"○们"});
+        QCOMPARE(f->row(QStringLiteral("idioms"))->texts(), QStringList{" "});
+        QCOMPARE(f->tileTexts(), QStringList{""});
         QCOMPARE(f->platform.speech.spoken, QStringList{"wo3。我们的 wo3"});
-        QVERIFY(form.tipsFrame->isHidden());
-        QVERIFY(form.rowsSearchHint->isHidden());
+        QVERIFY(f->part<QWidget>(QStringLiteral("tipsFrame"))->isHidden());
+        QVERIFY(f->part<QLabel>(QStringLiteral("rowsSearchHint"))->isHidden());
 
-        QTest::mouseDClick(form.tierLists[0]->viewport(), Qt::LeftButton, {},
-                           form.tierLists[0]->visualRect(form.tierLists[0]->currentIndex()).center());
-        QCOMPARE(tileTexts(form), QStringList{"我"});
-        QCOMPARE(form.wordsStrip.row->texts(), QStringList{"我们"});
+        TierListView *list = f->list(0);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->currentIndex()).center());
+        QCOMPARE(f->tileTexts(), QStringList{"我"});
+        QCOMPARE(f->row(QStringLiteral("words"))->texts(), QStringList{"我们"});
     }
 
     void sixLetterSyllableFitsItsLabel()
     {
-        DictationWindow &form = *f->form;
+        open();
         f->clickNumber(6721); // 床
-        QLabel *pinyin = form.pinyinLabels[0];
+        QLabel *pinyin = f->pinyinLabels()[0];
         QCOMPARE(pinyin->text(), "chuáng");
         QVERIFY(pinyin->width() >= pinyin->fontMetrics().horizontalAdvance(pinyin->text()));
     }
 
     void polyphoneShowsEveryReadingWithItsHint()
     {
-        DictationWindow &form = *f->form;
+        open();
         f->clickNumber(6728); // 大
-        QCOMPARE(form.pinyinLabels.size(), 2);
-        QCOMPARE(form.pinyinLabels[0]->text(), "dà");
-        QCOMPARE(form.pinyinLabels[1]->text(), "dài");
-        QCOMPARE(form.pinyinLabels[1]->font().pointSizeF(), 55.0);
-        QVERIFY(form.pinyinLabels[1]->x() > form.pinyinLabels[0]->geometry().right());
-        QCOMPARE(form.hintLabels[0]->text(), "如临○敌");
-        QCOMPARE(form.hintLabels[1]->text(), "○夫");
-        QVERIFY(form.hintLabels[0]->isVisible());
-        QVERIFY(form.hintLabels[1]->isVisible());
-        QCOMPARE(form.hintLabels[1]->x(), form.pinyinLabels[1]->x());
-        QCOMPARE(form.pinyinLabels[0]->toolTip(), "如临大敌");
-        const QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(form.pinyinLabels[1]);
+        QList<QLabel *> pinyin = f->pinyinLabels();
+        QList<QLabel *> hints = f->hintLabels();
+        QCOMPARE(pinyin.size(), 2);
+        QCOMPARE(pinyin[0]->text(), "dà");
+        QCOMPARE(pinyin[1]->text(), "dài");
+        QCOMPARE(pinyin[1]->font().pointSizeF(), 55.0);
+        QVERIFY(pinyin[1]->x() > pinyin[0]->geometry().right());
+        QCOMPARE(hints[0]->text(), "如临○敌");
+        QCOMPARE(hints[1]->text(), "○夫");
+        QVERIFY(hints[0]->isVisible());
+        QVERIFY(hints[1]->isVisible());
+        QCOMPARE(hints[1]->x(), pinyin[1]->x());
+        QCOMPARE(pinyin[0]->toolTip(), "如临大敌");
+        const QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(pinyin[1]);
         QCOMPARE(reading->text(QAccessible::Name), "dài");
         QCOMPARE(reading->text(QAccessible::Description), "拼音");
-        QCOMPARE(QAccessible::queryAccessibleInterface(form.hintLabels[1])->text(QAccessible::Name), "○夫");
-        QVERIFY(!form.wordsStrip.leftButton->isVisibleTo(&form));
-        QCOMPARE(form.wordsStrip.row->texts(), (QStringList{"○人", "伟○"}));
-        QCOMPARE(form.wordsStrip.row->labelRect(1).left(), form.wordsStrip.row->labelRect(0).right() + 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(hints[1])->text(QAccessible::Name), "○夫");
+        QVERIFY(!f->scrollLeftButton(QStringLiteral("words"))->isVisibleTo(f->form.get()));
+        WordRow *words = f->row(QStringLiteral("words"));
+        QCOMPARE(words->texts(), (QStringList{"○人", "伟○"}));
+        QCOMPARE(words->labelRect(1).left(), words->labelRect(0).right() + 1);
         QCOMPARE(f->platform.speech.spoken, QStringList{"da4。大人的 da4"});
 
         f->revealByLeftKey(0);
-        QCOMPARE(tileTexts(form), QStringList{"大"});
-        QCOMPARE(form.hintLabels[0]->text(), "如临大敌");
-        QCOMPARE(form.idiomsStrip.row->texts(), QStringList{"如临大敌"});
+        QCOMPARE(f->tileTexts(), QStringList{"大"});
+        QCOMPARE(hints[0]->text(), "如临大敌");
+        QCOMPARE(f->row(QStringLiteral("idioms"))->texts(), QStringList{"如临大敌"});
 
         // A plain character afterwards has one label again.
         f->clickNumber(6727);
-        QCOMPARE(form.pinyinLabels.size(), 1);
-        QVERIFY(form.hintLabels[0]->isHidden());
+        QCOMPARE(f->pinyinLabels().size(), 1);
+        QVERIFY(f->hintLabels()[0]->isHidden());
     }
 
     void wordFromTheBoxGetsATilePerCharacter_data()
@@ -141,174 +135,214 @@ private slots:
         QFETCH(QString, word);
         QFETCH(QString, spoken);
         QFETCH(QStringList, revealedTiles);
-        DictationWindow &form = *f->form;
-        form.board().append(TierBoard::BoxIndex, BoardItem::numbered("1", word));
+        f->app.write(NewCharacterBox::FileName, QStringLiteral("1=%1|\r\n").arg(word));
+        open();
         f->click(TierBoard::BoxIndex, 0);
-        QCOMPARE(form.tiles.size(), 3);
-        QCOMPARE(form.pinyinLabels.size(), 3);
-        QCOMPARE(form.tiles[2]->x(), form.tiles[0]->x() - 2 * form.tiles[0]->width());
-        QCOMPARE(tileTexts(form), (QStringList{"", "", ""}));
+        const QList<CharacterTile *> tiles = f->tiles();
+        QCOMPARE(tiles.size(), 3);
+        QCOMPARE(f->pinyinLabels().size(), 3);
+        QCOMPARE(tiles[2]->x(), tiles[0]->x() - 2 * tiles[0]->width());
+        QCOMPARE(f->tileTexts(), (QStringList{"", "", ""}));
         QCOMPARE(f->platform.speech.spoken, QStringList{spoken});
 
         QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-        QCoreApplication::sendEvent(form.tierLists[13], &space);
-        QCOMPARE(tileTexts(form), revealedTiles);
+        QCoreApplication::sendEvent(f->list(TierBoard::BoxIndex), &space);
+        QCOMPARE(f->tileTexts(), revealedTiles);
         // The words row shows the word whether or not a line held it.
-        QVERIFY(form.wordsStrip.row->text(0).contains(word));
+        QVERIFY(f->row(QStringLiteral("words"))->text(0).contains(word));
 
         // Dictating a tier item again leaves one tile.
         f->clickNumber(6727);
-        QCOMPARE(form.tiles.size(), 1);
+        QCOMPARE(f->tiles().size(), 1);
     }
 
     void characterTwiceInALineGivesTwoLabels()
     {
-        DictationWindow &form = *f->form;
+        open();
         f->clickNumber(6726); // 妈
-        QCOMPARE(form.wordsStrip.row->texts(), (QStringList{"○○", "○○"}));
+        QCOMPARE(f->row(QStringLiteral("words"))->texts(), (QStringList{"○○", "○○"}));
         f->revealByLeftKey(0);
-        QCOMPARE(form.wordsStrip.row->texts(), (QStringList{"妈妈", "妈妈"}));
+        QCOMPARE(f->row(QStringLiteral("words"))->texts(), (QStringList{"妈妈", "妈妈"}));
         QCOMPARE(f->platform.speech.spoken, QStringList{"ma1。妈妈的 ma1"});
     }
 
     void delayedRevealRestartsOnANewClickAndLeavesTheRows()
     {
-        DictationWindow &form = *f->form;
-        form.revealDelayOptions[1]->click(); // 5 s
+        open();
+        const auto *revealTimer = f->part<QTimer>(QStringLiteral("revealTimer"));
+        f->part<QRadioButton>(QStringLiteral("revealDelayOptions(1)"))->click(); // 5 s
         f->clickNumber(6727);
-        QVERIFY(form.revealTimer.isActive());
+        QVERIFY(revealTimer->isActive());
         QTest::qWait(2000);
         f->clickNumber(6726);
-        QVERIFY(form.revealTimer.remainingTime() > 4000);
+        QVERIFY(revealTimer->remainingTime() > 4000);
         // Past the first click's 5 s, before the second's.
         QTest::qWait(3500);
-        QCOMPARE(tileTexts(form), QStringList{""});
-        QTRY_COMPARE_WITH_TIMEOUT(tileTexts(form), QStringList{"妈"}, 3000);
-        QCOMPARE(form.wordsStrip.row->texts(), (QStringList{"○○", "○○"}));
-        QVERIFY(!form.revealTimer.isActive());
+        QCOMPARE(f->tileTexts(), QStringList{""});
+        QTRY_COMPARE_WITH_TIMEOUT(f->tileTexts(), QStringList{"妈"}, 3000);
+        QCOMPARE(f->row(QStringLiteral("words"))->texts(), (QStringList{"○○", "○○"}));
+        QVERIFY(!revealTimer->isActive());
 
-        form.revealDelayOptions[3]->click();
+        f->part<QRadioButton>(QStringLiteral("revealDelayOptions(3)"))->click();
         f->clickNumber(6727);
-        QVERIFY(!form.revealTimer.isActive());
+        QVERIFY(!revealTimer->isActive());
     }
 
     void autoModeMovesDownAndPassesOverGreen()
     {
-        DictationWindow &form = *f->form;
-        form.board().setMark(0, 2, MarkGreen); // 我
+        f->app.write(Record::FileName, DictationWindowFixture::recordMarking({{6727, MarkGreen}})); // 我
+        open();
+        const DictationWindow &form = *f->form;
         f->click(0, 0);
-        form.autoIntervalEdit->setText(QStringLiteral("0.3"));
-        form.modeOptions[2]->click();
+        auto *interval = f->part<QLineEdit>(QStringLiteral("autoIntervalEdit"));
+        interval->setText(QStringLiteral("0.3"));
+        f->part<QRadioButton>(QStringLiteral("modeOptions(2)"))->click();
         QCOMPARE(f->platform.prompterFake.informed,
                  QStringList{"在下面的列表框里先点击一个汉字，然后软件会按照设定的时间自动听写下一个汉字。"});
-        QVERIFY(form.autoIntervalEdit->isEnabled());
-        QVERIFY(!form.startTestButton->isEnabled());
-        form.tierLists[0]->setFocus();
+        QVERIFY(interval->isEnabled());
+        QVERIFY(!f->button(QStringLiteral("startTestButton"))->isEnabled());
+        f->list(0)->setFocus();
         QTRY_COMPARE_WITH_TIMEOUT(form.board().selectedRow(0), 1, 2000);
         // From 大 the next tick reaches 我, which is green and passed over at once.
         QTRY_COMPARE_WITH_TIMEOUT(form.board().selectedRow(0), 3, 2000);
         QCOMPARE(f->state.currentEntry, "妈");
 
-        form.autoIntervalEdit->clear();
-        QVERIFY(!form.autoTimer.isActive());
+        interval->clear();
+        QVERIFY(!f->part<QTimer>(QStringLiteral("autoTimer"))->isActive());
         QTest::qWait(700);
         QCOMPARE(form.board().selectedRow(0), 3);
 
-        form.modeOptions[1]->click();
-        for (QPushButton *b : {form.startTestButton, form.clearBlueButton, form.printTestButton})
+        const QList<QPushButton *> testCommands = {f->button(QStringLiteral("startTestButton")),
+                                                   f->button(QStringLiteral("clearBlueButton")),
+                                                   f->button(QStringLiteral("printTestButton"))};
+        f->part<QRadioButton>(QStringLiteral("modeOptions(1)"))->click();
+        for (QPushButton *b : testCommands)
             QVERIFY(b->isEnabled());
-        form.modeOptions[0]->click();
-        QVERIFY(!form.startTestButton->isEnabled());
-        QVERIFY(!form.printTestButton->isEnabled());
-        QVERIFY(form.clearBlueButton->isEnabled());
-        QVERIFY(form.autoIntervalEdit->isEnabled());
+        f->part<QRadioButton>(QStringLiteral("modeOptions(0)"))->click();
+        QVERIFY(!testCommands[0]->isEnabled());
+        QVERIFY(!testCommands[2]->isEnabled());
+        QVERIFY(testCommands[1]->isEnabled());
+        QVERIFY(interval->isEnabled());
     }
 
     void upAndDownKeysDictate()
     {
-        DictationWindow &form = *f->form;
+        open();
         f->click(0, 1);
-        QTest::keyClick(form.tierLists[0], Qt::Key_Down);
+        QTest::keyClick(f->list(0), Qt::Key_Down);
         QCOMPARE(f->state.currentEntry, "我");
-        QTest::keyClick(form.tierLists[0], Qt::Key_Up);
-        QTest::keyClick(form.tierLists[0], Qt::Key_Up);
+        QTest::keyClick(f->list(0), Qt::Key_Up);
+        QTest::keyClick(f->list(0), Qt::Key_Up);
         QCOMPARE(f->state.currentEntry, "的");
         // At the top the key does nothing more.
-        QTest::keyClick(form.tierLists[0], Qt::Key_Up);
+        QTest::keyClick(f->list(0), Qt::Key_Up);
         QCOMPARE(f->platform.speech.spoken.size(), 4);
     }
 
     void speechFailureIsShownOnEveryClick()
     {
-        DictationWindow &form = *f->form;
+        open();
         f->platform.speech.speechWorks = false;
         f->clickNumber(6727);
         f->clickNumber(6728);
         QCOMPARE(f->platform.prompterFake.informed, (QStringList{NoVoice, NoVoice}));
-        QCOMPARE(form.pinyinLabels[0]->text(), "dà");
-        QCOMPARE(form.wordsStrip.row->texts(), (QStringList{"○人", "伟○"}));
-        QTest::mouseClick(form.wordsStrip.row, Qt::LeftButton, {}, form.wordsStrip.row->labelRect(0).center());
+        QCOMPARE(f->pinyinLabels()[0]->text(), "dà");
+        WordRow *words = f->row(QStringLiteral("words"));
+        QCOMPARE(words->texts(), (QStringList{"○人", "伟○"}));
+        QTest::mouseClick(words, Qt::LeftButton, {}, words->labelRect(0).center());
         QCOMPARE(f->platform.prompterFake.informed.size(), 3);
     }
 
     void rowLabelsSpeakSearchAndScroll()
     {
-        DictationWindow &form = *f->form;
+        open();
+        WordRow *words = f->row(QStringLiteral("words"));
         // before any dictation the captions are spoken and searched as they are.
-        QTest::mouseClick(form.wordsStrip.row, Qt::LeftButton, {}, form.wordsStrip.row->labelRect(0).center());
+        QTest::mouseClick(words, Qt::LeftButton, {}, words->labelRect(0).center());
         QCOMPARE(f->platform.speech.spoken, QStringList{"词组"});
 
         f->clickNumber(6728);
         f->platform.speech.spoken.clear();
-        QTest::mouseClick(form.wordsStrip.row, Qt::LeftButton, {}, form.wordsStrip.row->labelRect(1).center());
+        QTest::mouseClick(words, Qt::LeftButton, {}, words->labelRect(1).center());
         QCOMPARE(f->platform.speech.spoken, QStringList{"伟大"});
-        QTest::mouseDClick(form.wordsStrip.row, Qt::LeftButton, {}, form.wordsStrip.row->labelRect(1).center());
-        QCOMPARE(f->platform.desktopFake.opened.last(),
-                 "http://search.test/baidu?word=伟大&select=0&tn=");
+        QTest::mouseDClick(words, Qt::LeftButton, {}, words->labelRect(1).center());
+        QCOMPARE(f->platform.desktopFake.opened.last(), "http://search.test/baidu?word=伟大&select=0&tn=");
 
         // Tiles search what they show: nothing while the entry is hidden.
-        QTest::mouseClick(form.tiles[0], Qt::LeftButton);
+        QTest::mouseClick(f->tiles()[0], Qt::LeftButton);
         QCOMPARE(f->platform.desktopFake.opened.last(), "http://search.test/baidu?word=&select=0&tn=");
 
-        const int origin = form.idiomsStrip.row->origin();
-        form.idiomsStrip.rightButton->click();
-        form.idiomsStrip.rightButton->click();
-        QCOMPARE(form.idiomsStrip.row->origin() - origin, 2 * Twips::toPixels(2925));
-        form.idiomsStrip.leftButton->click();
-        QCOMPARE(form.idiomsStrip.row->origin() - origin, Twips::toPixels(2925));
+        WordRow *idioms = f->row(QStringLiteral("idioms"));
+        const int origin = idioms->origin();
+        f->scrollRightButton(QStringLiteral("idioms"))->click();
+        f->scrollRightButton(QStringLiteral("idioms"))->click();
+        QCOMPARE(idioms->origin() - origin, 2 * Twips::toPixels(2925));
+        f->scrollLeftButton(QStringLiteral("idioms"))->click();
+        QCOMPARE(idioms->origin() - origin, Twips::toPixels(2925));
         f->clickNumber(6728);
-        QCOMPARE(form.idiomsStrip.row->origin(), origin);
+        QCOMPARE(idioms->origin(), origin);
     }
-
-private:
-    std::unique_ptr<DictationWindowFixture> f;
 
     void todaysReviewTakesTheBoxPlaceAndGivesItBack()
     {
-        DictationWindowFixture f;
         ScriptedSchedule schedule;
-        f.state.reviewSchedule = &schedule;
-        DictationWindow &form = f.open();
-        QCOMPARE(form.reviewCaption->text(), QStringLiteral("今日待复习 2 个字"));
-        form.board().append(TierBoard::BoxIndex, BoardItem::numbered("1", QStringLiteral("大人")));
+        f->state.reviewSchedule = &schedule;
+        f->app.write(NewCharacterBox::FileName, QStringLiteral("1=大人|\r\n"));
+        open();
+        const DictationWindow &form = *f->form;
+        const auto *caption = f->part<QLabel>(QStringLiteral("reviewCaption"));
+        const auto *boxCaption = f->part<QLabel>(QStringLiteral("tierCaptions(13)"));
+        QCOMPARE(caption->text(), QStringLiteral("今日待复习 2 个字"));
 
-        QPushButton *review = form.buttonBar->buttonFor(Destination::Review);
+        QPushButton *review = f->part<ButtonBar>(QStringLiteral("buttonBar"))->buttonFor(Destination::Review);
         review->click();
-        QCOMPARE(form.tierCaptions[TierBoard::BoxIndex]->text(), QStringLiteral("今日复习"));
+        QCOMPARE(boxCaption->text(), QStringLiteral("今日复习"));
         QCOMPARE(review->text(), QStringLiteral("结束复习"));
-        QCOMPARE(form.tierLists[TierBoard::BoxIndex]->model()->rowCount(), 2);
-        QVERIFY(!form.moveToBoxButton->isEnabled());
-        QCOMPARE(f.state.currentEntry, QStringLiteral("我")); // the first is dictated at once
+        QCOMPARE(f->list(TierBoard::BoxIndex)->model()->rowCount(), 2);
+        QVERIFY(!f->button(QStringLiteral("moveToBoxButton"))->isEnabled());
+        QCOMPARE(f->state.currentEntry, QStringLiteral("我")); // the first is dictated at once
 
-        form.submitButton->click();
+        f->button(QStringLiteral("submitButton"))->click();
         QCOMPARE(schedule.answers, (QList<std::pair<int, bool>>{{6727, true}}));
-        QCOMPARE(form.reviewCaption->text(), QStringLiteral("今日待复习 1 个字"));
+        QCOMPARE(caption->text(), QStringLiteral("今日待复习 1 个字"));
 
         review->click();
-        QCOMPARE(form.tierCaptions[TierBoard::BoxIndex]->text(), QStringLiteral("生字框"));
+        QCOMPARE(boxCaption->text(), QStringLiteral("生字框"));
         QCOMPARE(form.board().items(TierBoard::BoxIndex).size(), 1);
-        QVERIFY(form.moveToBoxButton->isEnabled());
+        QVERIFY(f->button(QStringLiteral("moveToBoxButton"))->isEnabled());
     }
+
+    // In 今日复习 "删除生字" becomes "重置此字", which asks before the character starts afresh.
+    void resettingInTheSittingAsksFirst()
+    {
+        ScriptedSchedule schedule;
+        f->state.reviewSchedule = &schedule;
+        open();
+        f->part<ButtonBar>(QStringLiteral("buttonBar"))->buttonFor(Destination::Review)->click();
+        QPushButton *reset = f->button(QStringLiteral("removeFromBoxButton"));
+        QCOMPARE(reset->text(), QStringLiteral("重置此字"));
+        const QString question = QStringLiteral("要把“我”的复习记录清除，当作新字重新学习吗？");
+
+        f->platform.prompterFake.answers.enqueue(false);
+        reset->click();
+        QCOMPARE(f->platform.prompterFake.asked, QStringList{question});
+        QVERIFY(schedule.resets.isEmpty());
+
+        reset->click(); // Yes
+        QCOMPARE(f->platform.prompterFake.asked, (QStringList{question, question}));
+        QCOMPARE(schedule.resets, QList<int>{6727});
+    }
+
+private:
+    void open()
+    {
+        f->open();
+        // The first tip has been spoken.
+        QTRY_COMPARE(f->platform.speech.spoken.size(), 1);
+        f->platform.speech.spoken.clear();
+    }
+
+    std::unique_ptr<DictationWindowFixture> f;
 };
 
 QTEST_MAIN(TestDictationWindow)

@@ -1,10 +1,22 @@
-#include "dictationstate.h"
+#include "childnamed.h"
 #include "printrangedialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+namespace {
+QLineEdit *countEdit(const QWidget &form)
+{
+    return childNamed<QLineEdit>(form, QStringLiteral("countEdit"));
+}
+
+QLineEdit *startEdit(const QWidget &form)
+{
+    return childNamed<QLineEdit>(form, QStringLiteral("startEdit"));
+}
+} // namespace
 
 class TestPrintRangeDialog : public QObject
 {
@@ -34,14 +46,14 @@ void TestPrintRangeDialog::summaryFollowsTheFields()
     QFETCH(QString, count);
     QFETCH(QString, start);
     QFETCH(QString, summary);
-    DictationState state;
-    PrintRangeDialog form(state);
-    QCOMPARE(form.summaryLabel->text(), QStringLiteral("目前要打印的字从6729到6710"));
+    PrintRangeDialog form({});
+    const auto *summaryLabel = childNamed<QLabel>(form, QStringLiteral("summaryLabel"));
+    QCOMPARE(summaryLabel->text(), QStringLiteral("目前要打印的字从6729到6710"));
 
-    form.countEdit->setText(count);
-    form.startEdit->setText(start);
+    countEdit(form)->setText(count);
+    startEdit(form)->setText(start);
 
-    QCOMPARE(form.summaryLabel->text(), summary);
+    QCOMPARE(summaryLabel->text(), summary);
 }
 
 void TestPrintRangeDialog::confirmSetsTheRange_data()
@@ -62,37 +74,32 @@ void TestPrintRangeDialog::confirmSetsTheRange()
     QFETCH(QString, start);
     QFETCH(int, first);
     QFETCH(int, last);
-    DictationState state;
-    PrintRangeDialog form(state);
+    PrintRangeDialog form({});
     QCOMPARE(form.windowTitle(), QStringLiteral("设置"));
     form.show();
-    form.countEdit->setText(count);
-    form.startEdit->setText(start);
+    countEdit(form)->setText(count);
+    startEdit(form)->setText(start);
 
-    QTest::mouseClick(form.okButton, Qt::LeftButton);
+    QTest::mouseClick(childNamed<QPushButton>(form, QStringLiteral("okButton")), Qt::LeftButton);
 
     QVERIFY(!form.isVisible());
-    QCOMPARE(state.printFrom, first);
-    QCOMPARE(state.printTo, last);
+    QCOMPARE(form.range(), (PrintSheet::Range{first, last}));
 }
 
 void TestPrintRangeDialog::closeBoxKeepsTheOldRange()
 {
-    DictationState state;
-    state.printFrom = 100;
-    state.printTo = 90;
-    PrintRangeDialog form(state);
+    const PrintSheet::Range before{100, 90};
+    PrintRangeDialog form(before);
     form.show();
-    form.countEdit->setText(QStringLiteral("3"));
+    countEdit(form)->setText(QStringLiteral("3"));
 
     form.close();
 
-    QCOMPARE(state.printFrom, 100);
-    QCOMPARE(state.printTo, 90);
+    QCOMPARE(form.range(), before);
     // The window always opens with its initial texts.
-    PrintRangeDialog again(state);
-    QCOMPARE(again.countEdit->text(), QStringLiteral("20"));
-    QCOMPARE(again.startEdit->text(), QStringLiteral("6729"));
+    PrintRangeDialog again(before);
+    QCOMPARE(countEdit(again)->text(), QStringLiteral("20"));
+    QCOMPARE(startEdit(again)->text(), QStringLiteral("6729"));
 }
 
 QTEST_MAIN(TestPrintRangeDialog)

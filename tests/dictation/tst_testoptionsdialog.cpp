@@ -1,5 +1,5 @@
-#include "dictationstate.h"
 #include "fakeplatform.h"
+#include "childnamed.h"
 #include "testoptionsdialog.h"
 
 #include <QCheckBox>
@@ -7,6 +7,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+namespace {
+QRadioButton *tierOption(const QWidget &form, int tier)
+{
+    return childNamed<QRadioButton>(form, QStringLiteral("tierOptions(%1)").arg(tier));
+}
+} // namespace
 
 class TestTestOptionsDialog : public QObject
 {
@@ -21,37 +28,31 @@ private slots:
 
 void TestTestOptionsDialog::opensWithTheInitialChoices()
 {
-    DictationState state;
-    state.testTier = 7;
-    state.skipKnown = true;
-    state.testCount = 40;
     FakePrompter prompter;
-    TestOptionsDialog form(state, prompter);
+    TestOptionsDialog form(40, prompter);
 
     QCOMPARE(form.windowTitle(), QStringLiteral("测试选项"));
-    QVERIFY(form.tierOptions[0]->isChecked());
-    QCOMPARE(form.tierOptions[12]->text(), QStringLiteral("最生僻4-500字"));
-    QVERIFY(form.skipKnownCheck->isChecked());
-    QCOMPARE(form.countEdit->text(), QStringLiteral("25"));
-    // Opening resets the tier and the green choice, never the count.
-    QCOMPARE(state.testTier, 0);
-    QCOMPARE(state.skipKnown, false);
-    QCOMPARE(state.testCount, 40);
+    QVERIFY(tierOption(form, 0)->isChecked());
+    QCOMPARE(tierOption(form, 12)->text(), QStringLiteral("最生僻4-500字"));
+    QVERIFY(childNamed<QCheckBox>(form, QStringLiteral("leaveOutGreenCheck"))->isChecked());
+    QCOMPARE(childNamed<QLineEdit>(form, QStringLiteral("countEdit"))->text(), QStringLiteral("25"));
+    // Opening starts from tier 0 without green characters, and the last count.
+    QCOMPARE(form.options(), (TestPick::Options{0, 40, false}));
 }
 
 void TestTestOptionsDialog::choicesTakeEffectAtOnce()
 {
-    DictationState state;
     FakePrompter prompter;
-    TestOptionsDialog form(state, prompter);
+    TestOptionsDialog form(0, prompter);
     form.show();
 
-    form.tierOptions[5]->click();
-    QCOMPARE(state.testTier, 5);
-    form.skipKnownCheck->click();
-    QCOMPARE(state.skipKnown, true);
-    form.skipKnownCheck->click();
-    QCOMPARE(state.skipKnown, false);
+    tierOption(form, 5)->click();
+    QCOMPARE(form.options().tier, 5);
+    auto *leaveOutGreen = childNamed<QCheckBox>(form, QStringLiteral("leaveOutGreenCheck"));
+    leaveOutGreen->click();
+    QCOMPARE(form.options().includeGreen, true);
+    leaveOutGreen->click();
+    QCOMPARE(form.options().includeGreen, false);
 }
 
 void TestTestOptionsDialog::countIsCheckedAndRounded_data()
@@ -74,39 +75,37 @@ void TestTestOptionsDialog::countIsCheckedAndRounded()
 {
     QFETCH(QString, typed);
     QFETCH(int, testNum);
-    DictationState state;
     FakePrompter prompter;
-    TestOptionsDialog form(state, prompter);
+    TestOptionsDialog form(0, prompter);
     form.show();
-    form.countEdit->setText(typed);
+    childNamed<QLineEdit>(form, QStringLiteral("countEdit"))->setText(typed);
 
-    QTest::mouseClick(form.okButton, Qt::LeftButton);
+    QTest::mouseClick(childNamed<QPushButton>(form, QStringLiteral("okButton")), Qt::LeftButton);
 
     if (testNum < 0) {
         QCOMPARE(prompter.informed, QStringList{QStringLiteral("请填入10-100之间的数字")});
         QVERIFY(form.isVisible());
-        QCOMPARE(state.testCount, 0);
+        QCOMPARE(form.options().count, 0);
     } else {
         QVERIFY(prompter.informed.isEmpty());
         QVERIFY(!form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(state.testCount, testNum);
+        QCOMPARE(form.options().count, testNum);
     }
 }
 
 void TestTestOptionsDialog::closeBoxKeepsTheCount()
 {
-    DictationState state;
     FakePrompter prompter;
-    TestOptionsDialog form(state, prompter);
+    TestOptionsDialog form(0, prompter);
     form.show();
-    form.tierOptions[3]->click();
-    form.countEdit->setText(QStringLiteral("50"));
+    tierOption(form, 3)->click();
+    childNamed<QLineEdit>(form, QStringLiteral("countEdit"))->setText(QStringLiteral("50"));
 
     form.close();
 
-    QCOMPARE(state.testCount, 0);
-    QCOMPARE(state.testTier, 3); // the tier chosen so far stays in force
+    QCOMPARE(form.options().count, 0);
+    QCOMPARE(form.options().tier, 3); // the tier chosen so far stays in force
 }
 
 QTEST_MAIN(TestTestOptionsDialog)

@@ -69,14 +69,6 @@ private slots:
         QCOMPARE(HomophoneIndex(Dictionary).homophones(key), expected);
     }
 
-    void indexKnowsTheTextItWasBuiltFrom()
-    {
-        const HomophoneIndex index(Dictionary);
-        QVERIFY(index.isBuiltFrom(Dictionary));
-        QVERIFY(!index.isBuiltFrom(QString(Dictionary.constData(), Dictionary.size())));
-        QVERIFY(HomophoneIndex().isBuiltFrom(QString()));
-    }
-
     void firstPartThenHomophonesInOrder()
     {
         const Step step = runStep(QStringLiteral("心中"),

@@ -2,6 +2,7 @@
 // search show, in which order, and what happens when a click arrives mid-step.
 #include "chaingame.h"
 #include "chainpage.h"
+#include "homophones.h"
 #include "pinyindictionary.h"
 
 #include <QtTest>
@@ -39,6 +40,15 @@ public:
     std::function<void()> onEvents;
 };
 
+// The game over the small dictionary, talking to a recording front end.
+struct Fixture
+{
+    const PinyinDictionary dictionary{Dictionary};
+    const HomophoneIndex homophones{Dictionary};
+    RecordingFrontEnd view;
+    ChainGame game{IdiomList::fromText(Idioms), dictionary, homophones, view};
+};
+
 QString finalPage(const QString &idiom, const QString &reading, const QStringList &candidates)
 {
     return ChainPage::build(ChainPage::PageFrame::standard(), idiom, reading, candidates, ChainPage::finalEnding());
@@ -51,43 +61,37 @@ class TestChainGame : public QObject
 private slots:
     void pickWritesWaitingPageThenFinalPage()
     {
-        const PinyinDictionary dictionary(Dictionary);
-        RecordingFrontEnd view;
-        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
-        game.pickIdiom(QStringLiteral("一心一意"));
+        Fixture f;
+        f.game.pickIdiom(QStringLiteral("一心一意"));
 
         // 意 yi4: homophones 意 and 亿.
-        QCOMPARE(view.log, (QStringList{"lookup 一心一意", "page", "查询进度到25%", "events", "查询进度到50%", "events",
+        QCOMPARE(f.view.log, (QStringList{"lookup 一心一意", "page", "查询进度到25%", "events", "查询进度到50%", "events",
                                         "查询进度到75%", "events", "查询进度到100%", "events", "查询进度到100%", "page"}));
-        QCOMPARE(view.pages.first(),
+        QCOMPARE(f.view.pages.first(),
                  ChainPage::build(ChainPage::PageFrame::standard(), QStringLiteral("一心一意"),
                                   QStringLiteral("yī xīn yī yì "), {QStringLiteral("意气风发")},
                                   ChainPage::waitingNote()));
-        QCOMPARE(view.pages.last(), finalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
+        QCOMPARE(f.view.pages.last(), finalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
                                               {QStringLiteral("意气风发"), QStringLiteral("亿万富翁")}));
     }
 
     void noHomophonesStillEndsAtHundredAndWritesTwice()
     {
-        const PinyinDictionary dictionary(Dictionary);
-        RecordingFrontEnd view;
-        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
-        game.chainStep(QStringLiteral("画龙点睛"));
-        QCOMPARE(view.log, (QStringList{"page", "查询进度到100%", "page"}));
-        QCOMPARE(view.pages.last(), finalPage(QStringLiteral("画龙点睛"), QStringLiteral("    "), {}));
+        Fixture f;
+        f.game.chainStep(QStringLiteral("画龙点睛"));
+        QCOMPARE(f.view.log, (QStringList{"page", "查询进度到100%", "page"}));
+        QCOMPARE(f.view.pages.last(), finalPage(QStringLiteral("画龙点睛"), QStringLiteral("    "), {}));
     }
 
     void onlyLinksStep()
     {
-        const PinyinDictionary dictionary(Dictionary);
-        RecordingFrontEnd view;
-        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
-        game.followLink(QStringLiteral("BODY"), QStringLiteral("一心一意"));
-        QVERIFY(view.log.isEmpty());
+        Fixture f;
+        f.game.followLink(QStringLiteral("BODY"), QStringLiteral("一心一意"));
+        QVERIFY(f.view.log.isEmpty());
 
-        game.followLink(QStringLiteral("A"), QStringLiteral("意气风发"));
-        QCOMPARE(view.log.mid(0, 3), (QStringList{"lookup 意气风发", "events", "page"}));
-        QCOMPARE(view.pages.last(), finalPage(QStringLiteral("意气风发"), QStringLiteral("yì   fā "),
+        f.game.followLink(QStringLiteral("A"), QStringLiteral("意气风发"));
+        QCOMPARE(f.view.log.mid(0, 3), (QStringList{"lookup 意气风发", "events", "page"}));
+        QCOMPARE(f.view.pages.last(), finalPage(QStringLiteral("意气风发"), QStringLiteral("yì   fā "),
                                               {QStringLiteral("发奋图强")}));
     }
 
@@ -108,65 +112,41 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, reading);
         QFETCH(QStringList, candidates);
-        const PinyinDictionary dictionary(Dictionary);
-        RecordingFrontEnd view;
-        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
-        game.search(term);
-        QCOMPARE(view.log.mid(0, 4), (QStringList{"marks", "lookup " + term, "events", "page"}));
-        QCOMPARE(view.log.last(), "inform " + message);
-        QCOMPARE(view.log.at(view.log.size() - 2), QStringLiteral("page"));
-        QCOMPARE(view.pages.last(), finalPage(term, reading, candidates));
+        Fixture f;
+        f.game.search(term);
+        QCOMPARE(f.view.log.mid(0, 4), (QStringList{"marks", "lookup " + term, "events", "page"}));
+        QCOMPARE(f.view.log.last(), "inform " + message);
+        QCOMPARE(f.view.log.at(f.view.log.size() - 2), QStringLiteral("page"));
+        QCOMPARE(f.view.pages.last(), finalPage(term, reading, candidates));
     }
 
     void emptySearchDoesNothing()
     {
-        const PinyinDictionary dictionary(Dictionary);
-        RecordingFrontEnd view;
-        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
-        game.search(QString());
-        QVERIFY(view.log.isEmpty());
+        Fixture f;
+        f.game.search(QString());
+        QVERIFY(f.view.log.isEmpty());
     }
 
     void clickDuringStepFinishesFirstAndInterruptedStepWritesLast()
     {
-        const PinyinDictionary dictionary(Dictionary);
-        RecordingFrontEnd view;
-        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
-        view.onEvents = [&] {
+        Fixture f;
+        f.view.onEvents = [&] {
             // The learner searches while the first step's walk waits for events.
-            game.search(QStringLiteral("发"));
+            f.game.search(QStringLiteral("发"));
         };
-        game.pickIdiom(QStringLiteral("一心一意"));
+        f.game.pickIdiom(QStringLiteral("一心一意"));
 
-        const qsizetype inform = view.log.indexOf(QStringLiteral("inform 搜索到了2个结果。已经用红色字体标注了搜索结果"));
+        const qsizetype inform = f.view.log.indexOf(QStringLiteral("inform 搜索到了2个结果。已经用红色字体标注了搜索结果"));
         QVERIFY(inform > 0);
         // The interrupted step goes on after the nested one has reported, then
         // finishes its walk and writes its own page and status last.
-        QCOMPARE(view.log.mid(inform + 1),
+        QCOMPARE(f.view.log.mid(inform + 1),
                  (QStringList{"查询进度到50%", "events", "查询进度到75%", "events", "查询进度到100%", "events",
                               "查询进度到100%", "page"}));
-        QCOMPARE(view.pages.last(), finalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
+        QCOMPARE(f.view.pages.last(), finalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
                                               {QStringLiteral("意气风发"), QStringLiteral("亿万富翁")}));
-        QCOMPARE(game.idioms().at(1).mark, IdiomList::Mark::Red);
+        QCOMPARE(f.game.idioms().at(1).mark, IdiomList::Mark::Red);
     }
-
-    void dictionaryAssembledLaterIsUsed()
-    {
-        // Opened in the first moments of the program, before the dictation window
-        // has assembled its dictionary: readings are empty, and the next step after
-        // the assembly finds homophones.
-        PinyinDictionary dictionary;
-        RecordingFrontEnd view;
-        ChainGame game(IdiomList::fromText(Idioms), dictionary, view);
-        game.chainStep(QStringLiteral("一心一意"));
-        QCOMPARE(view.pages.last(), finalPage(QStringLiteral("一心一意"), QStringLiteral("    "),
-                                              {QStringLiteral("意气风发")}));
-        dictionary = PinyinDictionary(Dictionary);
-        game.chainStep(QStringLiteral("一心一意"));
-        QCOMPARE(view.pages.last(), finalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
-                                              {QStringLiteral("意气风发"), QStringLiteral("亿万富翁")}));
-    }
-
 };
 
 QTEST_APPLESS_MAIN(TestChainGame)

@@ -1,6 +1,8 @@
 // The idiom chain window with real WebEngine panes: the help page first, a step from
 // the list, a step from a link in the chain page, and searches.
+#include "childnamed.h"
 #include "fakeplatform.h"
+#include "homophones.h"
 #include "idiomchainwindow.h"
 #include "idiomlistview.h"
 #include "paneprobe.h"
@@ -64,6 +66,7 @@ private slots:
         settings.startPage = dir->dir().filePath(QStringLiteral("start.htm"));
         platform = std::make_unique<WebPanePlatform>(settings);
         dictionary = PinyinDictionary(Dictionary);
+        homophones = HomophoneIndex(Dictionary);
     }
 
     void cleanup()
@@ -77,52 +80,52 @@ private slots:
     {
         open();
         QCOMPARE(form->windowTitle(), QStringLiteral("青简10.0版-成语接龙"));
-        QCOMPARE(form->searchButton->text(), QStringLiteral("查找成语"));
-        QCOMPARE(form->idiomList->model()->rowCount(), 4);
-        QCOMPARE(form->idiomList->model()->index(0, 0).data().toString(), QStringLiteral("一心一意"));
-        QTRY_VERIFY_WITH_TIMEOUT(form->chainPane->locationUrl().endsWith(QStringLiteral("help.htm")), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(form->dictionaryPane->locationUrl(),
+        QCOMPARE(searchButton()->text(), QStringLiteral("查找成语"));
+        QCOMPARE(idiomList()->model()->rowCount(), 4);
+        QCOMPARE(idiomList()->model()->index(0, 0).data().toString(), QStringLiteral("一心一意"));
+        QTRY_VERIFY_WITH_TIMEOUT(chainPane()->locationUrl().endsWith(QStringLiteral("help.htm")), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(dictionaryPane()->locationUrl(),
                                   QUrl::fromLocalFile(dir->dir().filePath("start.htm")).toString(), 20000);
     }
 
     void pageWritesBeforeTheTimerAreDropped()
     {
-        form = std::make_unique<IdiomChainWindow>(*platform, dir->dir(), dictionary);
+        form = std::make_unique<IdiomChainWindow>(*platform, dir->dir(), dictionary, homophones);
         // Held back so the help page can load before the timer would take it.
-        form->chainDocumentTimer->stop();
+        chainDocumentTimer()->stop();
         form->show();
         waitForHelpPage();
-        const QString help = evaluateInPane(*form->chainPane, QStringLiteral("document.body.innerHTML")).toString();
+        const QString help = evaluateInPane(*chainPane(), QStringLiteral("document.body.innerHTML")).toString();
 
         clickListRow(0);
         QCOMPARE(statusText(), QStringLiteral("查询进度到100%"));
         // A screen reader hears the progress as shown.
-        const QAccessibleInterface *status = QAccessible::queryAccessibleInterface(form->statusBar->findChild<QLabel *>());
+        const QAccessibleInterface *status = QAccessible::queryAccessibleInterface(statusBar()->findChild<QLabel *>());
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("查询进度到100%"));
         QCOMPARE(status->text(QAccessible::Description), QStringLiteral("同音字开头的成语的查询进度"));
         QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=一心一意"));
-        QCOMPARE(evaluateInPane(*form->chainPane, QStringLiteral("document.body.innerHTML")).toString(), help);
+        QCOMPARE(evaluateInPane(*chainPane(), QStringLiteral("document.body.innerHTML")).toString(), help);
         // Nor does a click on a link of the help page step yet.
-        emit form->chainPane->mouseUp(QStringLiteral("A"), QStringLiteral("意气风发"));
+        emit chainPane()->mouseUp(QStringLiteral("A"), QStringLiteral("意气风发"));
         QTest::qWait(200);
         QCOMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=一心一意"));
 
-        form->chainDocumentTimer->start();
-        QTRY_VERIFY(form->chainDocumentTaken());
+        chainDocumentTimer()->start();
+        QTRY_VERIFY(!chainDocumentTimer()->isActive());
         clickListRow(0);
-        QTRY_COMPARE_WITH_TIMEOUT(linkTexts(form->chainPane), (QStringList{"意气风发", "亿万富翁"}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(linkTexts(chainPane()), (QStringList{"意气风发", "亿万富翁"}), 10000);
     }
 
     void linkInChainPageTakesTheNextStep()
     {
         waitForChainDocument();
         clickListRow(0);
-        QTRY_COMPARE_WITH_TIMEOUT(linkTexts(form->chainPane), (QStringList{"意气风发", "亿万富翁"}), 10000);
-        QCOMPARE(fontText(form->chainPane), QStringLiteral("\nyī xīn yī yì\n一心一意"));
+        QTRY_COMPARE_WITH_TIMEOUT(linkTexts(chainPane()), (QStringList{"意气风发", "亿万富翁"}), 10000);
+        QCOMPARE(fontText(chainPane()), QStringLiteral("\nyī xīn yī yì\n一心一意"));
 
         clickLink(QStringLiteral("意气风发"));
-        QTRY_COMPARE_WITH_TIMEOUT(linkTexts(form->chainPane), QStringList{"发奋图强"}, 10000);
-        QCOMPARE(fontText(form->chainPane), QStringLiteral("\nyì fā\n意气风发"));
+        QTRY_COMPARE_WITH_TIMEOUT(linkTexts(chainPane()), QStringList{"发奋图强"}, 10000);
+        QCOMPARE(fontText(chainPane()), QStringLiteral("\nyì fā\n意气风发"));
         QCOMPARE(statusText(), QStringLiteral("查询进度到100%"));
         QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=意气风发"));
     }
@@ -131,16 +134,16 @@ private slots:
     {
         waitForChainDocument();
         clickListRow(0);
-        QTest::keyClick(form->idiomList, Qt::Key_Down);
-        QTRY_COMPARE_WITH_TIMEOUT(linkTexts(form->chainPane), QStringList{"发奋图强"}, 10000);
+        QTest::keyClick(idiomList(), Qt::Key_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(linkTexts(chainPane()), QStringList{"发奋图强"}, 10000);
         QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=意气风发"));
     }
 
     void returnInSearchBoxSearches()
     {
         waitForChainDocument();
-        form->searchEdit->setText(QStringLiteral("亿万"));
-        QTest::keyClick(form->searchEdit, Qt::Key_Return);
+        searchEdit()->setText(QStringLiteral("亿万"));
+        QTest::keyClick(searchEdit(), Qt::Key_Return);
         QCOMPARE(platform->prompterFake.informed, QStringList{"搜索到了1个结果。已经用红色字体标注了搜索结果"});
         QCOMPARE(redRows(), QList<int>{2});
     }
@@ -148,19 +151,19 @@ private slots:
     void searchFoundNowhereWritesPageThenReports()
     {
         waitForChainDocument();
-        form->searchEdit->setText(QStringLiteral("发"));
-        form->searchButton->click();
+        searchEdit()->setText(QStringLiteral("发"));
+        searchButton()->click();
         QCOMPARE(platform->prompterFake.informed.last(), QStringLiteral("搜索到了2个结果。已经用红色字体标注了搜索结果"));
         QCOMPARE(redRows(), (QList<int>{1, 3}));
 
         QStringList linksWhenInformed;
-        platform->prompterFake.onInform = [&](const QString &) { linksWhenInformed = linkTexts(form->chainPane); };
-        form->searchEdit->setText(QStringLiteral("龙"));
-        form->searchButton->click();
+        platform->prompterFake.onInform = [&](const QString &) { linksWhenInformed = linkTexts(chainPane()); };
+        searchEdit()->setText(QStringLiteral("龙"));
+        searchButton()->click();
         QCOMPARE(platform->prompterFake.informed.last(), QStringLiteral("没有搜索到任何结果"));
         QVERIFY(redRows().isEmpty());
         // The page for 龙 was already there when the message came.
-        QCOMPARE(fontText(form->chainPane), QStringLiteral("\n\n龙"));
+        QCOMPARE(fontText(chainPane()), QStringLiteral("\n\n龙"));
         QVERIFY(linksWhenInformed.isEmpty());
         QCOMPARE(statusText(), QStringLiteral("查询进度到100%"));
     }
@@ -169,17 +172,26 @@ private slots:
     {
         waitForChainDocument();
         const QString typed = QStringLiteral("<img src=x onerror=\"document.title='run'\">");
-        form->searchEdit->setText(typed);
-        form->searchButton->click();
-        QTRY_VERIFY_WITH_TIMEOUT(fontText(form->chainPane).endsWith(QStringLiteral("\n") + typed), 10000);
-        QVERIFY(evaluateInPane(*form->chainPane, QStringLiteral("document.images.length")).toInt() == 0);
-        QVERIFY(evaluateInPane(*form->chainPane, QStringLiteral("document.title")).toString() != QStringLiteral("run"));
+        searchEdit()->setText(typed);
+        searchButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(fontText(chainPane()).endsWith(QStringLiteral("\n") + typed), 10000);
+        QVERIFY(evaluateInPane(*chainPane(), QStringLiteral("document.images.length")).toInt() == 0);
+        QVERIFY(evaluateInPane(*chainPane(), QStringLiteral("document.title")).toString() != QStringLiteral("run"));
     }
 
 private:
+    QLineEdit *searchEdit() const { return childNamed<QLineEdit>(*form, QStringLiteral("searchEdit")); }
+    QPushButton *searchButton() const { return childNamed<QPushButton>(*form, QStringLiteral("searchButton")); }
+    IdiomListView *idiomList() const { return childNamed<IdiomListView>(*form, QStringLiteral("idiomList")); }
+    BrowserPane *chainPane() const { return childNamed<BrowserPane>(*form, QStringLiteral("chainPane")); }
+    BrowserPane *dictionaryPane() const { return childNamed<BrowserPane>(*form, QStringLiteral("dictionaryPane")); }
+    QStatusBar *statusBar() const { return childNamed<QStatusBar>(*form, QStringLiteral("statusBar")); }
+    // Page writes before it fires are dropped.
+    QTimer *chainDocumentTimer() const { return childNamed<QTimer>(*form, QStringLiteral("chainDocumentTimer")); }
+
     void waitForHelpPage()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(evaluateInPane(*form->chainPane, QStringLiteral("document.readyState === 'complete' && "
+        QTRY_VERIFY_WITH_TIMEOUT(evaluateInPane(*chainPane(), QStringLiteral("document.readyState === 'complete' && "
                                                                               "location.href.endsWith('help.htm')"))
                                      .toBool(),
                                  20000);
@@ -187,7 +199,7 @@ private:
 
     void open()
     {
-        form = std::make_unique<IdiomChainWindow>(*platform, dir->dir(), dictionary);
+        form = std::make_unique<IdiomChainWindow>(*platform, dir->dir(), dictionary, homophones);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -196,12 +208,12 @@ private:
     {
         open();
         waitForHelpPage();
-        QTRY_VERIFY(form->chainDocumentTaken());
+        QTRY_VERIFY(!chainDocumentTimer()->isActive());
     }
 
     void clickListRow(int row)
     {
-        IdiomListView *list = form->idiomList;
+        IdiomListView *list = idiomList();
         const QRect rect = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
@@ -209,14 +221,14 @@ private:
     void clickLink(const QString &text)
     {
         const QVariantList centre =
-            evaluateInPane(*form->chainPane,
+            evaluateInPane(*chainPane(),
                      QStringLiteral("(function(t){var a=Array.from(document.querySelectorAll('a'))"
                                     ".find(a => a.innerText === t); a.scrollIntoView();"
                                     "var r=a.getBoundingClientRect(); return [r.left+r.width/2, r.top+r.height/2];})(%1)")
                          .arg(QStringLiteral("'") + text + QStringLiteral("'")))
                 .toList();
         QCOMPARE(centre.size(), 2);
-        QWidget *view = form->chainPane->view();
+        QWidget *view = chainPane()->view();
         QWidget *target = view->focusProxy() ? view->focusProxy() : view;
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(centre[0].toInt(), centre[1].toInt()));
     }
@@ -225,16 +237,16 @@ private:
     // the pane's location.
     QString lookedUp() const
     {
-        const auto *view = qobject_cast<QWebEngineView *>(form->dictionaryPane->view());
+        const auto *view = qobject_cast<QWebEngineView *>(dictionaryPane()->view());
         return QUrl::fromPercentEncoding(view->page()->requestedUrl().toEncoded());
     }
 
-    QString statusText() const { return form->statusBar->findChild<QLabel *>()->text(); }
+    QString statusText() const { return statusBar()->findChild<QLabel *>()->text(); }
 
     QList<int> redRows() const
     {
         QList<int> rows;
-        const QAbstractItemModel *model = form->idiomList->model();
+        const QAbstractItemModel *model = idiomList()->model();
         for (int row = 0; row < model->rowCount(); ++row) {
             if (model->index(row, 0).data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red))
                 rows.append(row);
@@ -245,6 +257,7 @@ private:
     std::unique_ptr<TempAppDir> dir;
     std::unique_ptr<WebPanePlatform> platform;
     PinyinDictionary dictionary;
+    HomophoneIndex homophones;
     std::unique_ptr<IdiomChainWindow> form;
 };
 

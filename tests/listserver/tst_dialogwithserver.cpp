@@ -5,6 +5,7 @@
 #include "textbookdialog.h"
 #include "fakeplatform.h"
 #include "listpage.h"
+#include "noworksheettables.h"
 #include "rawhttp.h"
 #include "reportview.h"
 #include "serverprocess.h"
@@ -96,7 +97,8 @@ private slots:
         FakePlatform platform(clientSettings(server));
         TempAppDir app;
         {
-            TextbookDialog dialog(platform, app.dir());
+            const NoWorksheetTables tables;
+            TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
             dialog.show();
             QTRY_COMPARE_WITH_TIMEOUT(dialog.allSharedView->topLevelItemCount(), 2, LoadTimeout);
             QCOMPARE(row(dialog.allSharedView, 0), QStringList({"人教版", "小学3年级上", "秋天", "秋天叶", "秋天 叶子", "1"}));
@@ -122,7 +124,8 @@ private slots:
         }
 
         // The next opening lists the upload under the id the server gave it.
-        TextbookDialog reopened(platform, app.dir());
+        const NoWorksheetTables tables;
+        TextbookDialog reopened(platform, app.dir(), tables.pinyin, tables.strokes);
         reopened.show();
         QTRY_COMPARE_WITH_TIMEOUT(reopened.allSharedView->topLevelItemCount(), 3, LoadTimeout);
         QCOMPARE(row(reopened.allSharedView, 2).mid(2), QStringList({"冬 & 雪=#1 100%", "冬雪秋天叶", "秋天 叶子", "3"}));
@@ -151,7 +154,8 @@ private slots:
         QVERIFY2(server.start(), qPrintable(server.output()));
         FakePlatform platform(clientSettings(server, programPassword));
         TempAppDir app;
-        TextbookDialog dialog(platform, app.dir());
+        const NoWorksheetTables tables;
+        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
         dialog.show();
         QTRY_COMPARE_WITH_TIMEOUT(dialog.allSharedView->topLevelItemCount(), 2, LoadTimeout);
 

@@ -54,9 +54,8 @@ struct Fixture
     {
         book = std::make_unique<ReviewBook>(logPath(), settings, CharacterInventory::load(dir), clock);
         state.reviewSchedule = book.get();
-        session = std::make_unique<DictationSession>(frontEnd, state, DictationTables{PolyphoneTable(), [] {
-                                                         return PinyinDictionary();
-                                                     }});
+        session = std::make_unique<DictationSession>(
+            frontEnd, state, DictationTables{PolyphoneTable(), SharedTable<PinyinDictionary>::ready({})});
         session->load(dir);
         frontEnd.runPending();
     }
@@ -165,7 +164,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        f.session->board().select(0, 3);
+        f.session->select(0, 3);
         f.session->dictate(0, 3);
         f.session->submit(true);
         QVERIFY(!f.book->history().state(6726).isNew());
@@ -176,7 +175,7 @@ private slots:
     {
         Fixture f;
         f.open();
-        f.session->board().select(0, 3);
+        f.session->select(0, 3);
         f.session->dictate(0, 3);
         f.session->submit(false);
         QCOMPARE(ReviewLog(f.logPath()).read(CharacterInventory::load(f.dir), f.clock.moment).records.last().time,

@@ -36,7 +36,7 @@ public:
         calls << QStringLiteral("after %1").arg(ms);
         pending.append({ms, std::move(step)});
     }
-    void showDictation(const DictationPlan &plan, bool polyphone, const WordPanel::Rows &shown) override
+    void showDictation(const QString &, const DictationPlan &plan, bool polyphone, const WordPanel::Rows &shown) override
     {
         calls << QStringLiteral("showDictation %1%2").arg(plan.count()).arg(polyphone ? " polyphone" : "");
         rows = shown;

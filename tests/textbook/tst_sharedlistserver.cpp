@@ -4,6 +4,7 @@
 #include "textbookdialog.h"
 #include "fakeplatform.h"
 #include "localstore.h"
+#include "noworksheettables.h"
 #include "reportview.h"
 #include "scriptedlistserver.h"
 #include "tempappdir.h"
@@ -44,7 +45,8 @@ private slots:
         FakePlatform platform(server.settings());
         TempAppDir app;
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n\r\n"));
-        TextbookDialog dialog(platform, app.dir());
+        const NoWorksheetTables tables;
+        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
         dialog.show();
 
         // The page of all sets is fetched once and read into the view.
@@ -114,7 +116,8 @@ private slots:
         FakePlatform platform(settings);
         TempAppDir app;
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"));
-        TextbookDialog dialog(platform, app.dir());
+        const NoWorksheetTables tables;
+        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
         dialog.show();
         QTest::qWait(1000);
         QCOMPARE(dialog.allSharedView->topLevelItemCount(), 0);

@@ -1,8 +1,10 @@
 #include "textbookdialog.h"
 #include "fakeplatform.h"
 #include "localstore.h"
+#include "pinyindictionary.h"
 #include "reportview.h"
 #include "scriptedlistserver.h"
+#include "strokedatafile.h"
 #include "tempappdir.h"
 #include "textbookchoices.h"
 #include "worksheetdialog.h"
@@ -37,7 +39,7 @@ struct Fixture
         server.holdList = true;
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"
                                                        "北京版|小学3年级下|第二课||春天\r\n\r\n"));
-        dialog = std::make_unique<TextbookDialog>(platform, app.dir());
+        dialog = std::make_unique<TextbookDialog>(platform, app.dir(), pinyin, strokes);
     }
     // Sends the held page and waits until its sets are listed.
     bool serveListPage()
@@ -66,6 +68,8 @@ struct Fixture
     ScriptedListServer server;
     TempAppDir app;
     FakePlatform platform;
+    const PinyinDictionary pinyin = PinyinDictionary::builtIn();
+    const StrokeDataFile strokes{QStringLiteral(QJ_DATA_DIR "/strokes.dat")};
     std::unique_ptr<TextbookDialog> dialog;
 };
 } // namespace

@@ -32,12 +32,13 @@ struct Fixture
         : dir(learner.path(), QStringLiteral(QJ_DATA_DIR))
     {
         platform.mutableSettings().sheetPaperSize = paper;
-        dialog = std::make_unique<WorksheetDialog>(platform, dir, std::move(source), offer);
+        dialog = std::make_unique<WorksheetDialog>(platform, dir, strokes, std::move(source), offer);
     }
     QString learnerFile(const QString &name) const { return dir.learnerFilePath(name); }
 
     QTemporaryDir learner;
     AppDir dir;
+    const StrokeDataFile strokes{QStringLiteral(QJ_DATA_DIR "/strokes.dat")};
     FakePlatform platform;
     std::unique_ptr<WorksheetDialog> dialog;
 };

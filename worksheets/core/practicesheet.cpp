@@ -49,7 +49,7 @@ PracticeRow row(const Character &c, double left, double top, int boxes)
 }
 } // namespace
 
-QList<Character> characters(const WorksheetSource &source, StrokeDataFile &data)
+QList<Character> characters(const WorksheetSource &source, const StrokeDataFile &data)
 {
     QList<Character> result;
     for (const WorksheetSource::Character &c : source.distinctCharacters())

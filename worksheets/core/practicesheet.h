@@ -30,7 +30,7 @@ struct Character
 };
 
 // The distinct characters of the source with their strokes from data.
-QList<Character> characters(const WorksheetSource &source, StrokeDataFile &data);
+QList<Character> characters(const WorksheetSource &source, const StrokeDataFile &data);
 
 int boxesPerRow(double bodyWidthMm);
 int rows(double bodyHeightMm);

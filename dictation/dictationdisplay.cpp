@@ -1,0 +1,183 @@
+#include "dictationdisplay.h"
+
+#include "changinglabel.h"
+#include "dictationlayout.h"
+#include "fontmap.h"
+#include "platform.h"
+#include "prompter.h"
+#include "settings.h"
+#include "speakorreport.h"
+#include "speechvoice.h"
+#include "strokeorderanimation.h"
+#include "wordrow.h"
+#include "writinggrid.h"
+#include "writingpad.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+using namespace DictationLayout;
+
+DictationDisplay::DictationDisplay(Platform &platform, const StrokeDataFile *strokes, QWidget *parent)
+    : QWidget(parent)
+    , m_platform(platform)
+    , m_voice(platform.createVoice())
+{
+    // Named for a screen reader; otherwise it would borrow the caption of the frame.
+    setAccessibleName(QStringLiteral("听写"));
+    createWordRows();
+    createTiles();
+    createStrokeWidgets(strokes);
+
+    revealTimer = new QTimer(this);
+    revealTimer->setObjectName(QStringLiteral("revealTimer"));
+    revealTimer->setSingleShot(true);
+    connect(revealTimer, &QTimer::timeout, this, &DictationDisplay::revealDue);
+    autoTimer = new QTimer(this);
+    autoTimer->setObjectName(QStringLiteral("autoTimer"));
+    connect(autoTimer, &QTimer::timeout, this, &DictationDisplay::skipToNext);
+}
+
+DictationDisplay::~DictationDisplay() = default;
+
+void DictationDisplay::createWordRows()
+{
+    const auto strip = [this](const QString &caption, const QString &name, int r) {
+        const double top = RowTop + r * (RowHeight + RowGap);
+        const WordRowStrip made = WordRowStrip::create(
+            caption, name,
+            {Twips::rect(RowLeft, top, RowWidth, RowHeight),
+             Twips::rect(ScrollRightLeft, top, ScrollButtonWidth, RowHeight),
+             Twips::rect(ScrollLeftLeft, top, ScrollButtonWidth, RowHeight)},
+            [] { return 3 * Twips::toPixels(BoxListWidth); }, this);
+        connect(made.row, &WordRow::labelClicked, this, [this, row = made.row](int i) { speakRowLabel(row, i); });
+        connect(made.row, &WordRow::labelDoubleClicked, this,
+                [this, row = made.row](int i) { searchRowLabel(row, i); });
+        return made;
+    };
+    wordsStrip = strip(QStringLiteral("词组"), QStringLiteral("words"), 0);
+    idiomsStrip = strip(QStringLiteral("成语"), QStringLiteral("idioms"), 1);
+    poemsStrip = strip(QStringLiteral("诗词"), QStringLiteral("poems"), 2);
+    m_rowOrigin = wordsStrip.row->origin();
+
+    rowsSearchHint = new QLabel(QStringLiteral("<-鼠标双击这些词组、成语、诗词，可以打开百度进行搜索。"), this);
+    rowsSearchHint->setObjectName(QStringLiteral("rowsSearchHint"));
+    rowsSearchHint->setGeometry(Twips::rect(RowLeft, HintUnderRowsTop, RowWidth, RowHeight));
+    QPalette red = rowsSearchHint->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    rowsSearchHint->setPalette(red);
+}
+
+void DictationDisplay::createTiles()
+{
+    tiles.append(createTile(0));
+
+    auto *pinyin = new ChangingLabel(QStringLiteral("拼音"), this);
+    pinyin->setObjectName(QStringLiteral("pinyinLabels(0)"));
+    pinyin->setFont(FontMap::font(QStringLiteral("黑体"), 54.75));
+    pinyin->setGeometry(Twips::rect(PinyinLeft, FramesTop + 0.05 * FramesHeight, 3 * TierListWidth, 0.9 * FramesHeight));
+    pinyinLabels.append(pinyin);
+
+    // The hints stand just above the row of several pinyin labels under the tile.
+    auto *hint = createHintLabel(0);
+    hint->setGeometry(Twips::rect(PinyinLeft, TileTop + 1.03 * TileSize - HintHeight, 0, HintHeight));
+    hintLabels.append(hint);
+}
+
+void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
+{
+    if (!strokes)
+        return;
+    const Settings &settings = m_platform.settings();
+    if (settings.showWritingPad) {
+        writingPad = new WritingPad(*strokes, this);
+        writingPad->setObjectName(QStringLiteral("writingPad"));
+        writingPad->setGeometry(Twips::rect(PadLeft, PadTop, PadWidth, PadHeight));
+        writingPad->hide();
+        connect(writingPad, &WritingPad::graded, this,
+                [this](const QString &, bool correct) { emit writingGraded(correct); });
+    }
+    if (settings.showStrokeOrder) {
+        strokeAnimation = new StrokeOrderAnimation(*strokes, this);
+        strokeAnimation->setObjectName(QStringLiteral("strokeAnimation"));
+        strokeAnimation->setGeometry(tiles[0]->geometry());
+        strokeAnimation->hide();
+    }
+}
+
+void DictationDisplay::followInTabOrder(QWidget *previous)
+{
+    if (!writingPad)
+        return;
+    for (QWidget *control : writingPad->findChildren<QWidget *>()) {
+        if (control->focusPolicy() & Qt::TabFocus) {
+            setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+}
+
+void DictationDisplay::after(int ms, std::function<void()> step)
+{
+    QTimer::singleShot(ms, this, std::move(step));
+}
+
+void DictationDisplay::hideTips()
+{
+    rowsSearchHint->hide();
+    emit tipsDismissed();
+}
+
+void DictationDisplay::speak(const QString &text)
+{
+    // The platform's voice is never null: one that cannot speak fails here.
+    speakOrReport(*m_voice, m_platform.prompter(), text);
+}
+
+void DictationDisplay::inform(const QString &message)
+{
+    m_platform.prompter().inform(message);
+}
+
+void DictationDisplay::setRevealTimer(int ms)
+{
+    if (ms > 0)
+        revealTimer->start(ms);
+    else
+        revealTimer->stop();
+}
+
+void DictationDisplay::setAutoTimer(int ms)
+{
+    if (ms > 0)
+        autoTimer->start(ms);
+    else
+        autoTimer->stop();
+}
+
+void DictationDisplay::skipToNext()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused)
+        return;
+    QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier));
+}
+
+void DictationDisplay::showReviewSitting(bool on)
+{
+    emit reviewSittingShown(on);
+}
+
+void DictationDisplay::showReviewCaption(const QString &caption)
+{
+    emit reviewCaptionChanged(caption);
+}
+
+bool DictationDisplay::keepOpenAfterFailedSave(const QString &fileName)
+{
+    return m_platform.prompter().ask(
+        QStringLiteral("无法保存“%1”，这次听写的改动还没有存下来。要留在本窗口，稍后再试一次吗？").arg(fileName));
+}

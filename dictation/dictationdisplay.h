@@ -1,0 +1,109 @@
+#pragma once
+
+#include "dictationfrontend.h"
+#include "wordrowstrip.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class CharacterTile;
+class Platform;
+class QLabel;
+class QTimer;
+class SpeechVoice;
+class StrokeDataFile;
+class StrokeOrderAnimation;
+class WordRow;
+class WritingPad;
+
+// What the learner hears and sees of the dictated item: the character tiles, the
+// pinyin labels with the hints of a polyphone, the rows of words, idioms and poem
+// lines holding it, the writing pad for it and the stroke order over it once
+// revealed, and the clocks of the reveal delay and of auto mode. It shows what the
+// dictation session decides, as its front end; what lies outside it (the tips, the
+// review captions, the mark to submit) it hands to the window by its signals.
+//
+// It covers the dictation frame, under the window's other controls, and places its
+// own where the window's design puts them (DictationLayout).
+class DictationDisplay : public QWidget, public DictationFrontEnd
+{
+    Q_OBJECT
+public:
+    // strokes: none leaves out the writing pad and the stroke order.
+    DictationDisplay(Platform &platform, const StrokeDataFile *strokes, QWidget *parent);
+    ~DictationDisplay() override;
+
+    // The Tab key reaches the writing pad after previous, as a reader meets the
+    // controls: the pad stands right of the window's option frames.
+    void followInTabOrder(QWidget *previous);
+
+signals:
+    // The reveal delay ran out.
+    void revealDue();
+    // The first item is dictated: the tips make room.
+    void tipsDismissed();
+    // 今日复习 started (on) or ended.
+    void reviewSittingShown(bool on);
+    void reviewCaptionChanged(const QString &caption);
+    // The pad graded what was written, for the mark to submit.
+    void writingGraded(bool correct);
+
+private:
+    void createWordRows();
+    void createTiles();
+    void createStrokeWidgets(const StrokeDataFile *strokes);
+
+    // The session's requests.
+    void after(int ms, std::function<void()> step) override;
+    void showDictation(const QString &entry, const DictationPlan &plan, bool polyphone,
+                       const WordPanel::Rows &rows) override;
+    void showTiles(const QStringList &texts) override;
+    void showRevealedRows(const WordPanel::Rows &rows, const QStringList &hints, bool entryHeadsWords) override;
+    void hideTips() override;
+    void speak(const QString &text) override;
+    void inform(const QString &message) override;
+    void setRevealTimer(int ms) override;
+    void setAutoTimer(int ms) override;
+    void skipToNext() override;
+    void showReviewSitting(bool on) override;
+    void showReviewCaption(const QString &caption) override;
+    bool keepOpenAfterFailedSave(const QString &fileName) override;
+
+    // An item's tiles and labels.
+    void removeExtraItemControls();
+    void placePinyinRow(bool single);
+    CharacterTile *createTile(int k);
+    QLabel *createPinyinLabel(int k);
+    QLabel *createHintLabel(int k);
+    void showStrokeWidgets(const QString &entry);
+
+    // The word rows.
+    std::array<WordRow *, WordPanel::RowCount> rows() const;
+    void fillWordRows(const WordPanel::Rows &texts);
+    void speakRowLabel(WordRow *row, int index);
+    void searchRowLabel(WordRow *row, int index);
+    void searchTile(int k);
+
+    Platform &m_platform;
+    std::unique_ptr<SpeechVoice> m_voice;
+    // The item dictated last, as the session gave it.
+    QString m_entry;
+    int m_rowOrigin = 0;
+
+    WordRowStrip wordsStrip;
+    WordRowStrip idiomsStrip;
+    WordRowStrip poemsStrip; // poem lines
+    QLabel *rowsSearchHint = nullptr;
+    QList<CharacterTile *> tiles; // tile k shows the k-th character from the right
+    QList<QLabel *> pinyinLabels;
+    QList<QLabel *> hintLabels; // polyphone hints
+    // Shown when the settings ask for them and the stroke data is there.
+    WritingPad *writingPad = nullptr;
+    StrokeOrderAnimation *strokeAnimation = nullptr; // over the revealed character
+    QTimer *revealTimer = nullptr;
+    QTimer *autoTimer = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdlib>
+
+// The child of parent named name, found the way a screen reader or a script finds
+// a control. A control that is not there stops the test at once, naming it, rather
+// than failing later on a null pointer.
+template <typename T>
+T *childNamed(const QObject &parent, const QString &name)
+{
+    T *found = parent.findChild<T *>(name);
+    if (!found)
+        qFatal("%s has no %s", qPrintable(parent.objectName().isEmpty() ? QString::fromLatin1(parent.metaObject()->className())
+                                                                        : parent.objectName()),
+               qPrintable(name));
+    return found;
+}
