@@ -7,6 +7,7 @@
 #include "incomingtext.h"
 #include "lookupurls.h"
 #include "platform.h"
+#include "programversion.h"
 #include "prompter.h"
 #include "twips.h"
 #include "windowframe.h"
@@ -47,7 +48,7 @@ IdiomChainWindow::~IdiomChainWindow() = default;
 
 void IdiomChainWindow::buildControls()
 {
-    setWindowTitle(QStringLiteral("青简10.0版-成语接龙"));
+    setWindowTitle(ProgramVersion::chineseTitle() + QStringLiteral("-成语接龙"));
     resize(Twips::size(14730, 10260));
     centreOnScreen(*this);
 
