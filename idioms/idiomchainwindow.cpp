@@ -13,7 +13,6 @@
 #include "windowframe.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,9 +143,9 @@ void IdiomChainWindow::marksChanged()
     m_model->marksChanged();
 }
 
-void IdiomChainWindow::handlePendingEvents()
+void IdiomChainWindow::continueLater()
 {
-    QCoreApplication::processEvents();
+    QTimer::singleShot(0, this, [this] { m_game.continueWork(); });
 }
 
 void IdiomChainWindow::inform(const QString &message)
