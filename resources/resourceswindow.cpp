@@ -36,6 +36,7 @@ ResourcesWindow::ResourcesWindow(Platform &platform, QWidget *parent)
                         this);
     buttonBar->setGeometry(Twips::rect(0, 0, WidthTwips, BarHeightTwips));
     buttonBar->setButtonHeight(Twips::toPixels(BarHeightTwips));
+    buttonBar->setObjectName(QStringLiteral("buttonBar"));
     connect(buttonBar, &ButtonBar::requested, this, &ResourcesWindow::navigate);
 
     const double bodyHeight = HeightTwips - BarHeightTwips;
@@ -50,6 +51,7 @@ ResourcesWindow::ResourcesWindow(Platform &platform, QWidget *parent)
     connect(storyTree, &QTreeWidget::itemActivated, this, &ResourcesWindow::onNodeClicked);
 
     storyPane = platform.createPane(this);
+    storyPane->setObjectName(QStringLiteral("storyPane"));
     storyPane->view()->setGeometry(
         Twips::rect(TreeWidthTwips, BarHeightTwips, WidthTwips - TreeWidthTwips, bodyHeight));
     storyPane->view()->show();
