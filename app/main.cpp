@@ -1,5 +1,6 @@
 #include "datalocations.h"
 #include "fontmap.h"
+#include "programversion.h"
 #include "qtplatform.h"
 #include "recordedvoice.h"
 #include "session.h"
@@ -31,7 +32,7 @@ int answerCommandLine(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("qingjian"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QJ_VERSION));
+    QCoreApplication::setApplicationVersion(ProgramVersion::number());
     if (argc > 1)
         return answerCommandLine(argc, argv);
 

@@ -2,6 +2,7 @@
 
 #include "datacredits.h"
 #include "fontmap.h"
+#include "programversion.h"
 #include "strokedatanotice.h"
 
 #include <QDialogButtonBox>
@@ -12,12 +13,12 @@
 AboutDialog::AboutDialog(const AppDir &dir, const StrokeDataFile *strokeData, QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("青简V10.0"));
+    setWindowTitle(ProgramVersion::latinTitle());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFont(FontMap::font(QStringLiteral("宋体"), 10.5));
 
-    auto *title = new QLabel(QStringLiteral("青简V10.0"), this);
+    auto *title = new QLabel(ProgramVersion::latinTitle(), this);
     title->setFont(FontMap::font(QStringLiteral("黑体"), 18));
     title->setAlignment(Qt::AlignCenter);
 

@@ -4,6 +4,7 @@
 #include "browserpane.h"
 #include "browserbar.h"
 #include "buttonbar.h"
+#include "captionedlistgrid.h"
 #include "characterinventory.h"
 #include "changinglabel.h"
 #include "characterlist.h"
@@ -12,6 +13,7 @@
 #include "frequencylists.h"
 #include "lexicon.h"
 #include "lookupurls.h"
+#include "programversion.h"
 #include "rowentries.h"
 #include "pinyindictionary.h"
 #include "platform.h"
@@ -65,7 +67,7 @@ FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, con
     , m_platform(platform)
     , m_pinyin(pinyin)
 {
-    WindowFrame{QStringLiteral("青简V10.0"), WindowWidth, WindowHeight, WindowFrame::Sizing::Fixed,
+    WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Fixed,
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
         .applyTo(*this);
     buildControls();
@@ -75,7 +77,7 @@ FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, con
     m_wordsText = appDir.readTextFile(Lexicon::WordsFile);
     const QList<QStringList> lists = FrequencyLists::fromText(appDir.readTextFile(CharacterInventory::FileName));
     for (int t = 0; t < ListCount; ++t)
-        tierLists[t]->setCharacters(lists.value(t));
+        tierGrid->list(t)->setCharacters(lists.value(t));
     m_idiomsText = appDir.readTextFile(Lexicon::IdiomsFile);
     m_poemsText = appDir.readTextFile(Lexicon::PoemsFile);
     dictionaryPane->navigate(m_platform.settings().startPage);
@@ -121,27 +123,23 @@ void FrequencyBrowser::buildControls()
     pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), 68.25));
     pinyinLabel->setGeometry(Twips::rect(Margin, PinyinTop, PaneLeft - 2 * Margin, PinyinHeight));
 
-    for (int t = 0; t < ListCount; ++t) {
-        const int row = t < UpperRowLists ? 0 : 1;
-        const int column = t < UpperRowLists ? t : t - UpperRowLists;
-        const int left = Margin + column * ListPitch;
-        const int top = BoardTop + row * BoardRowPitch;
-        tierCaptions[t] = new QLabel(CharacterInventory::tierCaption(t), frequencyFrame);
-        tierCaptions[t]->setFont(FontMap::font(QStringLiteral("宋体"), 10.5));
-        tierCaptions[t]->setGeometry(Twips::rect(left, top, ListWidth + 25, CaptionHeight));
-
-        tierLists[t] = new CharacterList(frequencyFrame);
-        tierLists[t]->setObjectName(QStringLiteral("tierLists(%1)").arg(t));
-        tierLists[t]->setFont(FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75));
-        tierLists[t]->setGeometry(Twips::rect(left, top + CaptionHeight, ListWidth, ListHeight));
-        tierLists[t]->setAccessibleName(CharacterInventory::tierCaption(t));
-        tierCaptions[t]->setBuddy(tierLists[t]);
-        connect(tierLists[t], &CharacterList::picked, this, [this, t] { selectCharacter(t); });
-        connect(tierLists[t], &CharacterList::pickedTwice, this, [this, t] {
-            m_platform.desktop().openExternal(
-                LookupUrls::searchDesktop(m_platform.settings(), tierLists[t]->selectedCharacter()));
-        });
-    }
+    QStringList captions;
+    for (int t = 0; t < ListCount; ++t)
+        captions.append(CharacterInventory::tierCaption(t));
+    const CaptionedListGrid::Layout layout{
+        [](int t) {
+            const int row = t < UpperRowLists ? 0 : 1;
+            const int column = t < UpperRowLists ? t : t - UpperRowLists;
+            return QPoint(Margin + column * ListPitch, BoardTop + row * BoardRowPitch);
+        },
+        ListWidth + 25, CaptionHeight, ListWidth, ListHeight, FontMap::font(QStringLiteral("宋体"), 10.5),
+        FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75), QStringLiteral("tierLists")};
+    tierGrid = new CaptionedListGrid(captions, layout, frequencyFrame);
+    connect(tierGrid, &CaptionedListGrid::picked, this, [this](int t) { selectCharacter(t); });
+    connect(tierGrid, &CaptionedListGrid::pickedTwice, this, [this](int t) {
+        m_platform.desktop().openExternal(
+            LookupUrls::searchDesktop(m_platform.settings(), tierGrid->list(t)->selectedCharacter()));
+    });
 
     dictionaryPane = m_platform.createPane(frequencyFrame);
     dictionaryPane->view()->setGeometry(Twips::rect(PaneLeft, DisplayTop, FrameWidth - PaneLeft - 120,
@@ -158,7 +156,7 @@ WordRowStrip FrequencyBrowser::buildRow(Row row, const QString &caption, const Q
          Twips::rect(RowLeft - ScrollButtonWidth - 30, top, ScrollButtonWidth, RowHeight),
          Twips::rect(FrameWidth - RowLeft + 30, top, ScrollButtonWidth, RowHeight)},
         // Three list widths at a time, as far as the learner likes in either direction.
-        [this] { return 3 * tierLists[ListCount - 1]->width(); }, frequencyFrame);
+        [this] { return 3 * tierGrid->list(ListCount - 1)->width(); }, frequencyFrame);
     m_rows[row] = strip.row;
     connect(strip.row, &WordRow::labelClicked, this, [this, row](int i) { lookUpLabel(row, i); });
     connect(strip.row, &WordRow::labelDoubleClicked, this, [this, labels = strip.row](int i) {
@@ -169,7 +167,7 @@ WordRowStrip FrequencyBrowser::buildRow(Row row, const QString &caption, const Q
 
 void FrequencyBrowser::selectCharacter(int list)
 {
-    const QString c = tierLists[list]->selectedCharacter();
+    const QString c = tierGrid->list(list)->selectedCharacter();
     for (CharacterTile *tile : tiles)
         tile->setText(c);
     pinyinLabel->setText(m_pinyin.pinyinOf(c));

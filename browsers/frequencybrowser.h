@@ -12,7 +12,7 @@
 class AppDir;
 class BrowserPane;
 class ButtonBar;
-class CharacterList;
+class CaptionedListGrid;
 class CharacterTile;
 class PinyinDictionary;
 class Platform;
@@ -66,7 +66,6 @@ private:
     std::array<WordRow *, RowCount> m_rows{};
     QLabel *pinyinLabel = nullptr;
     std::array<CharacterTile *, 3> tiles{};
-    std::array<QLabel *, ListCount> tierCaptions{};
-    std::array<CharacterList *, ListCount> tierLists{};
+    CaptionedListGrid *tierGrid = nullptr;
     BrowserPane *dictionaryPane = nullptr;
 };

@@ -3,12 +3,14 @@
 #include "appdir.h"
 #include "browserbar.h"
 #include "buttonbar.h"
+#include "captionedlistgrid.h"
 #include "changinglabel.h"
 #include "characterlist.h"
 #include "desktop.h"
 #include "fontmap.h"
 #include "lexicon.h"
 #include "lookupurls.h"
+#include "programversion.h"
 #include "rowentries.h"
 #include "pinyindictionary.h"
 #include "platform.h"
@@ -59,7 +61,7 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const Pin
     , m_pinyin(pinyin)
     , m_strokes(strokes)
 {
-    WindowFrame{QStringLiteral("青简V10.0"), WindowWidth, WindowHeight, WindowFrame::Sizing::Fixed,
+    WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Fixed,
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
         .applyTo(*this);
     buildControls();
@@ -67,7 +69,7 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const Pin
     m_voice = m_platform.createVoice();
     const QStringList lists = StrokeLists::builtIn();
     for (int k = 0; k < ListCount; ++k)
-        strokeLists[k]->setCharacters(charactersOf(lists.value(k)));
+        strokeGrid->list(k)->setCharacters(charactersOf(lists.value(k)));
     m_wordsText = appDir.readTextFile(Lexicon::WordsFile);
 }
 
@@ -121,27 +123,21 @@ void StrokeBrowser::buildControls()
     connect(wordsRow, &WordRow::labelClicked, this, [this](int i) { speak(wordsRow->text(i)); });
     connect(wordsRow, &WordRow::labelDoubleClicked, this, [this](int i) { search(wordsRow->text(i)); });
 
-    for (int k = 0; k < ListCount; ++k) {
-        const StrokeBoard::Cell cell = StrokeBoard::cellOf(k);
-        const int left = Margin + cell.column * ListPitch;
-        const int top = BoardTop + cell.row * BoardRowPitch;
-        strokeCaptions[k] = new QLabel(StrokeLists::caption(k), strokeFrame);
-        strokeCaptions[k]->setFont(FontMap::font(QStringLiteral("宋体"), 12));
-        strokeCaptions[k]->setGeometry(Twips::rect(left, top, ListWidth, CaptionHeight));
-
-        strokeLists[k] = new CharacterList(strokeFrame);
-        strokeLists[k]->setObjectName(QStringLiteral("strokeLists(%1)").arg(k));
-        strokeLists[k]->setFont(FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75));
-        strokeLists[k]->setGeometry(Twips::rect(left, top + CaptionHeight, ListWidth, ListHeight));
-        strokeLists[k]->setAccessibleName(StrokeLists::caption(k));
-        strokeCaptions[k]->setBuddy(strokeLists[k]);
-        connect(strokeLists[k], &CharacterList::picked, this, [this, k](int row) {
-            showCharacter(strokeLists[k]->item(row)->text());
-        });
-        connect(strokeLists[k], &CharacterList::pickedTwice, this, [this, k](int row) {
-            search(strokeLists[k]->item(row)->text());
-        });
-    }
+    QStringList captions;
+    for (int k = 0; k < ListCount; ++k)
+        captions.append(StrokeLists::caption(k));
+    const CaptionedListGrid::Layout layout{
+        [](int k) {
+            const StrokeBoard::Cell cell = StrokeBoard::cellOf(k);
+            return QPoint(Margin + cell.column * ListPitch, BoardTop + cell.row * BoardRowPitch);
+        },
+        ListWidth, CaptionHeight, ListWidth, ListHeight, FontMap::font(QStringLiteral("宋体"), 12),
+        FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75), QStringLiteral("strokeLists")};
+    strokeGrid = new CaptionedListGrid(captions, layout, strokeFrame);
+    connect(strokeGrid, &CaptionedListGrid::picked, this,
+            [this](int k, int row) { showCharacter(strokeGrid->list(k)->item(row)->text()); });
+    connect(strokeGrid, &CaptionedListGrid::pickedTwice, this,
+            [this](int k, int row) { search(strokeGrid->list(k)->item(row)->text()); });
 }
 
 void StrokeBrowser::showCharacter(const QString &character)

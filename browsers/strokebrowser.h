@@ -10,7 +10,7 @@
 
 class AppDir;
 class ButtonBar;
-class CharacterList;
+class CaptionedListGrid;
 class PinyinDictionary;
 class Platform;
 class QGroupBox;
@@ -53,8 +53,7 @@ private:
 
     ButtonBar *buttonBar = nullptr;
     QGroupBox *strokeFrame = nullptr;
-    std::array<CharacterList *, ListCount> strokeLists{};
-    std::array<QLabel *, ListCount> strokeCaptions{};
+    CaptionedListGrid *strokeGrid = nullptr;
     std::array<QLabel *, TypefaceCount> typefaceLabels{};
     QLabel *pinyinLabel = nullptr;
     WordRow *wordsRow = nullptr;

@@ -28,33 +28,45 @@ function(qj_add_bench)
   target_compile_definitions(${B_NAME} PRIVATE QJ_DATA_DIR="${QJ_SOURCE_DATA_DIR}")
 endfunction()
 
-# qj_add_subsystem(NAME dictation CORE_LIBS ... GUI_LIBS ...)
+# qj_add_subsystem(NAME dictation CORE_LIBS ... GUI_LIBS ... [HEADLESS])
 # A subsystem folder holds its rules in core/ (plain classes, Qt Core only, tested
 # without widgets) and its windows at the top of the folder. Two targets result:
 # NAME_core and NAME. New files are picked up without editing this list. A core
 # source that includes a widget, web engine, speech or sound header stops the build: the
-# rules must stay testable without any of them.
+# rules must stay testable without any of them. A main.cpp at the top of the folder is
+# its program's entry point and belongs to no library. HEADLESS: the top of the folder
+# is no window code either (a server) and links no Qt Widgets.
 function(qj_add_subsystem)
-  cmake_parse_arguments(S "" "NAME" "CORE_LIBS;GUI_LIBS" ${ARGN})
-  file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/core/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/core/*.h)
-  file(GLOB gui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  file(GLOB qrc_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  qj_forbid_gui_includes(${core_sources})
-  if(core_sources)
-    add_library(${S_NAME}_core STATIC ${core_sources})
-    target_include_directories(${S_NAME}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/core)
-    target_link_libraries(${S_NAME}_core PUBLIC Qt6::Core ${S_CORE_LIBS})
-  else()
-    add_library(${S_NAME}_core INTERFACE)
-    target_link_libraries(${S_NAME}_core INTERFACE Qt6::Core ${S_CORE_LIBS})
+  cmake_parse_arguments(S "HEADLESS" "NAME" "CORE_LIBS;GUI_LIBS" ${ARGN})
+  qj_add_folder_library(NAME ${S_NAME}_core FOLDER core RULES LIBS Qt6::Core ${S_CORE_LIBS})
+  set(top_libs ${S_NAME}_core ${S_GUI_LIBS})
+  if(NOT S_HEADLESS)
+    list(APPEND top_libs Qt6::Widgets)
   endif()
-  if(gui_sources)
-    add_library(${S_NAME} STATIC ${gui_sources} ${qrc_files})
-    target_include_directories(${S_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${S_NAME} PUBLIC ${S_NAME}_core Qt6::Widgets ${S_GUI_LIBS})
+  qj_add_folder_library(NAME ${S_NAME} FOLDER . LIBS ${top_libs})
+endfunction()
+
+# qj_add_folder_library(NAME target FOLDER dir [RULES] LIBS ...)
+# One static library of the sources in dir (relative to the calling folder; main.cpp
+# left out), or an interface library passing LIBS on when the folder has none. RULES
+# holds its sources to the rules libraries' includes (qj_forbid_gui_includes).
+function(qj_add_folder_library)
+  cmake_parse_arguments(L "RULES" "NAME;FOLDER" "LIBS" ${ARGN})
+  cmake_path(ABSOLUTE_PATH L_FOLDER BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE folder)
+  string(REGEX REPLACE "/$" "" folder ${folder})
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  file(GLOB qrc_files CONFIGURE_DEPENDS ${folder}/*.qrc)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(L_RULES)
+    qj_forbid_gui_includes(${sources})
+  endif()
+  if(sources)
+    add_library(${L_NAME} STATIC ${sources} ${qrc_files})
+    target_include_directories(${L_NAME} PUBLIC ${folder})
+    target_link_libraries(${L_NAME} PUBLIC ${L_LIBS})
   else()
-    add_library(${S_NAME} INTERFACE)
-    target_link_libraries(${S_NAME} INTERFACE ${S_NAME}_core Qt6::Widgets ${S_GUI_LIBS})
+    add_library(${L_NAME} INTERFACE)
+    target_link_libraries(${L_NAME} INTERFACE ${L_LIBS})
   endif()
 endfunction()
 

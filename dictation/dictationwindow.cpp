@@ -7,6 +7,7 @@
 #include "dictationdisplay.h"
 #include "dictationlayout.h"
 #include "platform.h"
+#include "programversion.h"
 #include "settings.h"
 #include "tierlistview.h"
 #include "windowframe.h"
@@ -71,7 +72,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     , m_platform(platform)
     , m_dir(dir)
 {
-    WindowFrame{QStringLiteral("青简10.0版"), WindowWidth, WindowHeight}.applyTo(*this);
+    WindowFrame{ProgramVersion::chineseTitle(), WindowWidth, WindowHeight}.applyTo(*this);
 
     createBar();
     dictationFrame = named(new QGroupBox(QStringLiteral("听写汉字【在数字上用鼠标单击开始听写，鼠标双击或向左键显示汉字】"),

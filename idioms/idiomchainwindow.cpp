@@ -7,12 +7,12 @@
 #include "incomingtext.h"
 #include "lookupurls.h"
 #include "platform.h"
+#include "programversion.h"
 #include "prompter.h"
 #include "twips.h"
 #include "windowframe.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +47,7 @@ IdiomChainWindow::~IdiomChainWindow() = default;
 
 void IdiomChainWindow::buildControls()
 {
-    setWindowTitle(QStringLiteral("青简10.0版-成语接龙"));
+    setWindowTitle(ProgramVersion::chineseTitle() + QStringLiteral("-成语接龙"));
     resize(Twips::size(14730, 10260));
     centreOnScreen(*this);
 
@@ -143,9 +143,9 @@ void IdiomChainWindow::marksChanged()
     m_model->marksChanged();
 }
 
-void IdiomChainWindow::handlePendingEvents()
+void IdiomChainWindow::continueLater()
 {
-    QCoreApplication::processEvents();
+    QTimer::singleShot(0, this, [this] { m_game.continueWork(); });
 }
 
 void IdiomChainWindow::inform(const QString &message)

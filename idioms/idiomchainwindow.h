@@ -21,10 +21,6 @@ class QTimer;
 // 成语接龙: the idiom list on the left with its search box, the chain page and the
 // online dictionary entry on the right, the homophone search's progress below.
 // The pinyin dictionary and its homophones are the program's, built once per run.
-//
-// A step lets pending events run, so the window must
-// not be deleted from a handler of its own events while a step may be running:
-// delete it with deleteLater().
 class IdiomChainWindow : public QWidget, private ChainFrontEnd
 {
     Q_OBJECT
@@ -38,7 +34,7 @@ private:
     void writeChainPage(const QString &markup) override;
     void showStatus(const QString &text) override;
     void marksChanged() override;
-    void handlePendingEvents() override;
+    void continueLater() override;
     void inform(const QString &message) override;
 
     void buildControls();

@@ -3,6 +3,7 @@
 #include "browserpane.h"
 #include "buttonbar.h"
 #include "platform.h"
+#include "programversion.h"
 #include "resourcetree.h"
 #include "storyicons.h"
 #include "twips.h"
@@ -23,7 +24,7 @@ ResourcesWindow::ResourcesWindow(Platform &platform, QWidget *parent)
     : QWidget(parent)
     , m_site(platform.settings().resourcesSite)
 {
-    WindowFrame{QStringLiteral("青简10.0版--资源"), WidthTwips, HeightTwips, WindowFrame::Sizing::Resizable}.applyTo(*this);
+    WindowFrame{ProgramVersion::chineseTitle() + QStringLiteral("--资源"), WidthTwips, HeightTwips, WindowFrame::Sizing::Resizable}.applyTo(*this);
 
     buttonBar = new ButtonBar({{QStringLiteral("笔画分类"), Destination::StrokeBrowser},
                          {QStringLiteral("词频分类"), Destination::FrequencyBrowser},
@@ -35,6 +36,7 @@ ResourcesWindow::ResourcesWindow(Platform &platform, QWidget *parent)
                         this);
     buttonBar->setGeometry(Twips::rect(0, 0, WidthTwips, BarHeightTwips));
     buttonBar->setButtonHeight(Twips::toPixels(BarHeightTwips));
+    buttonBar->setObjectName(QStringLiteral("buttonBar"));
     connect(buttonBar, &ButtonBar::requested, this, &ResourcesWindow::navigate);
 
     const double bodyHeight = HeightTwips - BarHeightTwips;
@@ -49,6 +51,7 @@ ResourcesWindow::ResourcesWindow(Platform &platform, QWidget *parent)
     connect(storyTree, &QTreeWidget::itemActivated, this, &ResourcesWindow::onNodeClicked);
 
     storyPane = platform.createPane(this);
+    storyPane->setObjectName(QStringLiteral("storyPane"));
     storyPane->view()->setGeometry(
         Twips::rect(TreeWidthTwips, BarHeightTwips, WidthTwips - TreeWidthTwips, bodyHeight));
     storyPane->view()->show();

@@ -26,10 +26,6 @@ public:
     static constexpr int KeyRole = Qt::UserRole;
     static constexpr int TagRole = Qt::UserRole + 1;
 
-    ButtonBar *buttonBar;
-    QTreeWidget *storyTree;
-    BrowserPane *storyPane;
-
 signals:
     void navigate(Destination destination);
 
@@ -39,4 +35,8 @@ private:
     void showTree(const ResourceTree &tree);
 
     QString m_site;
+
+    ButtonBar *buttonBar = nullptr;
+    QTreeWidget *storyTree = nullptr;
+    BrowserPane *storyPane = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "progresswindow.h"
 
+#include "objectnames.h"
 #include "progresscharts.h"
 #include "progresswording.h"
 
@@ -44,6 +45,15 @@ ProgressWindow::ProgressWindow(const ProgressData &data, QWidget *parent)
     , m_dueChart(ProgressCharts::dueChart(data.dueAhead, data.today, m_page))
 {
     setWindowTitle(Title);
+    setObjectNames({
+        {m_estimateLabel, "estimateLabel"},
+        {m_estimateNote, "estimateNote"},
+        {m_capNote, "capNote"},
+        {m_tierChart, "tierChart"},
+        {m_reviewsChart, "reviewsChart"},
+        {m_dueChart, "dueChart"},
+        {m_scrollArea, "scrollArea"},
+    });
     QFont big = m_estimateLabel->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);

@@ -26,13 +26,6 @@ public:
     // The size the window takes on a screen whose work area is workArea.
     static QSize sizeFor(QSize workArea);
 
-    QLabel *estimateLabel() const { return m_estimateLabel; }
-    QLabel *estimateNote() const { return m_estimateNote; }
-    QLabel *capNote() const { return m_capNote; }
-    QChartView *tierChart() const { return m_tierChart; }
-    QChartView *reviewsChart() const { return m_reviewsChart; }
-    QChartView *dueChart() const { return m_dueChart; }
-    QScrollArea *scrollArea() const { return m_scrollArea; }
 
 private:
     QScrollArea *m_scrollArea;

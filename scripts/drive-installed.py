@@ -13,7 +13,11 @@ import time
 
 from Xlib import X, display, protocol
 
-TITLE = "青简10.0版"
+# The dictation window's title carries the installed program's version
+# ("qingjian 10.0" from --version gives "青简10.0版").
+VERSION = subprocess.run(["qingjian", "--version"], check=True, capture_output=True,
+                         text=True).stdout.split()[-1]
+TITLE = f"青简{VERSION}版"
 # Window-relative points of the controls, fixed by the window's layout.
 FIRST_NUMBER = (22, 319)
 SUBMIT_BUTTON = (236, 193)

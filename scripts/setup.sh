@@ -9,7 +9,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data espeak-ng
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-droid-fallback
   xvfb xauth imagemagick
-  clang libfuzzer-14-dev
+  clang clang-format libfuzzer-14-dev
   dpkg-dev librsvg2-bin desktop-file-utils appstream xdotool python3-xlib
   libboost-dev libqt6sql6-sqlite libqt6sql6-psql postgresql python3
   poppler-utils python3-jieba

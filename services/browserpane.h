@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <utility>
 
 class QWidget;
 
@@ -17,9 +14,6 @@ class BrowserPane : public QObject
 {
     Q_OBJECT
 public:
-    // Request headers by name and value, in the order they are sent.
-    using Headers = QList<std::pair<QByteArray, QByteArray>>;
-
     using QObject::QObject;
     ~BrowserPane() override = default;
 
@@ -29,8 +23,6 @@ public:
     // An absolute web URL or an absolute local file path. A new call supersedes a
     // load still running.
     virtual void navigate(const QString &target) = 0;
-    // The same with headers added to the request, such as credentials.
-    virtual void navigate(const QString &target, const Headers &headers) = 0;
     // No dialogs of the page's own (alerts, prompts, script errors).
     virtual void setSilent(bool silent) = 0;
     // Reloads the page shown; no completion notice is expected.

@@ -1,11 +1,11 @@
 #include "settings.h"
 
 #include "appdir.h"
+#include "atomicfile.h"
 #include "passwordhash.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
@@ -72,11 +72,7 @@ bool Settings::startOwnFile(const AppDir &dir)
     text.prepend(QStringLiteral("; The settings of this user. A line taken in (without its ';') overrides the\n"
                                 "; installed default in %1.\n")
                      .arg(dir.shippedFilePath(FileName)));
-    QSaveFile file(ownPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    return writeFileAtomically(ownPath, text.toUtf8());
 }
 
 bool Settings::adminPasswordMatches(const QString &typed) const

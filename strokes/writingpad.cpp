@@ -19,6 +19,11 @@ WritingPad::WritingPad(const StrokeDataFile &data, QWidget *parent)
     , m_clearButton(new QPushButton(QStringLiteral("清除"), this))
     , m_resultLabel(new ChangingLabel(QStringLiteral("检查结果"), this))
 {
+    m_canvas->setObjectName(QStringLiteral("canvas"));
+    m_checkButton->setObjectName(QStringLiteral("checkButton"));
+    m_undoButton->setObjectName(QStringLiteral("undoButton"));
+    m_clearButton->setObjectName(QStringLiteral("clearButton"));
+    m_resultLabel->setObjectName(QStringLiteral("resultLabel"));
     m_resultLabel->setAlignment(Qt::AlignCenter);
     m_resultLabel->setWordWrap(true);
 

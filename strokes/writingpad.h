@@ -22,11 +22,9 @@ public:
     bool setCharacter(const QString &character);
     bool hasData() const;
 
+    // For a window that checks the writing itself when the learner moves on.
     WritingCanvas *canvas() const { return m_canvas; }
     QPushButton *checkButton() const { return m_checkButton; }
-    QPushButton *undoButton() const { return m_undoButton; }
-    QPushButton *clearButton() const { return m_clearButton; }
-    QLabel *resultLabel() const { return m_resultLabel; }
 
 signals:
     // After each check, for the record; the caller may still let the learner

@@ -3,6 +3,7 @@
 #include "lexicon.h"
 #include "listfilters.h"
 #include "localstore.h"
+#include "objectnames.h"
 #include "pinyindictionary.h"
 #include "platform.h"
 #include "prompter.h"
@@ -77,7 +78,7 @@ QString TextbookDialog::characters() const
 
 bool TextbookDialog::contentEdited() const
 {
-    return sharedList->edited();
+    return m_sharedList->edited();
 }
 
 QString TextbookDialog::words() const
@@ -129,7 +130,34 @@ void TextbookDialog::buildControls()
     charactersLabel->setBuddy(charactersEdit);
     wordsLabel->setBuddy(wordsEdit);
 
-    sharedList = new SharedListClient(m_platform.settings(), this);
+    setObjectNames({
+        {sharedHeading, "sharedHeading"},
+        {sharedProgress, "sharedProgress"},
+        {sharedViews, "sharedViews"},
+        {allSharedView, "allSharedView"},
+        {editionSharedView, "editionSharedView"},
+        {gradeSharedView, "gradeSharedView"},
+        {localHeading, "localHeading"},
+        {localView, "localView"},
+        {deleteLocalButton, "deleteLocalButton"},
+        {editionLabel, "editionLabel"},
+        {editionCombo, "editionCombo"},
+        {gradeLabel, "gradeLabel"},
+        {gradeCombo, "gradeCombo"},
+        {lessonLabel, "lessonLabel"},
+        {lessonEdit, "lessonEdit"},
+        {saveButton, "saveButton"},
+        {saveNote, "saveNote"},
+        {charactersLabel, "charactersLabel"},
+        {charactersEdit, "charactersEdit"},
+        {wordsLabel, "wordsLabel"},
+        {wordsEdit, "wordsEdit"},
+        {okNote, "okNote"},
+        {sheetButton, "sheetButton"},
+        {okButton, "okButton"},
+    });
+
+    m_sharedList = new SharedListClient(m_platform.settings(), this);
 }
 
 void TextbookDialog::layOut()
@@ -185,15 +213,15 @@ void TextbookDialog::wire()
     for (ReportView *view : {allSharedView, localView, editionSharedView, gradeSharedView})
         connect(view, &ReportView::rowChosen, this, &TextbookDialog::loadIntoEditor);
     for (QPlainTextEdit *edit : {charactersEdit, wordsEdit})
-        connect(edit, &QPlainTextEdit::textChanged, sharedList, &SharedListClient::markEdited);
+        connect(edit, &QPlainTextEdit::textChanged, m_sharedList, &SharedListClient::markEdited);
     connect(saveButton, &QPushButton::clicked, this, &TextbookDialog::onSaveClicked);
     connect(deleteLocalButton, &QPushButton::clicked, this, &TextbookDialog::onDeleteLocalClicked);
     connect(sheetButton, &QPushButton::clicked, this, &TextbookDialog::onSheetClicked);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     sharedHeading->installEventFilter(this);
 
-    connect(sharedList, &SharedListClient::setsArrived, this, &TextbookDialog::onSharedSetsArrived);
-    connect(sharedList, &SharedListClient::progressChanged, this, &TextbookDialog::onSharedListProgress);
+    connect(m_sharedList, &SharedListClient::setsArrived, this, &TextbookDialog::onSharedSetsArrived);
+    connect(m_sharedList, &SharedListClient::progressChanged, this, &TextbookDialog::onSharedListProgress);
 }
 
 bool TextbookDialog::eventFilter(QObject *watched, QEvent *event)
@@ -213,7 +241,7 @@ void TextbookDialog::load()
     gradeCombo->setEditText(TextbookChoices::GradePrompt);
     localView->replaceRows(LocalStore::read(m_dir));
     // Without a server nothing will load: the dialog works with the local sets alone.
-    if (!sharedList->open())
+    if (!m_sharedList->open())
         sharedProgress->hide();
 }
 
@@ -242,7 +270,7 @@ void TextbookDialog::loadIntoEditor(const TextbookList &row)
     editionCombo->setEditText(content.edition);
     gradeCombo->setEditText(content.grade);
     lessonEdit->setText(content.lesson);
-    sharedList->markLoaded();
+    m_sharedList->markLoaded();
 }
 
 EditorContent TextbookDialog::editorContent() const
@@ -263,7 +291,7 @@ void TextbookDialog::onSaveClicked()
         view->append(set);
     writeLocalStore();
 
-    if (sharedList->share(set))
+    if (m_sharedList->share(set))
         allSharedView->append(set);
     else
         m_platform.prompter().inform(QStringLiteral("已经存在的内容！不保存到网上数据库！"));
@@ -290,7 +318,7 @@ void TextbookDialog::onSharedHeadingDoubleClicked()
         return;
     const std::optional<QString> answer =
         m_platform.prompter().inputBox(QStringLiteral("密码"), QStringLiteral("青简"), true);
-    if (answer && sharedList->remove(row->id, *answer))
+    if (answer && m_sharedList->remove(row->id, *answer))
         allSharedView->removeSelected();
 }
 

@@ -26,7 +26,7 @@ class StrokeDataFile;
 // "打印练习纸" makes a worksheet of the lesson in the editor, with the program's
 // pinyin dictionary and stroke data.
 //
-// The server is reached only through sharedList over the two hidden panes.
+// The server is reached only through the shared-list client.
 class TextbookDialog : public QDialog
 {
     Q_OBJECT
@@ -38,32 +38,6 @@ public:
     QString characters() const;
     QString words() const;
     bool contentEdited() const;
-
-    QLabel *sharedHeading;
-    QProgressBar *sharedProgress;
-    QStackedWidget *sharedViews;
-    ReportView *allSharedView;
-    ReportView *editionSharedView;
-    ReportView *gradeSharedView;
-    QLabel *localHeading;
-    ReportView *localView;
-    QPushButton *deleteLocalButton;
-    QLabel *editionLabel;
-    QComboBox *editionCombo;
-    QLabel *gradeLabel;
-    QComboBox *gradeCombo;
-    QLabel *lessonLabel;
-    QLineEdit *lessonEdit;
-    QPushButton *saveButton;
-    QLabel *saveNote;
-    QLabel *charactersLabel;
-    QPlainTextEdit *charactersEdit;
-    QLabel *wordsLabel;
-    QPlainTextEdit *wordsEdit;
-    QLabel *okNote;
-    QPushButton *sheetButton;
-    QPushButton *okButton;
-    SharedListClient *sharedList;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,4 +66,31 @@ private:
     const AppDir m_dir;
     const PinyinDictionary &m_pinyin;
     const StrokeDataFile &m_strokes;
+
+    // Controls, named after their variables (objectName).
+    QLabel *sharedHeading = nullptr;
+    QProgressBar *sharedProgress = nullptr;
+    QStackedWidget *sharedViews = nullptr;
+    ReportView *allSharedView = nullptr;
+    ReportView *editionSharedView = nullptr;
+    ReportView *gradeSharedView = nullptr;
+    QLabel *localHeading = nullptr;
+    ReportView *localView = nullptr;
+    QPushButton *deleteLocalButton = nullptr;
+    QLabel *editionLabel = nullptr;
+    QComboBox *editionCombo = nullptr;
+    QLabel *gradeLabel = nullptr;
+    QComboBox *gradeCombo = nullptr;
+    QLabel *lessonLabel = nullptr;
+    QLineEdit *lessonEdit = nullptr;
+    QPushButton *saveButton = nullptr;
+    QLabel *saveNote = nullptr;
+    QLabel *charactersLabel = nullptr;
+    QPlainTextEdit *charactersEdit = nullptr;
+    QLabel *wordsLabel = nullptr;
+    QPlainTextEdit *wordsEdit = nullptr;
+    QLabel *okNote = nullptr;
+    QPushButton *sheetButton = nullptr;
+    QPushButton *okButton = nullptr;
+    SharedListClient *m_sharedList = nullptr;
 };

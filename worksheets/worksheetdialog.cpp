@@ -4,6 +4,7 @@
 #include "changinglabel.h"
 #include "desktop.h"
 #include "dictationsheet.h"
+#include "objectnames.h"
 #include "platform.h"
 #include "practicesheet.h"
 #include "prompter.h"
@@ -60,6 +61,18 @@ void WorksheetDialog::buildControls(Offer offer)
     savedLabel = new ChangingLabel(QStringLiteral("练习纸保存的位置"), this);
     savedLabel->setWordWrap(true);
     savedLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setObjectNames({
+        {sourceLabel, "sourceLabel"},
+        {dictationKindButton, "dictationKindButton"},
+        {practiceKindButton, "practiceKindButton"},
+        {webPageKindButton, "webPageKindButton"},
+        {paperLabel, "paperLabel"},
+        {openButton, "openButton"},
+        {saveAsButton, "saveAsButton"},
+        {printButton, "printButton"},
+        {closeButton, "closeButton"},
+        {savedLabel, "savedLabel"},
+    });
     const bool anything = !m_source.entries.isEmpty();
     for (QPushButton *button : {openButton, saveAsButton, printButton})
         button->setEnabled(anything);

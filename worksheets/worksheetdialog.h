@@ -41,17 +41,6 @@ public:
     // test replaces. Empty when the learner cancelled.
     std::function<QString(const QString &suggestedPath)> askSavePath;
 
-    QLabel *sourceLabel;
-    QRadioButton *dictationKindButton;
-    QRadioButton *practiceKindButton;
-    QRadioButton *webPageKindButton = nullptr; // only when offered
-    QLabel *paperLabel;
-    QPushButton *openButton;
-    QPushButton *saveAsButton;
-    QPushButton *printButton;
-    QPushButton *closeButton;
-    ChangingLabel *savedLabel;
-
 private:
     void buildControls(Offer offer);
     void layOut();
@@ -70,4 +59,16 @@ private:
     const PaperSize m_paper;
     const StrokeDataFile &m_strokes;
     bool m_webPageChosen = false;
+
+    // Controls, named after their variables (objectName).
+    QLabel *sourceLabel = nullptr;
+    QRadioButton *dictationKindButton = nullptr;
+    QRadioButton *practiceKindButton = nullptr;
+    QRadioButton *webPageKindButton = nullptr; // only when offered
+    QLabel *paperLabel = nullptr;
+    QPushButton *openButton = nullptr;
+    QPushButton *saveAsButton = nullptr;
+    QPushButton *printButton = nullptr;
+    QPushButton *closeButton = nullptr;
+    ChangingLabel *savedLabel = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -10,9 +11,9 @@ class HomophoneIndex;
 class IdiomList;
 class PinyinDictionary;
 
-// What one chain step reads. After each callback the step reads them afresh and
-// holds no reference into their storage, so a search or another step may run
-// inside a callback.
+// What one chain step reads. Between its pieces of work the walk reads them afresh
+// and holds no reference into their storage, so a search or another step may run
+// in between.
 struct ChainSources
 {
     const IdiomList &idioms;
@@ -26,11 +27,33 @@ struct ChainStepResult
     QStringList candidates;
 };
 
-// One step of the chain from text: the idioms that begin with its last character
-// (each as often as the list holds it), then those that begin with a homophone of
-// it, none of the latter twice. onFirstPart(reading, firstPart) runs once the first
-// part is known; the homophone walk then visits each homophone followed by an empty
-// element and calls onProgress(i * 100 / (2h)) after each of the 2h elements.
+// One step of the chain from text, done a piece at a time: made, it holds the
+// idioms that begin with text's last character (each as often as the list holds
+// it, the first part); each advance() then takes one element of the homophone walk,
+// which visits each homophone of that character followed by an empty element, and
+// adds the idioms beginning with the homophone, none of them twice.
+class ChainWalk
+{
+public:
+    ChainWalk(QStringView text, const ChainSources &sources);
+
+    const ChainStepResult &result() const { return m_result; }
+    bool done() const { return m_element >= elementCount(); }
+    // Takes the next element and returns the progress so far, element * 100 / (2h).
+    int advance();
+
+private:
+    qsizetype elementCount() const { return 2 * m_homophones.size(); }
+
+    ChainSources m_sources;
+    ChainStepResult m_result;
+    QStringList m_homophones;
+    QSet<QString> m_taken;
+    qsizetype m_element = 0;
+};
+
+// The whole walk at once: onFirstPart(reading, firstPart) runs once the first part
+// is known, onProgress(percent) after each element.
 ChainStepResult chainCandidates(QStringView text, const ChainSources &sources,
                                 const std::function<void(const QString &, const QStringList &)> &onFirstPart,
                                 const std::function<void(int)> &onProgress);

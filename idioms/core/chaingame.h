@@ -1,8 +1,12 @@
 #pragma once
 
+#include "chaincandidates.h"
 #include "idiomlist.h"
 
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 class HomophoneIndex;
 class PinyinDictionary;
@@ -19,15 +23,19 @@ public:
     virtual void showStatus(const QString &text) = 0;
     // The list's marks changed: repaint its colours.
     virtual void marksChanged() = 0;
-    // Lets clicks and page loads through while a step runs. A click may start a
-    // new step from here; it runs to its end before the interrupted one goes on.
-    virtual void handlePendingEvents() = 0;
+    // Calls ChainGame::continueWork() once the events waiting now have been handled,
+    // so clicks and page loads get through while a step runs.
+    virtual void continueLater() = 0;
     virtual void inform(const QString &message) = 0;
 };
 
 // The rules of the idiom chain window: a step from an idiom to those that begin
 // with its last character or a character that sounds the same, the search that
 // marks idioms red, and the order in which they talk to the window.
+//
+// A step walks the homophones a piece at a time and lets the window's events in
+// between (continueLater). A step started meanwhile, by a click or a search, runs
+// to its end before the interrupted one goes on, which then writes its page last.
 class ChainGame
 {
 public:
@@ -46,11 +54,32 @@ public:
 
     // Writes the page with the first part and a waiting note, counts the progress
     // up while homophones are searched, then writes the whole page.
-    void chainStep(QString text);
+    void chainStep(const QString &text);
+
+    // The next piece of the newest unfinished step, after the events continueLater
+    // waited for.
+    void continueWork();
 
 private:
+    struct Step
+    {
+        QString text;
+        // Told once the step's page is written (a search's count).
+        std::optional<QString> report;
+        // Empty until the step starts, after events waiting when it was asked for.
+        std::optional<ChainWalk> walk;
+    };
+
+    void waitForEvents();
+    // Runs the newest steps until one waits for events or none is left.
+    void runPieces();
+    void runPiece();
+
     IdiomList m_idioms;
     const PinyinDictionary &m_dictionary;
     const HomophoneIndex &m_homophones;
     ChainFrontEnd &m_frontEnd;
+    // Unfinished steps, the newest last.
+    std::vector<Step> m_steps;
+    bool m_waitingForEvents = false;
 };

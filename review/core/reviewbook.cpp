@@ -19,7 +19,6 @@ ReviewBook::ReviewBook(QString logPath, const ReviewSettings &settings, Characte
 {
     const ReviewLog::Contents contents = m_log.read(m_inventory, m_clock.now());
     m_history = ReviewHistory::replay(contents.records, settings.desiredRetention);
-    m_skippedLines = contents.skippedLines;
 }
 
 void ReviewBook::startSitting(const QList<int> &tierNumbers, QStringView record, const QDateTime &now)

@@ -28,8 +28,6 @@ public:
 
     const ReviewSettings &settings() const { return m_settings; }
     const ReviewHistory &history() const { return m_history; }
-    // Lines of the log left out when it was opened (ReviewLog::read says which).
-    int skippedLines() const { return m_skippedLines; }
 
     // Plans today's characters (DailyReview) for the current tier's numbers, in
     // list order, passing over new ones the record marks 会写, and makes them the
@@ -71,5 +69,4 @@ private:
     // What the sitting was planned over, to plan again after each answer.
     QList<int> m_tierNumbers;
     QString m_record;
-    int m_skippedLines = 0;
 };

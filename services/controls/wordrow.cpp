@@ -156,11 +156,6 @@ void WordRow::scrollBy(int dx)
     setOrigin(m_origin + dx);
 }
 
-QColor WordRow::labelBackground() const
-{
-    return m_background;
-}
-
 void WordRow::setLabelBackground(const QColor &colour)
 {
     m_background = colour;

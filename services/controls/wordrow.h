@@ -56,7 +56,6 @@ public:
     // Moves every label by dx pixels (positive: right). No bounds.
     void scrollBy(int dx);
 
-    QColor labelBackground() const;
     void setLabelBackground(const QColor &colour);
 
     QSize sizeHint() const override;

@@ -6,7 +6,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QWebEngineHttpRequest>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -48,15 +47,6 @@ void WebEnginePane::navigate(const QString &target)
 {
     m_reloading = false;
     m_page->load(targetUrl(target));
-}
-
-void WebEnginePane::navigate(const QString &target, const Headers &headers)
-{
-    QWebEngineHttpRequest request(targetUrl(target));
-    for (const auto &[name, value] : headers)
-        request.setHeader(name, value);
-    m_reloading = false;
-    m_page->load(request);
 }
 
 void WebEnginePane::setSilent(bool silent)

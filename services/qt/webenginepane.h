@@ -18,7 +18,6 @@ public:
 
     QWidget *view() override;
     void navigate(const QString &target) override;
-    void navigate(const QString &target, const Headers &headers) override;
     void setSilent(bool silent) override;
     void refresh() override;
     void readBody(std::function<void(const QString &)> done) override;

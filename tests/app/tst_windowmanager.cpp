@@ -6,6 +6,7 @@
 #include "vocabularytestdialog.h"
 #include "idiomchainwindow.h"
 #include "resourceswindow.h"
+#include "textbookcontrols.h"
 #include "textbookdialog.h"
 #include "aboutdialog.h"
 #include "session.h"
@@ -307,7 +308,7 @@ void TestWindowManager::progressShowsMarksNotYetSaved()
     QVERIFY(progress);
     QVERIFY(progress->isVisible());
     QCOMPARE(progress->windowModality(), Qt::WindowModal);
-    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(progress->tierChart());
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(childNamed<QChartView>(*progress, QStringLiteral("tierChart")));
     QVERIFY(chart && chart->childCount() > 0);
     QVERIFY2(chart->child(0)->text(QAccessible::Name).contains(QStringLiteral("不会写 1")),
              qPrintable(chart->child(0)->text(QAccessible::Name)));
@@ -321,8 +322,8 @@ void TestWindowManager::textbookLessonGoesIntoTheNewCharacterBox()
         auto *textbook = qobject_cast<TextbookDialog *>(modal);
         QVERIFY(textbook);
         QCOMPARE(textbook->parentWidget(), dictation);
-        textbook->wordsEdit->setPlainText(QStringLiteral("人口"));
-        QTest::mouseClick(textbook->okButton, Qt::LeftButton);
+        TextbookControls(*textbook).wordsEdit()->setPlainText(QStringLiteral("人口"));
+        QTest::mouseClick(TextbookControls(*textbook).okButton(), Qt::LeftButton);
     });
     pressBar(dictation, QStringLiteral("输入课本上要听写的汉字"));
     QStringList box;

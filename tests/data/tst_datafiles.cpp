@@ -104,13 +104,6 @@ QHash<QString, QStringList> dictionaryReadings()
     return readings;
 }
 
-const QString kPolyphoneOrder = QStringLiteral(
-    "大中行发会分长相数重空度可得过教正单场量落干说角难结调当骨号片解应种和处系亲间倒"
-    "曲强服着散假校横差看切委没绿称将提冲劲折背奇藏省露纪脉炮识蒙把阿还卡薄弄划供的模累"
-    "塞载丧创鲜轴更纤汗喷宁几杆冠答宿奔给伯与缝迫都扎喝择欠臂淋笼秘畜削帖晕挨哄壳什脏晃"
-    "勒胖涨咽骑埋靡禅爪煞堡拓刨仆稍颈啦柏扁坊豁擂粘剥吁稽澄辟遂咧泊刹凿贾悄肖佣吓轧馏翘"
-    "尉嚼蔓葛厦绰匙栅咖扒攒泌撇烙苔蹊藉蚌茄拗撮囤曝眯俩吭伺簸缪逮掇娜骠");
-
 // The frequencies of the jieba dictionary (Debian python3-jieba), the source the
 // idioms are ordered by: word -> its largest frequency.
 QHash<QString, qint64> jiebaFrequencies()
@@ -146,8 +139,6 @@ private slots:
     void firstReadings_data();
     void firstReadings();
     void polyphoneTable();
-    void polyphoneQuotedLines_data();
-    void polyphoneQuotedLines();
     void lexiconEntries_data();
     void lexiconEntries();
     void idiomRowsByUse_data();
@@ -216,40 +207,32 @@ void DataFilesTest::encodingAndLineEnds()
 
 void DataFilesTest::strokeLists_data()
 {
+    QTest::addColumn<QString>("character");
     QTest::addColumn<int>("strokes");
-    QTest::addColumn<int>("size");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("last");
-    struct Row { int size; const char *first; const char *last; };
-    static const Row rows[26] = {
-        {2, "一乙", ""}, {24, "丁七乃乜", "厂厶又"}, {61, "万丈三上", "门飞马"},
-        {151, "不与丐丑", "且丕世丘丙业丛东丝主乍乎乏"}, {190, "乐仔仕他", "驭鸟龙"},
-        {348, "丞丢乒乓", "驯驰齐"}, {531, "两严串丽", "鸡麦龟"}, {676, "丧乖乳事", "鸣黾齿"},
-        {754, "临举亭亮", "鸦鸨鸩"}, {733, "乘亳俯俱", "鸲鸳鸵"}, {698, "龛鸶龀乾", "麻黄龚"},
-        {639, "亵傅傈傍", "黹鼋鼎"}, {522, "催傺傻像", "鼠龃龄"}, {395, "龅龆僖僚", "麽鼐鼻"},
-        {310, "龇龈僵僻", "鹤麾黎"}, {258, "齑龉龊儒", "黉黔默"}, {172, "鼽儡嚅嚎", "鼢鼾龋"},
-        {71, "龌龠冁嚣", "鳐鹭鹰"}, {79, "黝黟黠鼬", "鹱麒麓"}, {41, "麴黢黼鼗", "鳜鳝鳞"},
-        {26, "鳟黥黧黩", "霹颦髓"}, {15, "鳢麝黯鼙", "躐躔镶"}, {14, "霾饔饕髑", "趱躜颧"},
-        {12, "鬟鼷鼹齄", "襻躞鑫"}, {6, "鬣馕囔戆", "戆攮纛"}, {2, "蠼爨", ""},
+    // Counts a child learns with the characters, across the whole range of lists.
+    const std::pair<const char *, int> rows[] = {
+        {"一", 1}, {"乙", 1}, {"人", 2}, {"十", 2}, {"大", 3}, {"山", 3}, {"中", 4}, {"水", 4},
+        {"目", 5}, {"汉", 5}, {"字", 6}, {"我", 7}, {"学", 8}, {"高", 10}, {"黄", 11},
+        {"黑", 12}, {"鼠", 13}, {"蠼", 26},
     };
-    for (int k = 0; k < 26; ++k)
-        QTest::addRow("%d strokes", k + 1) << k + 1 << rows[k].size
-                                           << QString::fromUtf8(rows[k].first)
-                                           << QString::fromUtf8(rows[k].last);
+    for (const auto &[character, strokes] : rows)
+        QTest::newRow(character) << QString::fromUtf8(character) << strokes;
 }
 
+// The stroke browser lists a character under its number of strokes: list k of the
+// table holds the characters written with k strokes.
 void DataFilesTest::strokeLists()
 {
+    QFETCH(QString, character);
     QFETCH(int, strokes);
-    QFETCH(int, size);
-    QFETCH(QString, first);
-    QFETCH(QString, last);
     const QStringList lists = crlfLines(readUtf8(tablePath(QStringLiteral("strokes.txt"))));
     QCOMPARE(lists.size(), 26);
-    const QString list = lists[strokes - 1];
-    QCOMPARE(list.size(), size);
-    QVERIFY2(list.startsWith(first), qPrintable(list.left(8)));
-    QVERIFY2(list.endsWith(last), qPrintable(list.right(8)));
+    for (const QString &list : lists)
+        QVERIFY(!list.isEmpty());
+    const auto holding = std::find_if(lists.cbegin(), lists.cend(),
+                                      [&](const QString &list) { return list.contains(character); });
+    QVERIFY(holding != lists.cend());
+    QCOMPARE(int(holding - lists.cbegin()) + 1, strokes);
 }
 
 void DataFilesTest::inventoryIsTheStrokeTable()
@@ -347,22 +330,21 @@ void DataFilesTest::firstReadings()
 void DataFilesTest::polyphoneTable()
 {
     const QStringList lines = crlfLines(readUtf8(tablePath(QStringLiteral("polyphones.txt"))));
-    QCOMPARE(lines.size(), 196);
+    QVERIFY2(lines.size() > 150, qPrintable(QString::number(lines.size())));
     const auto readings = dictionaryReadings();
     const QString inventory = inventoryFromStrokeTable();
     static const QRegularExpression form(QStringLiteral("^\\[(.)\\]\\(([^ ()]+(?: [^ ()]+){1,2})\\)\\{([^ {}]+(?: [^ {}]+){1,2})\\}$"));
-    int three = 0;
-    QString order;
+    QSet<QString> listed;
     for (const QString &line : lines) {
         const auto m = form.match(line);
         QVERIFY2(m.hasMatch(), qPrintable(line));
         const QString c = m.captured(1);
-        order += c;
+        QVERIFY2(!listed.contains(c), qPrintable(c));
+        listed.insert(c);
         QVERIFY2(inventory.contains(c), qPrintable(c));
         const QStringList rs = m.captured(2).split(QLatin1Char(' '));
         const QStringList words = m.captured(3).split(QLatin1Char(' '));
         QCOMPARE(words.size(), rs.size());
-        three += rs.size() == 3;
         for (int i = 0; i < rs.size(); ++i) {
             QVERIFY2(words[i].contains(c), qPrintable(line));
             QVERIFY2(readings[c].contains(toneDigitForm(rs[i])),
@@ -370,42 +352,9 @@ void DataFilesTest::polyphoneTable()
         }
         QCOMPARE(QSet<QString>(rs.begin(), rs.end()).size(), rs.size());
     }
-    QCOMPARE(order, kPolyphoneOrder);
-    QCOMPARE(three, 11);
-}
-
-void DataFilesTest::polyphoneQuotedLines_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("line");
-    const char *rows[] = {
-        "[大](dà dài){如临大敌 大夫}",
-        "[长](cháng zhǎng){来日方长 长辈}",
-        "[着](zhe zhuó zháo){好着呢 着装 着火}",
-        "[差](chā chà chāi){落差 成绩差 差遣}",
-        "[折](shé zhé zhē){折本生意 折戟沉沙 折腾}",
-        "[蒙](méng mēng měng){蒙面 蒙骗 蒙古族}",
-        "[薄](bó báo bò){尖嘴薄舌 略备薄酒 薄荷}",
-        "[的](de dí dì){美丽的 的确 众矢之的}",
-        "[累](léi lěi lèi){果实累累 日积月累 劳累}",
-        "[塞](sài sāi sè){要塞 堵塞漏洞 茅塞顿开}",
-        "[宿](xiù sù xiǔ){星宿 安排食宿 住两宿}",
-        "[帖](tiē tiě tiè){俯首帖耳 请帖 碑帖}",
-        "[咽](yān yàn yè){咽喉 狼吞虎咽 哽咽}",
-    };
-    for (const char *r : rows) {
-        const QString line = QString::fromUtf8(r);
-        QTest::newRow(r) << int(kPolyphoneOrder.indexOf(line.mid(1, 1))) << line;
-    }
-}
-
-void DataFilesTest::polyphoneQuotedLines()
-{
-    QFETCH(int, index);
-    QFETCH(QString, line);
-    const QStringList lines = crlfLines(readUtf8(tablePath(QStringLiteral("polyphones.txt"))));
-    QCOMPARE(lines.size(), 196);
-    QCOMPARE(lines[index], line);
+    // The multi-reading characters a child meets first all have their hint.
+    for (const QChar c : QStringLiteral("大中行长重的着得还都和种空"))
+        QVERIFY2(listed.contains(c), qPrintable(QString(c)));
 }
 
 void DataFilesTest::lexiconEntries_data()

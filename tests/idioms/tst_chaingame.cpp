@@ -24,19 +24,20 @@ public:
     }
     void showStatus(const QString &text) override { log.append(text); }
     void marksChanged() override { log.append(QStringLiteral("marks")); }
-    void handlePendingEvents() override
+    void continueLater() override
     {
         log.append(QStringLiteral("events"));
-        if (onEvents) {
-            // The pending click runs once, as a real event would.
-            auto pending = std::exchange(onEvents, nullptr);
-            pending();
-        }
+        askedTwice = askedTwice || continuationAsked;
+        continuationAsked = true;
     }
     void inform(const QString &message) override { log.append(QStringLiteral("inform ") + message); }
 
     QStringList log;
     QStringList pages;
+    bool continuationAsked = false;
+    // Asked again before the first was answered: steps would run at twice the pace.
+    bool askedTwice = false;
+    // A click that arrives with the next events, once.
     std::function<void()> onEvents;
 };
 
@@ -47,6 +48,16 @@ struct Fixture
     const HomophoneIndex homophones{Dictionary};
     RecordingFrontEnd view;
     ChainGame game{IdiomList::fromText(Idioms), dictionary, homophones, view};
+
+    // Plays the event loop until the game asks for nothing more.
+    void runEvents()
+    {
+        while (std::exchange(view.continuationAsked, false)) {
+            if (auto click = std::exchange(view.onEvents, nullptr))
+                click();
+            game.continueWork();
+        }
+    }
 };
 
 QString finalPage(const QString &idiom, const QString &reading, const QStringList &candidates)
@@ -63,6 +74,9 @@ private slots:
     {
         Fixture f;
         f.game.pickIdiom(QStringLiteral("一心一意"));
+        // The step hands control back after each piece of its walk.
+        QCOMPARE(f.view.log, (QStringList{"lookup 一心一意", "page", "查询进度到25%", "events"}));
+        f.runEvents();
 
         // 意 yi4: homophones 意 and 亿.
         QCOMPARE(f.view.log, (QStringList{"lookup 一心一意", "page", "查询进度到25%", "events", "查询进度到50%", "events",
@@ -90,6 +104,7 @@ private slots:
         QVERIFY(f.view.log.isEmpty());
 
         f.game.followLink(QStringLiteral("A"), QStringLiteral("意气风发"));
+        f.runEvents();
         QCOMPARE(f.view.log.mid(0, 3), (QStringList{"lookup 意气风发", "events", "page"}));
         QCOMPARE(f.view.pages.last(), finalPage(QStringLiteral("意气风发"), QStringLiteral("yì   fā "),
                                               {QStringLiteral("发奋图强")}));
@@ -114,6 +129,7 @@ private slots:
         QFETCH(QStringList, candidates);
         Fixture f;
         f.game.search(term);
+        f.runEvents();
         QCOMPARE(f.view.log.mid(0, 4), (QStringList{"marks", "lookup " + term, "events", "page"}));
         QCOMPARE(f.view.log.last(), "inform " + message);
         QCOMPARE(f.view.log.at(f.view.log.size() - 2), QStringLiteral("page"));
@@ -135,6 +151,7 @@ private slots:
             f.game.search(QStringLiteral("发"));
         };
         f.game.pickIdiom(QStringLiteral("一心一意"));
+        f.runEvents();
 
         const qsizetype inform = f.view.log.indexOf(QStringLiteral("inform 搜索到了2个结果。已经用红色字体标注了搜索结果"));
         QVERIFY(inform > 0);
@@ -146,6 +163,7 @@ private slots:
         QCOMPARE(f.view.pages.last(), finalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
                                               {QStringLiteral("意气风发"), QStringLiteral("亿万富翁")}));
         QCOMPARE(f.game.idioms().at(1).mark, IdiomList::Mark::Red);
+        QVERIFY(!f.view.askedTwice);
     }
 };
 

@@ -26,12 +26,28 @@ namespace {
 const QString Idioms = QStringLiteral("\r\n一心一意\r\n意气风发\r\n亿万富翁\r\n发奋图强\r\n");
 const QString Dictionary = QStringLiteral("一 yi1\r\n心 xin1\r\n意 yi4\r\n亿 yi4\r\n发 fa1\r\n强 qiang2\r\n");
 
+// A real WebEngine pane that notes every address the window asks it to load. The
+// engine itself is no witness: a load that fails is forgotten, and one that
+// supersedes a running load is never reported as started.
+class NotingPane : public WebEnginePane
+{
+public:
+    using WebEnginePane::WebEnginePane;
+    void navigate(const QString &target) override
+    {
+        targets.append(target);
+        WebEnginePane::navigate(target);
+    }
+
+    QStringList targets;
+};
+
 // The fakes of the test platform, with real WebEngine panes.
 class WebPanePlatform : public FakePlatform
 {
 public:
     using FakePlatform::FakePlatform;
-    BrowserPane *createPane(QWidget *parent) override { return new WebEnginePane(parent); }
+    BrowserPane *createPane(QWidget *parent) override { return new NotingPane(parent); }
 };
 
 // The texts of the chain page's links, or the page's title line when it has none.
@@ -90,7 +106,7 @@ private slots:
 
     void pageWritesBeforeTheTimerAreDropped()
     {
-        form = std::make_unique<IdiomChainWindow>(*platform, dir->dir(), dictionary, homophones);
+        create();
         // Held back so the help page can load before the timer would take it.
         chainDocumentTimer()->stop();
         form->show();
@@ -98,7 +114,7 @@ private slots:
         const QString help = evaluateInPane(*chainPane(), QStringLiteral("document.body.innerHTML")).toString();
 
         clickListRow(0);
-        QCOMPARE(statusText(), QStringLiteral("查询进度到100%"));
+        QTRY_COMPARE(statusText(), QStringLiteral("查询进度到100%"));
         // A screen reader hears the progress as shown.
         const QAccessibleInterface *status = QAccessible::queryAccessibleInterface(statusBar()->findChild<QLabel *>());
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("查询进度到100%"));
@@ -134,6 +150,8 @@ private slots:
     {
         waitForChainDocument();
         clickListRow(0);
+        // A step begun meanwhile would run first and this one write its page last.
+        QTRY_COMPARE_WITH_TIMEOUT(linkTexts(chainPane()), (QStringList{"意气风发", "亿万富翁"}), 10000);
         QTest::keyClick(idiomList(), Qt::Key_Down);
         QTRY_COMPARE_WITH_TIMEOUT(linkTexts(chainPane()), QStringList{"发奋图强"}, 10000);
         QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=意气风发"));
@@ -144,7 +162,7 @@ private slots:
         waitForChainDocument();
         searchEdit()->setText(QStringLiteral("亿万"));
         QTest::keyClick(searchEdit(), Qt::Key_Return);
-        QCOMPARE(platform->prompterFake.informed, QStringList{"搜索到了1个结果。已经用红色字体标注了搜索结果"});
+        QTRY_COMPARE(platform->prompterFake.informed, QStringList{"搜索到了1个结果。已经用红色字体标注了搜索结果"});
         QCOMPARE(redRows(), QList<int>{2});
     }
 
@@ -153,6 +171,7 @@ private slots:
         waitForChainDocument();
         searchEdit()->setText(QStringLiteral("发"));
         searchButton()->click();
+        QTRY_COMPARE(platform->prompterFake.informed.size(), 1);
         QCOMPARE(platform->prompterFake.informed.last(), QStringLiteral("搜索到了2个结果。已经用红色字体标注了搜索结果"));
         QCOMPARE(redRows(), (QList<int>{1, 3}));
 
@@ -160,6 +179,7 @@ private slots:
         platform->prompterFake.onInform = [&](const QString &) { linksWhenInformed = linkTexts(chainPane()); };
         searchEdit()->setText(QStringLiteral("龙"));
         searchButton()->click();
+        QTRY_COMPARE(platform->prompterFake.informed.size(), 2);
         QCOMPARE(platform->prompterFake.informed.last(), QStringLiteral("没有搜索到任何结果"));
         QVERIFY(redRows().isEmpty());
         // The page for 龙 was already there when the message came.
@@ -197,9 +217,11 @@ private:
                                  20000);
     }
 
+    void create() { form = std::make_unique<IdiomChainWindow>(*platform, dir->dir(), dictionary, homophones); }
+
     void open()
     {
-        form = std::make_unique<IdiomChainWindow>(*platform, dir->dir(), dictionary, homophones);
+        create();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -233,12 +255,11 @@ private:
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(centre[0].toInt(), centre[1].toInt()));
     }
 
-    // The address last asked of the dictionary pane; a failed load never shows as
-    // the pane's location.
+    // The address the window last asked the dictionary pane to load.
     QString lookedUp() const
     {
-        const auto *view = qobject_cast<QWebEngineView *>(dictionaryPane()->view());
-        return QUrl::fromPercentEncoding(view->page()->requestedUrl().toEncoded());
+        const QStringList &targets = static_cast<NotingPane *>(dictionaryPane())->targets;
+        return QUrl::fromPercentEncoding(targets.value(targets.size() - 1).toUtf8());
     }
 
     QString statusText() const { return statusBar()->findChild<QLabel *>()->text(); }

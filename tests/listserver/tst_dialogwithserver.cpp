@@ -2,6 +2,7 @@
 // page and its view shows every set exactly as stored; an edited set is uploaded once
 // and comes back with its id on the next opening; a delete reaches the server only
 // with the administrator password, sent as credentials.
+#include "textbookcontrols.h"
 #include "textbookdialog.h"
 #include "fakeplatform.h"
 #include "listpage.h"
@@ -99,25 +100,26 @@ private slots:
         {
             const NoWorksheetTables tables;
             TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
+            const TextbookControls controls(dialog);
             dialog.show();
-            QTRY_COMPARE_WITH_TIMEOUT(dialog.allSharedView->topLevelItemCount(), 2, LoadTimeout);
-            QCOMPARE(row(dialog.allSharedView, 0), QStringList({"人教版", "小学3年级上", "秋天", "秋天叶", "秋天 叶子", "1"}));
-            QCOMPARE(row(dialog.allSharedView, 1), QStringList({"A&B <b>", "1", "x<y", "大", "a  b", "2"}));
+            QTRY_COMPARE_WITH_TIMEOUT(controls.allSharedView()->topLevelItemCount(), 2, LoadTimeout);
+            QCOMPARE(row(controls.allSharedView(), 0), QStringList({"人教版", "小学3年级上", "秋天", "秋天叶", "秋天 叶子", "1"}));
+            QCOMPARE(row(controls.allSharedView(), 1), QStringList({"A&B <b>", "1", "x<y", "大", "a  b", "2"}));
 
             // A shared set, edited, goes back to the server as a new one.
-            clickRow(dialog.allSharedView, 0);
-            QCOMPARE(dialog.charactersEdit->toPlainText(), QStringLiteral("秋天叶"));
+            clickRow(controls.allSharedView(), 0);
+            QCOMPARE(controls.charactersEdit()->toPlainText(), QStringLiteral("秋天叶"));
             QInputMethodEvent typed;
             typed.setCommitString(QStringLiteral("冬雪"));
-            QCoreApplication::sendEvent(dialog.charactersEdit, &typed);
-            dialog.lessonEdit->setText(QStringLiteral("冬 & 雪=#1 100%"));
-            dialog.saveButton->click();
+            QCoreApplication::sendEvent(controls.charactersEdit(), &typed);
+            controls.lessonEdit()->setText(QStringLiteral("冬 & 雪=#1 100%"));
+            controls.saveButton()->click();
             QTRY_COMPARE_WITH_TIMEOUT(server.sets().size(), 3, LoadTimeout);
             const TextbookList uploaded = server.sets().last();
             QCOMPARE(uploaded.lesson, QStringLiteral("冬 & 雪=#1 100%"));
             QCOMPARE(uploaded.edition, QStringLiteral("人教版"));
             QVERIFY(uploaded.characters.contains(QStringLiteral("冬雪")));
-            QCOMPARE(dialog.allSharedView->topLevelItemCount(), 3);
+            QCOMPARE(controls.allSharedView()->topLevelItemCount(), 3);
             // Nothing is sent a second time.
             QTest::qWait(1000);
             QCOMPARE(server.sets().size(), 3);
@@ -127,8 +129,9 @@ private slots:
         const NoWorksheetTables tables;
         TextbookDialog reopened(platform, app.dir(), tables.pinyin, tables.strokes);
         reopened.show();
-        QTRY_COMPARE_WITH_TIMEOUT(reopened.allSharedView->topLevelItemCount(), 3, LoadTimeout);
-        QCOMPARE(row(reopened.allSharedView, 2).mid(2), QStringList({"冬 & 雪=#1 100%", "冬雪秋天叶", "秋天 叶子", "3"}));
+        ReportView *reopenedList = TextbookControls(reopened).allSharedView();
+        QTRY_COMPARE_WITH_TIMEOUT(reopenedList->topLevelItemCount(), 3, LoadTimeout);
+        QCOMPARE(row(reopenedList, 2).mid(2), QStringList({"冬 & 雪=#1 100%", "冬雪秋天叶", "秋天 叶子", "3"}));
     }
 
     void deleteReachesTheServerOnlyWithItsPassword_data()
@@ -156,13 +159,14 @@ private slots:
         TempAppDir app;
         const NoWorksheetTables tables;
         TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
+        const TextbookControls controls(dialog);
         dialog.show();
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.allSharedView->topLevelItemCount(), 2, LoadTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(controls.allSharedView()->topLevelItemCount(), 2, LoadTimeout);
 
-        clickRow(dialog.allSharedView, 0);
+        clickRow(controls.allSharedView(), 0);
         platform.prompterFake.inputs.enqueue(typed);
-        QTest::mouseDClick(dialog.sharedHeading, Qt::LeftButton);
-        QCOMPARE(dialog.allSharedView->topLevelItemCount(), sent ? 1 : 2);
+        QTest::mouseDClick(controls.sharedHeading(), Qt::LeftButton);
+        QCOMPARE(controls.allSharedView()->topLevelItemCount(), sent ? 1 : 2);
         // The server's word decides: its page follows a delete within moments.
         QTest::qWait(1500);
         QCOMPARE(server.ids(), idsLeft);

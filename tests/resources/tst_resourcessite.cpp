@@ -1,4 +1,5 @@
 #include "browserpane.h"
+#include "childnamed.h"
 #include "resourceswindow.h"
 #include "qtplatform.h"
 #include "testmain.h"
@@ -40,7 +41,8 @@ void TestResourcesSite::treeHoldsEveryCollectionAndOpensStories()
     ResourcesWindow form(platform);
     form.show();
 
-    QTreeWidget *tree = form.storyTree;
+    QTreeWidget *tree = childNamed<QTreeWidget>(form, QStringLiteral("storyTree"));
+    BrowserPane *pane = childNamed<BrowserPane>(form, QStringLiteral("storyPane"));
     QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount(), collections.size(), 60000);
     for (int i = 0; i < collections.size(); ++i) {
         QCOMPARE(tree->topLevelItem(i)->text(0), collections[i]);
@@ -53,13 +55,13 @@ void TestResourcesSite::treeHoldsEveryCollectionAndOpensStories()
     const QString tag = story->data(0, ResourcesWindow::TagRole).toString();
     const QString heading = story->text(0);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(story).center());
-    QTRY_VERIFY_WITH_TIMEOUT(form.storyPane->locationUrl().endsWith(QStringLiteral("/zhonghuagushi/") + tag), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(pane->locationUrl().endsWith(QStringLiteral("/zhonghuagushi/") + tag), 30000);
 
     // The story page is shown: its heading, its text and the way back.
     QString body;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            form.storyPane->readBody([&body](const QString &markup) { body = markup; });
+            pane->readBody([&body](const QString &markup) { body = markup; });
             return body.contains(QStringLiteral("回到目录")) && body.contains(QStringLiteral("<h1>")) && body.contains(heading);
         }(),
         30000);
@@ -70,11 +72,11 @@ void TestResourcesSite::treeHoldsEveryCollectionAndOpensStories()
     // are not added a second time.
     QTreeWidgetItem *first = tree->topLevelItem(0);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(first).center());
-    QTRY_VERIFY_WITH_TIMEOUT(form.storyPane->locationUrl().endsWith(QStringLiteral("/zhonghuagushi/index.html")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(pane->locationUrl().endsWith(QStringLiteral("/zhonghuagushi/index.html")), 30000);
     body.clear();
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            form.storyPane->readBody([&body](const QString &markup) { body = markup; });
+            pane->readBody([&body](const QString &markup) { body = markup; });
             return body.contains(QStringLiteral("<ul title="));
         }(),
         30000);

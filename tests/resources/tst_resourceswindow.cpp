@@ -1,4 +1,5 @@
 #include "buttonbar.h"
+#include "childnamed.h"
 #include "fakeplatform.h"
 #include "resourceswindow.h"
 #include "twips.h"
@@ -29,6 +30,15 @@ QStringList titles(const QTreeWidget *tree)
         out << tree->topLevelItem(i)->text(0);
     return out;
 }
+QTreeWidget *storyTree(const ResourcesWindow &form)
+{
+    return childNamed<QTreeWidget>(form, QStringLiteral("storyTree"));
+}
+
+ButtonBar *buttonBar(const ResourcesWindow &form)
+{
+    return childNamed<ButtonBar>(form, QStringLiteral("buttonBar"));
+}
 } // namespace
 
 class TestResourcesWindow : public QObject
@@ -51,7 +61,7 @@ void TestResourcesWindow::opensTheStoryIndex()
     QCOMPARE(form.windowTitle(), QStringLiteral("青简10.0版--资源"));
     QCOMPARE(platform.panes.size(), 1);
     QCOMPARE(platform.panes[0]->navigations, QStringList{Site + "/zhonghuagushi/index.html"});
-    QCOMPARE(form.storyTree->width(), Twips::toPixels(3135));
+    QCOMPARE(storyTree(form)->width(), Twips::toPixels(3135));
     QCOMPARE(form.size(), Twips::size(14775, 10155));
 }
 
@@ -61,9 +71,9 @@ void TestResourcesWindow::indexFillsTheTreeWithTheLastGroupOpen()
     ResourcesWindow form(platform);
     platform.panes[0]->complete(TwoLists);
 
-    QCOMPARE(titles(form.storyTree), (QStringList{"寓言", "神话"}));
-    QTreeWidgetItem *fables = form.storyTree->topLevelItem(0);
-    QTreeWidgetItem *myths = form.storyTree->topLevelItem(1);
+    QCOMPARE(titles(storyTree(form)), (QStringList{"寓言", "神话"}));
+    QTreeWidgetItem *fables = storyTree(form)->topLevelItem(0);
+    QTreeWidgetItem *myths = storyTree(form)->topLevelItem(1);
     QCOMPARE(fables->data(0, ResourcesWindow::KeyRole).toString(), QStringLiteral("K1"));
     QCOMPARE(myths->data(0, ResourcesWindow::KeyRole).toString(), QStringLiteral("K2"));
     QCOMPARE(fables->childCount(), 2);
@@ -82,14 +92,14 @@ void TestResourcesWindow::clickingANodeOpensItsTarget()
     FakePane &pane = *platform.panes[0];
     pane.complete(TwoLists);
 
-    QTreeWidgetItem *story = form.storyTree->topLevelItem(1)->child(0);
-    QTest::mouseClick(form.storyTree->viewport(), Qt::LeftButton, {},
-                      form.storyTree->visualItemRect(story).center());
+    QTreeWidgetItem *story = storyTree(form)->topLevelItem(1)->child(0);
+    QTest::mouseClick(storyTree(form)->viewport(), Qt::LeftButton, {},
+                      storyTree(form)->visualItemRect(story).center());
     QCOMPARE(pane.navigations.last(), Site + "/zhonghuagushi/shenhua/01.html");
 
-    QTreeWidgetItem *group = form.storyTree->topLevelItem(0);
-    QTest::mouseClick(form.storyTree->viewport(), Qt::LeftButton, {},
-                      form.storyTree->visualItemRect(group).center());
+    QTreeWidgetItem *group = storyTree(form)->topLevelItem(0);
+    QTest::mouseClick(storyTree(form)->viewport(), Qt::LeftButton, {},
+                      storyTree(form)->visualItemRect(group).center());
     QCOMPARE(pane.navigations.last(), Site + "/zhonghuagushi/");
 }
 
@@ -102,8 +112,8 @@ void TestResourcesWindow::laterPagesWithListsLeaveTheTreeAlone()
     pane.complete(QStringLiteral("<ul title=\"别的\"><li><a href=x.html>x</a></li></ul>"));
     pane.complete(TwoLists);
 
-    QCOMPARE(titles(form.storyTree), (QStringList{"寓言", "神话"}));
-    QCOMPARE(form.storyTree->topLevelItem(1)->childCount(), 1);
+    QCOMPARE(titles(storyTree(form)), (QStringList{"寓言", "神话"}));
+    QCOMPARE(storyTree(form)->topLevelItem(1)->childCount(), 1);
 }
 
 void TestResourcesWindow::aPageWithoutListsLeavesRoomForALaterOne()
@@ -112,9 +122,9 @@ void TestResourcesWindow::aPageWithoutListsLeavesRoomForALaterOne()
     ResourcesWindow form(platform);
     FakePane &pane = *platform.panes[0];
     pane.complete(QStringLiteral("<h1>无法访问此网站</h1>"));
-    QCOMPARE(form.storyTree->topLevelItemCount(), 0);
+    QCOMPARE(storyTree(form)->topLevelItemCount(), 0);
     pane.complete(TwoLists);
-    QCOMPARE(titles(form.storyTree), (QStringList{"寓言", "神话"}));
+    QCOMPARE(titles(storyTree(form)), (QStringList{"寓言", "神话"}));
 }
 
 void TestResourcesWindow::nodesCannotBeEdited()
@@ -123,14 +133,14 @@ void TestResourcesWindow::nodesCannotBeEdited()
     ResourcesWindow form(platform);
     form.show();
     platform.panes[0]->complete(TwoLists);
-    QTreeWidgetItem *story = form.storyTree->topLevelItem(0)->child(0);
+    QTreeWidgetItem *story = storyTree(form)->topLevelItem(0)->child(0);
     story->setFlags(story->flags() | Qt::ItemIsEditable);
-    form.storyTree->setCurrentItem(story);
-    QTest::keyClick(form.storyTree, Qt::Key_F2);
-    QTest::mouseDClick(form.storyTree->viewport(), Qt::LeftButton, {},
-                       form.storyTree->visualItemRect(story).center());
-    QVERIFY(!form.storyTree->isPersistentEditorOpen(story));
-    QVERIFY(!form.storyTree->findChild<QLineEdit *>());
+    storyTree(form)->setCurrentItem(story);
+    QTest::keyClick(storyTree(form), Qt::Key_F2);
+    QTest::mouseDClick(storyTree(form)->viewport(), Qt::LeftButton, {},
+                       storyTree(form)->visualItemRect(story).center());
+    QVERIFY(!storyTree(form)->isPersistentEditorOpen(story));
+    QVERIFY(!storyTree(form)->findChild<QLineEdit *>());
 }
 
 void TestResourcesWindow::barAsksForTheOtherWindows()
@@ -139,19 +149,19 @@ void TestResourcesWindow::barAsksForTheOtherWindows()
     ResourcesWindow form(platform);
     QSignalSpy asked(&form, &ResourcesWindow::navigate);
 
-    QCOMPARE(form.buttonBar->buttonFor(Destination::Resources)->text(), QStringLiteral("资源"));
-    QVERIFY(!form.buttonBar->buttonFor(Destination::Resources)->isEnabled());
+    QCOMPARE(buttonBar(form)->buttonFor(Destination::Resources)->text(), QStringLiteral("资源"));
+    QVERIFY(!buttonBar(form)->buttonFor(Destination::Resources)->isEnabled());
     const std::pair<QPushButton *, Destination> buttons[] = {
-        {form.buttonBar->buttonFor(Destination::StrokeBrowser), Destination::StrokeBrowser}, {form.buttonBar->buttonFor(Destination::FrequencyBrowser), Destination::FrequencyBrowser},
-        {form.buttonBar->buttonFor(Destination::Dictation), Destination::Dictation},     {form.buttonBar->buttonFor(Destination::IdiomChain), Destination::IdiomChain},
-        {form.buttonBar->buttonFor(Destination::VocabularyTest), Destination::VocabularyTest},
+        {buttonBar(form)->buttonFor(Destination::StrokeBrowser), Destination::StrokeBrowser}, {buttonBar(form)->buttonFor(Destination::FrequencyBrowser), Destination::FrequencyBrowser},
+        {buttonBar(form)->buttonFor(Destination::Dictation), Destination::Dictation},     {buttonBar(form)->buttonFor(Destination::IdiomChain), Destination::IdiomChain},
+        {buttonBar(form)->buttonFor(Destination::VocabularyTest), Destination::VocabularyTest},
     };
     for (const auto &[button, destination] : buttons) {
         QVERIFY(button->isEnabled());
         button->click();
         QCOMPARE(asked.takeFirst().at(0).value<Destination>(), destination);
     }
-    QCOMPARE(form.buttonBar->buttonFor(Destination::IdiomChain)->text(), QStringLiteral("成语接龙"));
+    QCOMPARE(buttonBar(form)->buttonFor(Destination::IdiomChain)->text(), QStringLiteral("成语接龙"));
 }
 
 QTEST_MAIN(TestResourcesWindow)

@@ -1,3 +1,4 @@
+#include "childnamed.h"
 #include "progresswindow.h"
 
 #include <QAbstractBarSeries>
@@ -101,18 +102,18 @@ void TestProgressWindow::showsTheDataItIsGiven()
 {
     ProgressWindow window(sample());
     QCOMPARE(window.windowTitle(), QStringLiteral("学习进度"));
-    QCOMPARE(window.estimateLabel()->text(), QStringLiteral("估计会写约 640 个字"));
-    QVERIFY(window.estimateNote()->text().contains(QStringLiteral("在 600 到 680 个之间")));
-    QVERIFY(window.capNote()->text().contains(
+    QCOMPARE(childNamed<QLabel>(window, QStringLiteral("estimateLabel"))->text(), QStringLiteral("估计会写约 640 个字"));
+    QVERIFY(childNamed<QLabel>(window, QStringLiteral("estimateNote"))->text().contains(QStringLiteral("在 600 到 680 个之间")));
+    QVERIFY(childNamed<QLabel>(window, QStringLiteral("capNote"))->text().contains(
         QStringLiteral("今天到期的 37 个字里先复习最不熟的 30 个，其余 7 个顺延到明天以后")));
 
-    QBarSet *known = seriesOf(window.tierChart())->barSets().value(0);
+    QBarSet *known = seriesOf(childNamed<QChartView>(window, QStringLiteral("tierChart")))->barSets().value(0);
     QCOMPARE(known->label(), QStringLiteral("会写"));
     QCOMPARE(known->count(), 13);
     QCOMPARE(known->at(0), 500.0);
-    QCOMPARE(seriesOf(window.reviewsChart())->barSets().value(0)->count(), 14);
-    QCOMPARE(seriesOf(window.reviewsChart())->barSets().value(0)->at(12), 25.0);
-    QCOMPARE(seriesOf(window.dueChart())->barSets().value(0)->at(0), 37.0);
+    QCOMPARE(seriesOf(childNamed<QChartView>(window, QStringLiteral("reviewsChart")))->barSets().value(0)->count(), 14);
+    QCOMPARE(seriesOf(childNamed<QChartView>(window, QStringLiteral("reviewsChart")))->barSets().value(0)->at(12), 25.0);
+    QCOMPARE(seriesOf(childNamed<QChartView>(window, QStringLiteral("dueChart")))->barSets().value(0)->at(0), 37.0);
 }
 
 void TestProgressWindow::chartsAreNamedAndDescribedForScreenReaders()
@@ -127,14 +128,14 @@ void TestProgressWindow::chartsAreNamedAndDescribedForScreenReaders()
         QString itemText;
     };
     const QList<Expected> expected{
-        {window.tierChart(), QStringLiteral("各级字的掌握情况"), 13, 0,
+        {childNamed<QChartView>(window, QStringLiteral("tierChart")), QStringLiteral("各级字的掌握情况"), 13, 0,
          QStringLiteral("最容易，未测 228：会写 500，不会写 2")},
-        {window.reviewsChart(), QStringLiteral("近14天每天复习的次数"), 14, 12,
+        {childNamed<QChartView>(window, QStringLiteral("reviewsChart")), QStringLiteral("近14天每天复习的次数"), 14, 12,
          QStringLiteral("昨天：写对 25，写错 1")},
-        {window.reviewsChart(), QStringLiteral("近14天每天复习的次数"), 14, 0,
+        {childNamed<QChartView>(window, QStringLiteral("reviewsChart")), QStringLiteral("近14天每天复习的次数"), 14, 0,
          QStringLiteral("12月3日：写对 0，写错 7")},
-        {window.dueChart(), QStringLiteral("今后14天到期要复习的字数"), 14, 1, QStringLiteral("明天：到期 104")},
-        {window.dueChart(), QStringLiteral("今后14天到期要复习的字数"), 14, 2, QStringLiteral("12月18日：到期 3")},
+        {childNamed<QChartView>(window, QStringLiteral("dueChart")), QStringLiteral("今后14天到期要复习的字数"), 14, 1, QStringLiteral("明天：到期 104")},
+        {childNamed<QChartView>(window, QStringLiteral("dueChart")), QStringLiteral("今后14天到期要复习的字数"), 14, 2, QStringLiteral("12月18日：到期 3")},
     };
     for (const Expected &chart : expected) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart.view);
@@ -151,8 +152,8 @@ void TestProgressWindow::chartsAreNamedAndDescribedForScreenReaders()
         QVERIFY(!face->child(chart.items));
     }
     // The notes are read out as they stand, and say what they are.
-    QCOMPARE(window.estimateLabel()->accessibleDescription(), QStringLiteral("估计会写的字数"));
-    for (QLabel *note : {window.estimateNote(), window.capNote()}) {
+    QCOMPARE(childNamed<QLabel>(window, QStringLiteral("estimateLabel"))->accessibleDescription(), QStringLiteral("估计会写的字数"));
+    for (QLabel *note : {childNamed<QLabel>(window, QStringLiteral("estimateNote")), childNamed<QLabel>(window, QStringLiteral("capNote"))}) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(note);
         QCOMPARE(face->text(QAccessible::Name), note->text());
         QVERIFY(!face->text(QAccessible::Description).isEmpty());
@@ -174,8 +175,8 @@ void TestProgressWindow::fitsALaptopScreenWithEveryBarLabelled()
 
     // Everything shows at once: nothing to scroll to, nothing a screen reader finds
     // outside the window.
-    QCOMPARE(window.scrollArea()->verticalScrollBar()->maximum(), 0);
-    QCOMPARE(window.scrollArea()->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(childNamed<QScrollArea>(window, QStringLiteral("scrollArea"))->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(childNamed<QScrollArea>(window, QStringLiteral("scrollArea"))->horizontalScrollBar()->maximum(), 0);
     const QRect visible(window.mapToGlobal(QPoint(0, 0)), window.size());
     QList<std::pair<QString, QRect>> objects;
     collectVisible(QAccessible::queryAccessibleInterface(&window), objects);
@@ -183,14 +184,14 @@ void TestProgressWindow::fitsALaptopScreenWithEveryBarLabelled()
     for (const auto &[name, rect] : objects)
         QVERIFY2(visible.contains(rect), qPrintable(name));
     // The cap is explained right under the due chart.
-    QVERIFY(window.capNote()->isVisible());
-    QVERIFY(window.capNote()->geometry().top() >= window.dueChart()->geometry().bottom());
-    QCOMPARE(window.capNote()->geometry().left(), window.dueChart()->geometry().left());
+    QVERIFY(childNamed<QLabel>(window, QStringLiteral("capNote"))->isVisible());
+    QVERIFY(childNamed<QLabel>(window, QStringLiteral("capNote"))->geometry().top() >= childNamed<QChartView>(window, QStringLiteral("dueChart"))->geometry().bottom());
+    QCOMPARE(childNamed<QLabel>(window, QStringLiteral("capNote"))->geometry().left(), childNamed<QChartView>(window, QStringLiteral("dueChart"))->geometry().left());
 
     // Each bar above zero has its figure drawn above it, within its category,
     // inside the plot and clear of every other figure: a bar of 1 beside one of
     // 118 included.
-    for (QChartView *view : {window.tierChart(), window.reviewsChart(), window.dueChart()}) {
+    for (QChartView *view : {childNamed<QChartView>(window, QStringLiteral("tierChart")), childNamed<QChartView>(window, QStringLiteral("reviewsChart")), childNamed<QChartView>(window, QStringLiteral("dueChart"))}) {
         // No label cut short to "...": every tier's and day's name shows whole.
         for (QGraphicsItem *item : view->scene()->items()) {
             const auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item);
@@ -234,9 +235,9 @@ void TestProgressWindow::aSmallScreenScrolls()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The charts keep the size their figures need; the page scrolls to them.
-    QVERIFY(window.scrollArea()->verticalScrollBar()->maximum() > 0);
-    QVERIFY(window.scrollArea()->horizontalScrollBar()->maximum() > 0);
-    QVERIFY(window.tierChart()->width() >= 900);
+    QVERIFY(childNamed<QScrollArea>(window, QStringLiteral("scrollArea"))->verticalScrollBar()->maximum() > 0);
+    QVERIFY(childNamed<QScrollArea>(window, QStringLiteral("scrollArea"))->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(childNamed<QChartView>(window, QStringLiteral("tierChart"))->width() >= 900);
 }
 
 QTEST_MAIN(TestProgressWindow)

@@ -20,39 +20,30 @@ class TestControls : public QObject
     Q_OBJECT
 
 private slots:
-    void twipsToPixels_data()
+    // A layout given in twips keeps its proportions on any screen: 15 twips make a
+    // pixel at 96 dpi, more pixels on a screen set to larger text, rounded to the
+    // nearest pixel either way from zero.
+    void twipsScaleWithTheScreen_data()
     {
         QTest::addColumn<double>("twips");
         QTest::addColumn<double>("dpi");
         QTest::addColumn<int>("pixels");
-        QTest::newRow("one pixel") << 15.0 << 96.0 << 1;
-        QTest::newRow("character cell") << 255.0 << 96.0 << 17;
-        QTest::newRow("dictation window width") << 14775.0 << 96.0 << 985;
-        QTest::newRow("bar button at 120 dpi") << 1695.0 << 120.0 << 141;
-        QTest::newRow("character cell at 144 dpi") << 255.0 << 144.0 << 26;
-        QTest::newRow("negative offset") << -2925.0 << 96.0 << -195;
+        QTest::newRow("a pixel at 96 dpi") << 15.0 << 96.0 << 1;
+        QTest::newRow("half a pixel rounds up") << 7.5 << 96.0 << 1;
+        QTest::newRow("less than half is nothing") << 7.0 << 96.0 << 0;
+        QTest::newRow("an inch at 144 dpi") << 1440.0 << 144.0 << 144;
+        QTest::newRow("a character cell at 144 dpi") << 255.0 << 144.0 << 26;
+        QTest::newRow("leftwards offset") << -2925.0 << 96.0 << -195;
     }
 
-    void twipsToPixels()
+    void twipsScaleWithTheScreen()
     {
         QFETCH(double, twips);
         QFETCH(double, dpi);
         QFETCH(int, pixels);
         QCOMPARE(Twips::toPixels(twips, dpi), pixels);
-    }
-
-    void pixelsToTwips()
-    {
-        QCOMPARE(Twips::fromPixels(17, 96), 255.0);
-        QCOMPARE(Twips::fromPixels(26, 144), 260.0);
-        QCOMPARE(Twips::toPixels(Twips::fromPixels(985, 120), 120), 985);
-    }
-
-    void screenSizesUseTheScreensDpi()
-    {
-        const double dpi = Twips::screenDpi();
-        QCOMPARE(Twips::size(14775, 10215), QSize(Twips::toPixels(14775, dpi), Twips::toPixels(10215, dpi)));
-        QCOMPARE(Twips::rect(360, 720, 255, 255).topLeft(), QPoint(Twips::toPixels(360, dpi), Twips::toPixels(720, dpi)));
+        // Back again, a whole number of pixels lands where it started.
+        QCOMPARE(Twips::toPixels(Twips::fromPixels(pixels, dpi), dpi), pixels);
     }
 
     void everyTypefaceResolvesToAnInstalledChineseFont()

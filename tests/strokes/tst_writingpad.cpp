@@ -1,6 +1,7 @@
 // The writing pad offscreen: it collects strokes from the mouse, a finger and a
 // pen, undoes and clears them, and after "检查" colours each stroke and reports
 // the result.
+#include "childnamed.h"
 #include "strokedatafile.h"
 #include "strokepaths.h"
 #include "writingcanvas.h"
@@ -71,9 +72,9 @@ private slots:
 
     void collectsMouseStrokesWithUndoAndClear()
     {
-        WritingCanvas *canvas = m_pad->canvas();
-        QVERIFY(!m_pad->checkButton()->isEnabled());
-        QVERIFY(!m_pad->undoButton()->isEnabled());
+        WritingCanvas *canvas = this->canvas();
+        QVERIFY(!checkButton()->isEnabled());
+        QVERIFY(!undoButton()->isEnabled());
 
         drawWithMouse(canvas, m_shi[0]);
         drawWithMouse(canvas, m_shi[1]);
@@ -82,41 +83,41 @@ private slots:
         QVERIFY(strokes[0].size() >= m_shi[0].size() - 1);
         // Written in the stroke box, whatever the size of the pad.
         QVERIFY(QLineF(strokes[1].back(), m_shi[1].back()).length() < 8);
-        QVERIFY(m_pad->checkButton()->isEnabled());
+        QVERIFY(checkButton()->isEnabled());
 
-        m_pad->undoButton()->click();
+        undoButton()->click();
         QCOMPARE(canvas->writing().strokes().size(), 1);
         QCOMPARE(canvas->writing().strokes().front().front(), strokes.front().front());
-        m_pad->clearButton()->click();
+        clearButton()->click();
         QVERIFY(canvas->writing().strokes().isEmpty());
-        QVERIFY(!m_pad->checkButton()->isEnabled() && !m_pad->undoButton()->isEnabled());
+        QVERIFY(!checkButton()->isEnabled() && !undoButton()->isEnabled());
     }
 
     void checkColoursStrokesAndReports()
     {
         QSignalSpy graded(m_pad.get(), &WritingPad::graded);
-        WritingCanvas *canvas = m_pad->canvas();
+        WritingCanvas *canvas = this->canvas();
         drawWithMouse(canvas, m_shi[0]);
         drawWithMouse(canvas, m_shi[1]);
         QCOMPARE(strokeColours(canvas).green, 0);
-        m_pad->checkButton()->click();
+        checkButton()->click();
         QCOMPARE(graded.size(), 1);
         QCOMPARE(graded[0], (QVariantList{QStringLiteral("十"), true}));
-        QCOMPARE(m_pad->resultLabel()->text(), QStringLiteral("写对了！"));
+        QCOMPARE(resultLabel()->text(), QStringLiteral("写对了！"));
         Colours colours = strokeColours(canvas);
         QVERIFY(colours.green > 500);
         QCOMPARE(colours.red, 0);
 
         // The vertical written bottom up: red, with the due stroke shown under it.
-        m_pad->undoButton()->click();
-        QVERIFY(m_pad->resultLabel()->text().isEmpty());
+        undoButton()->click();
+        QVERIFY(resultLabel()->text().isEmpty());
         drawWithMouse(canvas, reversed(m_shi[1]));
-        m_pad->checkButton()->click();
+        checkButton()->click();
         QCOMPARE(graded.size(), 2);
         QCOMPARE(graded[1], (QVariantList{QStringLiteral("十"), false}));
-        QCOMPARE(m_pad->resultLabel()->text(), QStringLiteral("第 2 笔写反了方向。"));
+        QCOMPARE(resultLabel()->text(), QStringLiteral("第 2 笔写反了方向。"));
         // A screen reader reads the result as it changes and knows what it is.
-        QAccessibleInterface *result = QAccessible::queryAccessibleInterface(m_pad->resultLabel());
+        QAccessibleInterface *result = QAccessible::queryAccessibleInterface(resultLabel());
         QCOMPARE(result->text(QAccessible::Name), QStringLiteral("第 2 笔写反了方向。"));
         QCOMPARE(result->text(QAccessible::Description), QStringLiteral("检查结果"));
         colours = strokeColours(canvas);
@@ -126,7 +127,7 @@ private slots:
 
     void collectsFingerAndPenStrokes()
     {
-        WritingCanvas *canvas = m_pad->canvas();
+        WritingCanvas *canvas = this->canvas();
         const QTransform map = boxToCanvas(canvas);
         QPointingDevice *touchScreen = QTest::createTouchDevice();
         const Polyline &first = m_shi[0];
@@ -151,19 +152,25 @@ private slots:
         send(QEvent::TabletRelease, second.back(), Qt::NoButton);
         QCOMPARE(canvas->writing().strokes().size(), 2);
 
-        m_pad->checkButton()->click();
-        QCOMPARE(m_pad->resultLabel()->text(), QStringLiteral("写对了！"));
+        checkButton()->click();
+        QCOMPARE(resultLabel()->text(), QStringLiteral("写对了！"));
     }
 
     void reportsNoData()
     {
         QVERIFY(!m_pad->setCharacter(QStringLiteral("弢")));
         QVERIFY(!m_pad->hasData());
-        drawWithMouse(m_pad->canvas(), m_shi[0]);
-        QVERIFY(!m_pad->checkButton()->isEnabled());
+        drawWithMouse(canvas(), m_shi[0]);
+        QVERIFY(!checkButton()->isEnabled());
     }
 
 private:
+    WritingCanvas *canvas() const { return childNamed<WritingCanvas>(*m_pad, QStringLiteral("canvas")); }
+    QPushButton *checkButton() const { return childNamed<QPushButton>(*m_pad, QStringLiteral("checkButton")); }
+    QPushButton *undoButton() const { return childNamed<QPushButton>(*m_pad, QStringLiteral("undoButton")); }
+    QPushButton *clearButton() const { return childNamed<QPushButton>(*m_pad, QStringLiteral("clearButton")); }
+    QLabel *resultLabel() const { return childNamed<QLabel>(*m_pad, QStringLiteral("resultLabel")); }
+
     StrokeDataFile m_data{QStringLiteral(QJ_DATA_DIR "/strokes.dat")};
     std::unique_ptr<WritingPad> m_pad;
     QList<Polyline> m_shi;

@@ -18,3 +18,22 @@ T *childNamed(const QObject &parent, const QString &name)
                qPrintable(name));
     return found;
 }
+
+// The base of a window's test accessor: its controls, found by their object names.
+class ControlsByName
+{
+public:
+    explicit ControlsByName(const QObject &window)
+        : m_window(window)
+    {
+    }
+
+protected:
+    template <typename T>
+    T *find(const char *name) const
+    {
+        return childNamed<T>(m_window, QLatin1String(name));
+    }
+
+    const QObject &m_window;
+};

@@ -1,11 +1,5 @@
 #include "recordingpane.h"
 
-void RecordingPane::navigate(const QString &target, const Headers &headers)
-{
-    navigations.append(target);
-    navigationHeaders.append(headers);
-}
-
 void RecordingPane::writeBody(const QString &markup)
 {
     writtenBodies.append(markup);

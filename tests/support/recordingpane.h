@@ -5,9 +5,9 @@
 #include <QList>
 #include <QStringList>
 
-// A browser pane without a view, for rules tests: records navigations, the headers
-// each carried, refreshes and written bodies; the test plays the engine by calling
-// complete() and the signals.
+// A browser pane without a view, for rules tests: records navigations, refreshes
+// and written bodies; the test plays the engine by calling complete() and the
+// signals.
 class RecordingPane : public BrowserPane
 {
     Q_OBJECT
@@ -15,8 +15,7 @@ public:
     using BrowserPane::BrowserPane;
 
     QWidget *view() override { return nullptr; }
-    void navigate(const QString &target) override { navigate(target, {}); }
-    void navigate(const QString &target, const Headers &headers) override;
+    void navigate(const QString &target) override { navigations.append(target); }
     void setSilent(bool silent) override { silent_ = silent; }
     void refresh() override { ++refreshes; }
     void readBody(std::function<void(const QString &)> done) override { done(body); }
@@ -27,8 +26,6 @@ public:
     void complete(const QString &markup);
 
     QStringList navigations;
-    // The headers of each navigation, in the same order.
-    QList<Headers> navigationHeaders;
     QStringList writtenBodies;
     QString body;
     int refreshes = 0;

@@ -1,6 +1,7 @@
 // The textbook dialog against a shared-list server of the test's own on 127.0.0.1,
 // over the real network: the page read into the view, an edited set uploaded, a
 // delete sent with the administrator's credentials, and local work without a server.
+#include "textbookcontrols.h"
 #include "textbookdialog.h"
 #include "fakeplatform.h"
 #include "localstore.h"
@@ -47,30 +48,31 @@ private slots:
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n\r\n"));
         const NoWorksheetTables tables;
         TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
+        const TextbookControls controls(dialog);
         dialog.show();
 
         // The page of all sets is fetched once and read into the view.
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.allSharedView->topLevelItemCount(), 3, LoadTimeout);
-        QCOMPARE(ids(dialog.allSharedView), QStringList({"31", "7", "12"}));
-        QCOMPARE(dialog.allSharedView->topLevelItem(1)->text(3), QStringLiteral("春、夏"));
-        QVERIFY(!dialog.sharedProgress->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(controls.allSharedView()->topLevelItemCount(), 3, LoadTimeout);
+        QCOMPARE(ids(controls.allSharedView()), QStringList({"31", "7", "12"}));
+        QCOMPARE(controls.allSharedView()->topLevelItem(1)->text(3), QStringLiteral("春、夏"));
+        QVERIFY(!controls.sharedProgress()->isVisible());
         QCOMPARE(server.count("/qjdictall1.asp"), 1);
 
         // Saving a shared set unchanged keeps it locally and sends nothing.
-        clickRow(dialog.allSharedView, 0);
-        QCOMPARE(dialog.charactersEdit->toPlainText(), QStringLiteral("秋天"));
-        dialog.saveButton->click();
+        clickRow(controls.allSharedView(), 0);
+        QCOMPARE(controls.charactersEdit()->toPlainText(), QStringLiteral("秋天"));
+        controls.saveButton()->click();
         QCOMPARE(platform.prompterFake.informed, QStringList{QStringLiteral("已经存在的内容！不保存到网上数据库！")});
-        QCOMPARE(dialog.localView->topLevelItemCount(), 2);
+        QCOMPARE(controls.localView()->topLevelItemCount(), 2);
         QTest::qWait(1500);
         QCOMPARE(server.count("/qjdict.asp"), 0);
 
         // After an edit the set goes to the server, each value whole under its key.
         QInputMethodEvent typed;
         typed.setCommitString(QStringLiteral("叶"));
-        QCoreApplication::sendEvent(dialog.charactersEdit, &typed);
-        dialog.lessonEdit->setText(QStringLiteral("秋 & 冬=#1"));
-        dialog.saveButton->click();
+        QCoreApplication::sendEvent(controls.charactersEdit(), &typed);
+        controls.lessonEdit()->setText(QStringLiteral("秋 & 冬=#1"));
+        controls.saveButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdict.asp"), 1, LoadTimeout);
         const QUrlQuery upload = server.lastQuery("/qjdict.asp");
         QCOMPARE(upload.queryItems(QUrl::FullyDecoded),
@@ -79,19 +81,19 @@ private slots:
                                                  {"mingzi", QStringLiteral("秋 & 冬=#1")},
                                                  {"zi", QStringLiteral("叶秋天")},
                                                  {"ci", QStringLiteral("秋天 大人")}}));
-        QCOMPARE(dialog.allSharedView->topLevelItemCount(), 4);
+        QCOMPARE(controls.allSharedView()->topLevelItemCount(), 4);
 
         // A delete needs the administrator password; the request line holds the id alone.
-        clickRow(dialog.allSharedView, 1);
+        clickRow(controls.allSharedView(), 1);
         platform.prompterFake.inputs.enqueue(QStringLiteral("猜的"));
-        QTest::mouseDClick(dialog.sharedHeading, Qt::LeftButton);
+        QTest::mouseDClick(controls.sharedHeading(), Qt::LeftButton);
         QTest::qWait(500);
         QCOMPARE(server.count("/qjdictdel.asp"), 0);
-        QCOMPARE(dialog.allSharedView->topLevelItemCount(), 4);
+        QCOMPARE(controls.allSharedView()->topLevelItemCount(), 4);
 
         platform.prompterFake.inputs.enqueue(TestAdminPassword);
-        QTest::mouseDClick(dialog.sharedHeading, Qt::LeftButton);
-        QCOMPARE(ids(dialog.allSharedView), QStringList({"31", "12", QString()}));
+        QTest::mouseDClick(controls.sharedHeading(), Qt::LeftButton);
+        QCOMPARE(ids(controls.allSharedView()), QStringList({"31", "12", QString()}));
         QTRY_COMPARE_WITH_TIMEOUT(server.count("/qjdictdel.asp"), 1, LoadTimeout);
         QCOMPARE(server.targets.last(), QStringLiteral("/qjdictdel.asp?id=7"));
         QCOMPARE(server.count("/qjdictall1.asp"), 1);
@@ -118,15 +120,16 @@ private slots:
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"));
         const NoWorksheetTables tables;
         TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
+        const TextbookControls controls(dialog);
         dialog.show();
         QTest::qWait(1000);
-        QCOMPARE(dialog.allSharedView->topLevelItemCount(), 0);
+        QCOMPARE(controls.allSharedView()->topLevelItemCount(), 0);
         QVERIFY(platform.prompterFake.informed.isEmpty());
 
-        clickRow(dialog.localView, 0);
-        QCOMPARE(dialog.charactersEdit->toPlainText(), QStringLiteral("天地"));
-        dialog.deleteLocalButton->click(); // removes the row the click selected
-        QCOMPARE(dialog.localView->topLevelItemCount(), 0);
+        clickRow(controls.localView(), 0);
+        QCOMPARE(controls.charactersEdit()->toPlainText(), QStringLiteral("天地"));
+        controls.deleteLocalButton()->click(); // removes the row the click selected
+        QCOMPARE(controls.localView()->topLevelItemCount(), 0);
         QCOMPARE(app.read(LocalStore::FileName), QStringLiteral("\r\n"));
     }
 };

@@ -1,3 +1,4 @@
+#include "textbookcontrols.h"
 #include "textbookdialog.h"
 #include "fakeplatform.h"
 #include "localstore.h"
@@ -7,6 +8,7 @@
 #include "strokedatafile.h"
 #include "tempappdir.h"
 #include "textbookchoices.h"
+#include "worksheetcontrols.h"
 #include "worksheetdialog.h"
 
 #include <QApplication>
@@ -41,11 +43,12 @@ struct Fixture
                                                        "北京版|小学3年级下|第二课||春天\r\n\r\n"));
         dialog = std::make_unique<TextbookDialog>(platform, app.dir(), pinyin, strokes);
     }
+    TextbookControls ui() const { return TextbookControls(*dialog); }
     // Sends the held page and waits until its sets are listed.
     bool serveListPage()
     {
         return QTest::qWaitFor([this] { return server.sendHeldList(); }, NetworkTimeout)
-            && QTest::qWaitFor([this] { return dialog->allSharedView->topLevelItemCount() > 0; }, NetworkTimeout);
+            && QTest::qWaitFor([this] { return ui().allSharedView()->topLevelItemCount() > 0; }, NetworkTimeout);
     }
     void choose(QComboBox *combo, const QString &text)
     {
@@ -82,16 +85,17 @@ private slots:
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
+        const TextbookControls c(d);
         QCOMPARE(d.windowTitle(), QStringLiteral("输入课本上听写的汉字"));
-        QCOMPARE(d.editionCombo->count(), 17);
-        QCOMPARE(d.gradeCombo->count(), 24);
-        QCOMPARE(d.editionCombo->currentText(), TextbookChoices::EditionPrompt);
-        QCOMPARE(d.gradeCombo->currentText(), TextbookChoices::GradePrompt);
-        QCOMPARE(f.column(d.localView, 2), QStringList({QStringLiteral("我的课"), QStringLiteral("第二课")}));
-        QCOMPARE(d.localView->headerItem()->text(5), QStringLiteral("ID"));
-        QVERIFY(!d.localView->topLevelItem(0)->icon(0).isNull());
+        QCOMPARE(c.editionCombo()->count(), 17);
+        QCOMPARE(c.gradeCombo()->count(), 24);
+        QCOMPARE(c.editionCombo()->currentText(), TextbookChoices::EditionPrompt);
+        QCOMPARE(c.gradeCombo()->currentText(), TextbookChoices::GradePrompt);
+        QCOMPARE(f.column(c.localView(), 2), QStringList({QStringLiteral("我的课"), QStringLiteral("第二课")}));
+        QCOMPARE(c.localView()->headerItem()->text(5), QStringLiteral("ID"));
+        QVERIFY(!c.localView()->topLevelItem(0)->icon(0).isNull());
         QTRY_COMPARE_WITH_TIMEOUT(f.server.targets, QStringList{ListTarget}, NetworkTimeout);
-        QCOMPARE(d.sharedViews->currentWidget(), d.allSharedView);
+        QCOMPARE(c.sharedViews()->currentWidget(), c.allSharedView());
         QVERIFY(!d.contentEdited());
     }
 
@@ -99,22 +103,23 @@ private slots:
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
+        const TextbookControls c(d);
         d.show();
-        QCOMPARE(d.sharedProgress->value(), -1);
+        QCOMPARE(c.sharedProgress()->value(), -1);
         // Half the page: half of the first half of the bar.
         QTRY_COMPARE_WITH_TIMEOUT(f.server.count(ListTarget), 1, NetworkTimeout);
         // Qt Network reports progress at most every 100 ms from the start of a reply.
         QTest::qWait(200);
         QVERIFY(f.server.sendHeldList(f.server.pageSize() / 2));
-        QTRY_VERIFY_WITH_TIMEOUT(d.sharedProgress->value() > 0, NetworkTimeout);
-        QCOMPARE(d.sharedProgress->maximum(), 100);
-        QVERIFY(d.sharedProgress->value() < 50);
-        QVERIFY(d.sharedProgress->isVisible());
-        QCOMPARE(d.allSharedView->topLevelItemCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(c.sharedProgress()->value() > 0, NetworkTimeout);
+        QCOMPARE(c.sharedProgress()->maximum(), 100);
+        QVERIFY(c.sharedProgress()->value() < 50);
+        QVERIFY(c.sharedProgress()->isVisible());
+        QCOMPARE(c.allSharedView()->topLevelItemCount(), 0);
 
         QVERIFY(f.serveListPage());
-        QCOMPARE(f.column(d.allSharedView, 5), QStringList({"31", "7", "12"}));
-        QVERIFY(!d.sharedProgress->isVisible());
+        QCOMPARE(f.column(c.allSharedView(), 5), QStringList({"31", "7", "12"}));
+        QVERIFY(!c.sharedProgress()->isVisible());
         QCOMPARE(f.server.count(ListTarget), 1);
     }
 
@@ -122,13 +127,14 @@ private slots:
     {
         Fixture f{false};
         TextbookDialog &d = *f.dialog;
-        QVERIFY(d.sharedProgress->isHidden());
-        f.choose(d.editionCombo, QStringLiteral("人教版"));
-        f.choose(d.gradeCombo, QStringLiteral("小学1年级上"));
-        d.lessonEdit->setText(QStringLiteral("新课"));
-        d.charactersEdit->setPlainText(QStringLiteral("山"));
-        d.saveButton->click();
-        QCOMPARE(d.localView->topLevelItemCount(), 3);
+        const TextbookControls c(d);
+        QVERIFY(c.sharedProgress()->isHidden());
+        f.choose(c.editionCombo(), QStringLiteral("人教版"));
+        f.choose(c.gradeCombo(), QStringLiteral("小学1年级上"));
+        c.lessonEdit()->setText(QStringLiteral("新课"));
+        c.charactersEdit()->setPlainText(QStringLiteral("山"));
+        c.saveButton()->click();
+        QCOMPARE(c.localView()->topLevelItemCount(), 3);
         QVERIFY(f.platform.prompterFake.informed.isEmpty());
         QTest::qWait(300);
         QVERIFY(f.server.targets.isEmpty());
@@ -138,56 +144,59 @@ private slots:
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
+        const TextbookControls c(d);
         QVERIFY(f.serveListPage());
-        f.choose(d.gradeCombo, QStringLiteral("小学1年级上"));
-        QCOMPARE(d.sharedViews->currentWidget(), d.gradeSharedView);
-        f.choose(d.editionCombo, QStringLiteral("人教版"));
-        QCOMPARE(d.sharedViews->currentWidget(), d.editionSharedView);
-        QCOMPARE(f.column(d.editionSharedView, 2), QStringList({QStringLiteral("秋天"), QStringLiteral("小小的船")}));
-        QCOMPARE(f.column(d.editionSharedView, 5), QStringList({QString(), QString()}));
-        QCOMPARE(d.gradeCombo->currentText(), TextbookChoices::GradePrompt);
-        f.choose(d.gradeCombo, QStringLiteral("小学2年级上"));
-        QCOMPARE(d.sharedViews->currentWidget(), d.gradeSharedView);
-        QCOMPARE(f.column(d.gradeSharedView, 2), QStringList{QStringLiteral("小小的船")});
-        QCOMPARE(d.allSharedView->topLevelItemCount(), 3);
+        f.choose(c.gradeCombo(), QStringLiteral("小学1年级上"));
+        QCOMPARE(c.sharedViews()->currentWidget(), c.gradeSharedView());
+        f.choose(c.editionCombo(), QStringLiteral("人教版"));
+        QCOMPARE(c.sharedViews()->currentWidget(), c.editionSharedView());
+        QCOMPARE(f.column(c.editionSharedView(), 2), QStringList({QStringLiteral("秋天"), QStringLiteral("小小的船")}));
+        QCOMPARE(f.column(c.editionSharedView(), 5), QStringList({QString(), QString()}));
+        QCOMPARE(c.gradeCombo()->currentText(), TextbookChoices::GradePrompt);
+        f.choose(c.gradeCombo(), QStringLiteral("小学2年级上"));
+        QCOMPARE(c.sharedViews()->currentWidget(), c.gradeSharedView());
+        QCOMPARE(f.column(c.gradeSharedView(), 2), QStringList{QStringLiteral("小小的船")});
+        QCOMPARE(c.allSharedView()->topLevelItemCount(), 3);
     }
 
     void clickedRowFillsTheEditorWithoutCountingAsAnEdit()
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
+        const TextbookControls c(d);
         QVERIFY(f.serveListPage());
-        f.choose(d.editionCombo, QStringLiteral("苏教版"));
-        d.charactersEdit->setPlainText(QStringLiteral("旧"));
+        f.choose(c.editionCombo(), QStringLiteral("苏教版"));
+        c.charactersEdit()->setPlainText(QStringLiteral("旧"));
         QVERIFY(d.contentEdited());
-        f.click(d.allSharedView, 1);
-        QCOMPARE(d.charactersEdit->toPlainText(), QStringLiteral("春夏"));
-        QCOMPARE(d.wordsEdit->toPlainText(), QStringLiteral("春雨"));
-        QCOMPARE(d.editionCombo->currentText(), QStringLiteral("苏教版"));
-        QCOMPARE(d.gradeCombo->currentText(), QStringLiteral("小学1年级上"));
-        QCOMPARE(d.lessonEdit->text(), QStringLiteral("春雨"));
+        f.click(c.allSharedView(), 1);
+        QCOMPARE(c.charactersEdit()->toPlainText(), QStringLiteral("春夏"));
+        QCOMPARE(c.wordsEdit()->toPlainText(), QStringLiteral("春雨"));
+        QCOMPARE(c.editionCombo()->currentText(), QStringLiteral("苏教版"));
+        QCOMPARE(c.gradeCombo()->currentText(), QStringLiteral("小学1年级上"));
+        QCOMPARE(c.lessonEdit()->text(), QStringLiteral("春雨"));
         QVERIFY(!d.contentEdited());
         // Setting the combos from the row does not filter.
-        QCOMPARE(d.sharedViews->currentWidget(), d.editionSharedView);
-        QCOMPARE(d.gradeSharedView->topLevelItemCount(), 0);
+        QCOMPARE(c.sharedViews()->currentWidget(), c.editionSharedView());
+        QCOMPARE(c.gradeSharedView()->topLevelItemCount(), 0);
         // The arrow keys choose rows as clicks do.
-        QTest::keyClick(d.allSharedView, Qt::Key_Down);
-        QCOMPARE(d.charactersEdit->toPlainText(), QStringLiteral("船"));
-        QCOMPARE(d.lessonEdit->text(), QStringLiteral("小小的船"));
+        QTest::keyClick(c.allSharedView(), Qt::Key_Down);
+        QCOMPARE(c.charactersEdit()->toPlainText(), QStringLiteral("船"));
+        QCOMPARE(c.lessonEdit()->text(), QStringLiteral("小小的船"));
     }
 
     void unchangedSaveKeepsLocallyAndUploadsNothing()
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
+        const TextbookControls c(d);
         QVERIFY(f.serveListPage());
-        f.click(d.allSharedView, 0);
-        d.saveButton->click();
+        f.click(c.allSharedView(), 0);
+        c.saveButton()->click();
         QCOMPARE(f.platform.prompterFake.informed, QStringList{QStringLiteral("已经存在的内容！不保存到网上数据库！")});
-        QCOMPARE(d.allSharedView->topLevelItemCount(), 3);
+        QCOMPARE(c.allSharedView()->topLevelItemCount(), 3);
         QTest::qWait(300);
         QCOMPARE(f.server.targets, QStringList{ListTarget});
-        for (ReportView *view : {d.localView, d.editionSharedView, d.gradeSharedView})
+        for (ReportView *view : {c.localView(), c.editionSharedView(), c.gradeSharedView()})
             QCOMPARE(f.column(view, 2).last(), QStringLiteral("秋天"));
         QCOMPARE(f.app.read(LocalStore::FileName),
                  QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n北京版|小学3年级下|第二课||春天\r\n"
@@ -198,14 +207,15 @@ private slots:
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
+        const TextbookControls c(d);
         QVERIFY(f.serveListPage());
-        f.click(d.allSharedView, 0);
+        f.click(c.allSharedView(), 0);
         QInputMethodEvent typed;
         typed.setCommitString(QStringLiteral("叶"));
-        QCoreApplication::sendEvent(d.charactersEdit, &typed);
-        d.lessonEdit->setText(QStringLiteral("秋 & 冬"));
-        d.saveButton->click();
-        d.saveButton->click();
+        QCoreApplication::sendEvent(c.charactersEdit(), &typed);
+        c.lessonEdit()->setText(QStringLiteral("秋 & 冬"));
+        c.saveButton()->click();
+        c.saveButton()->click();
         QVERIFY(f.platform.prompterFake.informed.isEmpty());
         const QString upload = QStringLiteral("/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88"
                                               "&nianji=%E5%B0%8F%E5%AD%A61%E5%B9%B4%E7%BA%A7%E4%B8%8A"
@@ -213,23 +223,24 @@ private slots:
                                               "&zi=%E5%8F%B6%E7%A7%8B%E5%A4%A9"
                                               "&ci=%E7%A7%8B%E5%A4%A9%20%E5%A4%A7%E4%BA%BA");
         QTRY_COMPARE_WITH_TIMEOUT(f.server.targets, QStringList({ListTarget, upload, upload}), NetworkTimeout);
-        QCOMPARE(d.allSharedView->topLevelItemCount(), 5);
-        QCOMPARE(d.allSharedView->topLevelItem(4)->text(5), QString());
-        QCOMPARE(d.localView->topLevelItemCount(), 4);
+        QCOMPARE(c.allSharedView()->topLevelItemCount(), 5);
+        QCOMPARE(c.allSharedView()->topLevelItem(4)->text(5), QString());
+        QCOMPARE(c.localView()->topLevelItemCount(), 4);
     }
 
     void saveChecksShowTheFirstMessageAndChangeNothing()
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
-        d.charactersEdit->setPlainText(QStringLiteral("天"));
-        d.saveButton->click();
-        f.choose(d.editionCombo, QStringLiteral("人教版"));
-        f.choose(d.gradeCombo, QStringLiteral("小学1年级上"));
-        d.saveButton->click();
+        const TextbookControls c(d);
+        c.charactersEdit()->setPlainText(QStringLiteral("天"));
+        c.saveButton()->click();
+        f.choose(c.editionCombo(), QStringLiteral("人教版"));
+        f.choose(c.gradeCombo(), QStringLiteral("小学1年级上"));
+        c.saveButton()->click();
         QCOMPARE(f.platform.prompterFake.informed,
                  QStringList({QStringLiteral("请选择教材"), QStringLiteral("请输入课文名字")}));
-        QCOMPARE(d.localView->topLevelItemCount(), 2);
+        QCOMPARE(c.localView()->topLevelItemCount(), 2);
         QTest::qWait(300);
         QVERIFY(f.server.count(QStringLiteral("/qjdict.asp")) == 0);
     }
@@ -238,37 +249,39 @@ private slots:
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
-        d.deleteLocalButton->click();
-        QCOMPARE(d.localView->topLevelItemCount(), 2);
-        d.localView->topLevelItem(0)->setSelected(true);
-        d.deleteLocalButton->click();
+        const TextbookControls c(d);
+        c.deleteLocalButton()->click();
+        QCOMPARE(c.localView()->topLevelItemCount(), 2);
+        c.localView()->topLevelItem(0)->setSelected(true);
+        c.deleteLocalButton()->click();
         QCOMPARE(f.app.read(LocalStore::FileName), QStringLiteral("北京版|小学3年级下|第二课||春天\r\n\r\n"));
-        d.localView->topLevelItem(0)->setSelected(true);
-        d.deleteLocalButton->click();
+        c.localView()->topLevelItem(0)->setSelected(true);
+        c.deleteLocalButton()->click();
         QCOMPARE(f.app.read(LocalStore::FileName), QStringLiteral("\r\n"));
-        QCOMPARE(d.localView->topLevelItemCount(), 0);
+        QCOMPARE(c.localView()->topLevelItemCount(), 0);
         // Rows that move up after a removal are not loaded into the editor.
-        QVERIFY(d.lessonEdit->text().isEmpty());
+        QVERIFY(c.lessonEdit()->text().isEmpty());
     }
 
     void headerClicksSortEachViewAlternately()
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
+        const TextbookControls c(d);
         QVERIFY(f.serveListPage());
-        emit d.localView->header()->sectionClicked(2);
-        QCOMPARE(f.column(d.localView, 2), QStringList({QStringLiteral("第二课"), QStringLiteral("我的课")}));
+        emit c.localView()->header()->sectionClicked(2);
+        QCOMPARE(f.column(c.localView(), 2), QStringList({QStringLiteral("第二课"), QStringLiteral("我的课")}));
         // The other views keep their own order and their own alternation.
-        emit d.allSharedView->header()->sectionClicked(5);
-        QCOMPARE(f.column(d.allSharedView, 5), QStringList({"7", "31", "12"}));
-        emit d.localView->header()->sectionClicked(0);
-        QCOMPARE(f.column(d.localView, 0), QStringList({QStringLiteral("人教版"), QStringLiteral("北京版")}));
-        emit d.localView->header()->sectionClicked(0);
-        QCOMPARE(f.column(d.localView, 0), QStringList({QStringLiteral("北京版"), QStringLiteral("人教版")}));
+        emit c.allSharedView()->header()->sectionClicked(5);
+        QCOMPARE(f.column(c.allSharedView(), 5), QStringList({"7", "31", "12"}));
+        emit c.localView()->header()->sectionClicked(0);
+        QCOMPARE(f.column(c.localView(), 0), QStringList({QStringLiteral("人教版"), QStringLiteral("北京版")}));
+        emit c.localView()->header()->sectionClicked(0);
+        QCOMPARE(f.column(c.localView(), 0), QStringList({QStringLiteral("北京版"), QStringLiteral("人教版")}));
         // A sorted view stays sorted, and the file follows the view.
-        f.click(d.allSharedView, 0);
-        d.saveButton->click();
-        QCOMPARE(f.column(d.localView, 0),
+        f.click(c.allSharedView(), 0);
+        c.saveButton()->click();
+        QCOMPARE(f.column(c.localView(), 0),
                  QStringList({QStringLiteral("苏教版"), QStringLiteral("北京版"), QStringLiteral("人教版")}));
         QVERIFY(f.app.read(LocalStore::FileName).startsWith(QStringLiteral("苏教版|小学1年级上|春雨|春夏|")));
     }
@@ -288,40 +301,42 @@ private slots:
         QFETCH(bool, deletes);
         Fixture f;
         TextbookDialog &d = *f.dialog;
+        const TextbookControls c(d);
         QVERIFY(f.serveListPage());
-        f.choose(d.editionCombo, QStringLiteral("人教版"));
-        d.allSharedView->topLevelItem(1)->setSelected(true);
+        f.choose(c.editionCombo(), QStringLiteral("人教版"));
+        c.allSharedView()->topLevelItem(1)->setSelected(true);
         f.platform.prompterFake.inputs.enqueue(answer);
-        QTest::mouseDClick(d.sharedHeading, Qt::LeftButton);
+        QTest::mouseDClick(c.sharedHeading(), Qt::LeftButton);
         QCOMPARE(f.platform.prompterFake.inputPrompts, QStringList{QStringLiteral("密码")});
         QVERIFY(f.platform.prompterFake.informed.isEmpty());
         if (deletes) {
-            QCOMPARE(f.column(d.allSharedView, 5), QStringList({"31", "12"}));
+            QCOMPARE(f.column(c.allSharedView(), 5), QStringList({"31", "12"}));
             QTRY_COMPARE_WITH_TIMEOUT(f.server.targets.last(), QStringLiteral("/qjdictdel.asp?id=7"), NetworkTimeout);
         } else {
-            QCOMPARE(d.allSharedView->topLevelItemCount(), 3);
+            QCOMPARE(c.allSharedView()->topLevelItemCount(), 3);
             QTest::qWait(300);
             QCOMPARE(f.server.targets, QStringList{ListTarget});
         }
-        QCOMPARE(d.editionSharedView->topLevelItemCount(), 2);
+        QCOMPARE(c.editionSharedView()->topLevelItemCount(), 2);
     }
 
     void deleteWithNothingSelectedAsksNothing()
     {
         Fixture f;
         QVERIFY(f.serveListPage());
-        QTest::mouseDClick(f.dialog->sharedHeading, Qt::LeftButton);
+        QTest::mouseDClick(f.ui().sharedHeading(), Qt::LeftButton);
         QVERIFY(f.platform.prompterFake.inputPrompts.isEmpty());
-        QCOMPARE(f.dialog->allSharedView->topLevelItemCount(), 3);
+        QCOMPARE(f.ui().allSharedView()->topLevelItemCount(), 3);
     }
 
     void okHandsTheTypedEntriesOverAndTheCloseBoxDiscards()
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
-        d.charactersEdit->setPlainText(QStringLiteral("春夏\n秋"));
-        d.wordsEdit->setPlainText(QStringLiteral("春天 夏天"));
-        QTimer::singleShot(0, d.okButton, &QPushButton::click);
+        const TextbookControls c(d);
+        c.charactersEdit()->setPlainText(QStringLiteral("春夏\n秋"));
+        c.wordsEdit()->setPlainText(QStringLiteral("春天 夏天"));
+        QTimer::singleShot(0, c.okButton(), &QPushButton::click);
         QCOMPARE(d.exec(), int(QDialog::Accepted));
         QCOMPARE(d.characters(), QStringLiteral("春夏 秋"));
         QCOMPARE(d.words(), QStringLiteral("春天 夏天"));
@@ -336,21 +351,23 @@ private slots:
     {
         Fixture f;
         TextbookDialog &d = *f.dialog;
-        f.choose(d.editionCombo, QStringLiteral("人教版"));
-        f.choose(d.gradeCombo, QStringLiteral("小学1年级上"));
-        d.lessonEdit->setText(QStringLiteral("秋天"));
-        d.charactersEdit->setPlainText(QStringLiteral("秋\n叶"));
-        d.wordsEdit->setPlainText(QStringLiteral("秋天 树叶"));
+        const TextbookControls c(d);
+        f.choose(c.editionCombo(), QStringLiteral("人教版"));
+        f.choose(c.gradeCombo(), QStringLiteral("小学1年级上"));
+        c.lessonEdit()->setText(QStringLiteral("秋天"));
+        c.charactersEdit()->setPlainText(QStringLiteral("秋\n叶"));
+        c.wordsEdit()->setPlainText(QStringLiteral("秋天 树叶"));
         QString summary;
         QTimer::singleShot(0, [&] {
             auto *sheet = qobject_cast<WorksheetDialog *>(QApplication::activeModalWidget());
             QVERIFY(sheet);
-            summary = sheet->sourceLabel->text();
-            sheet->practiceKindButton->setChecked(true);
-            sheet->openButton->click();
-            sheet->closeButton->click();
+            const WorksheetControls controls(*sheet);
+            summary = controls.sourceLabel()->text();
+            controls.practiceKindButton()->setChecked(true);
+            controls.openButton()->click();
+            controls.closeButton()->click();
         });
-        d.sheetButton->click();
+        c.sheetButton()->click();
         QCOMPARE(summary, QStringLiteral("人教版 小学1年级上 秋天：2个字、2个词"));
         const QString path = f.app.dir().learnerFilePath(QStringLiteral("田字格练习.pdf"));
         QCOMPARE(f.platform.desktopFake.opened, QStringList{path});

@@ -4,6 +4,7 @@
 #include "fakeplatform.h"
 #include "pinyindictionary.h"
 #include "sheetreader.h"
+#include "worksheetcontrols.h"
 #include "worksheetdialog.h"
 
 #include <QApplication>
@@ -41,6 +42,8 @@ struct Fixture
     const StrokeDataFile strokes{QStringLiteral(QJ_DATA_DIR "/strokes.dat")};
     FakePlatform platform;
     std::unique_ptr<WorksheetDialog> dialog;
+
+    WorksheetControls ui() const { return WorksheetControls(*dialog); }
 };
 
 bool isPdf(const QString &path)
@@ -58,25 +61,26 @@ private slots:
     {
         Fixture f;
         WorksheetDialog &d = *f.dialog;
+        const WorksheetControls c(d);
         QCOMPARE(d.windowTitle(), QStringLiteral("打印练习纸"));
-        QCOMPARE(d.sourceLabel->text(), QStringLiteral("第一课：2个字、1个词"));
-        QCOMPARE(d.dictationKindButton->text(), QStringLiteral("看拼音写汉字"));
-        QCOMPARE(d.practiceKindButton->text(), QStringLiteral("田字格练习"));
-        QVERIFY(d.dictationKindButton->isChecked());
-        QVERIFY(!d.webPageKindButton);
-        QCOMPARE(d.paperLabel->text(), QStringLiteral("纸张：A4"));
-        QCOMPARE(d.savedLabel->text(), QString());
-        QCOMPARE(d.savedLabel->accessibleDescription(), QStringLiteral("练习纸保存的位置"));
-        for (QPushButton *b : {d.openButton, d.saveAsButton, d.printButton})
+        QCOMPARE(c.sourceLabel()->text(), QStringLiteral("第一课：2个字、1个词"));
+        QCOMPARE(c.dictationKindButton()->text(), QStringLiteral("看拼音写汉字"));
+        QCOMPARE(c.practiceKindButton()->text(), QStringLiteral("田字格练习"));
+        QVERIFY(c.dictationKindButton()->isChecked());
+        QVERIFY(!c.webPageKindButton());
+        QCOMPARE(c.paperLabel()->text(), QStringLiteral("纸张：A4"));
+        QCOMPARE(c.savedLabel()->text(), QString());
+        QCOMPARE(c.savedLabel()->accessibleDescription(), QStringLiteral("练习纸保存的位置"));
+        for (QPushButton *b : {c.openButton(), c.saveAsButton(), c.printButton()})
             QVERIFY(b->isEnabled());
 
         Fixture letter(lesson(), WorksheetDialog::Offer::PdfOnly, QStringLiteral("Letter"));
-        QCOMPARE(letter.dialog->paperLabel->text(), QStringLiteral("纸张：Letter"));
+        QCOMPARE(letter.ui().paperLabel()->text(), QStringLiteral("纸张：Letter"));
         QCOMPARE(letter.dialog->sheet().paper, PaperSize::Letter);
 
         Fixture empty(WorksheetSource{QStringLiteral("生字框")});
-        QCOMPARE(empty.dialog->sourceLabel->text(), QStringLiteral("生字框：没有要写的字"));
-        for (QPushButton *b : {empty.dialog->openButton, empty.dialog->saveAsButton, empty.dialog->printButton})
+        QCOMPARE(empty.ui().sourceLabel()->text(), QStringLiteral("生字框：没有要写的字"));
+        for (QPushButton *b : {empty.ui().openButton(), empty.ui().saveAsButton(), empty.ui().printButton()})
             QVERIFY(!b->isEnabled());
     }
 
@@ -97,13 +101,14 @@ private slots:
         QFETCH(QStringList, text);
         Fixture f;
         WorksheetDialog &d = *f.dialog;
-        (practice ? d.practiceKindButton : d.dictationKindButton)->setChecked(true);
-        d.openButton->click();
+        const WorksheetControls c(d);
+        (practice ? c.practiceKindButton() : c.dictationKindButton())->setChecked(true);
+        c.openButton()->click();
         const QString path = f.learnerFile(fileName);
         QVERIFY(isPdf(path));
         QVERIFY(inOrder(SheetReader(path).text(), text));
         QCOMPARE(f.platform.desktopFake.opened, QStringList{path});
-        QCOMPARE(d.savedLabel->text(), QStringLiteral("已保存到 ") + QDir::toNativeSeparators(path));
+        QCOMPARE(c.savedLabel()->text(), QStringLiteral("已保存到 ") + QDir::toNativeSeparators(path));
         QVERIFY(f.platform.prompterFake.informed.isEmpty());
         QVERIFY(!d.webPageChosen());
     }
@@ -112,10 +117,10 @@ private slots:
     {
         Fixture f;
         QVERIFY(QDir(f.learner.path()).mkdir(QStringLiteral("看拼音写汉字.pdf")));
-        f.dialog->openButton->click();
+        f.ui().openButton()->click();
         QCOMPARE(f.platform.prompterFake.informed, QStringList{"无法保存“看拼音写汉字.pdf”，练习纸没有打开！"});
         QVERIFY(f.platform.desktopFake.opened.isEmpty());
-        QCOMPARE(f.dialog->savedLabel->text(), QString());
+        QCOMPARE(f.ui().savedLabel()->text(), QString());
     }
 
     void saveAsWritesWhereTheLearnerChose()
@@ -128,19 +133,19 @@ private slots:
             suggested.append(path);
             return answer;
         };
-        f.dialog->practiceKindButton->setChecked(true);
-        f.dialog->saveAsButton->click();
+        f.ui().practiceKindButton()->setChecked(true);
+        f.ui().saveAsButton()->click();
         QCOMPARE(suggested, QStringList{f.learnerFile(QStringLiteral("田字格练习.pdf"))});
         QVERIFY(isPdf(answer));
-        QCOMPARE(f.dialog->savedLabel->text(), QStringLiteral("已保存到 ") + QDir::toNativeSeparators(answer));
+        QCOMPARE(f.ui().savedLabel()->text(), QStringLiteral("已保存到 ") + QDir::toNativeSeparators(answer));
         QVERIFY(f.platform.desktopFake.opened.isEmpty());
 
         // A cancelled choice writes nothing; a folder that cannot take the file is named.
         answer.clear();
-        f.dialog->saveAsButton->click();
+        f.ui().saveAsButton()->click();
         QVERIFY(f.platform.prompterFake.informed.isEmpty());
         answer = elsewhere.filePath(QStringLiteral("没有的文件夹/第二课.pdf"));
-        f.dialog->saveAsButton->click();
+        f.ui().saveAsButton()->click();
         QCOMPARE(f.platform.prompterFake.informed, QStringList{"无法保存“第二课.pdf”，练习纸没有保存！"});
         QVERIFY(!QFile::exists(answer));
     }
@@ -149,20 +154,21 @@ private slots:
     {
         Fixture f(lesson(), WorksheetDialog::Offer::PdfOrWebPage);
         WorksheetDialog &d = *f.dialog;
-        QVERIFY(d.webPageKindButton);
-        d.webPageKindButton->setChecked(true);
-        QVERIFY(!d.saveAsButton->isEnabled());
-        QVERIFY(!d.printButton->isEnabled());
-        d.openButton->click();
+        const WorksheetControls c(d);
+        QVERIFY(c.webPageKindButton());
+        c.webPageKindButton()->setChecked(true);
+        QVERIFY(!c.saveAsButton()->isEnabled());
+        QVERIFY(!c.printButton()->isEnabled());
+        c.openButton()->click();
         QVERIFY(d.webPageChosen());
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(QDir(f.learner.path()).entryList(QDir::Files).isEmpty());
         QVERIFY(f.platform.desktopFake.opened.isEmpty());
 
         Fixture again(lesson(), WorksheetDialog::Offer::PdfOrWebPage);
-        again.dialog->webPageKindButton->setChecked(true);
-        again.dialog->practiceKindButton->setChecked(true);
-        QVERIFY(again.dialog->printButton->isEnabled());
+        again.ui().webPageKindButton()->setChecked(true);
+        again.ui().practiceKindButton()->setChecked(true);
+        QVERIFY(again.ui().printButton()->isEnabled());
     }
 
     void printGoesThroughThePrintDialog()
@@ -180,7 +186,7 @@ private slots:
             print->printer()->setOutputFileName(printed);
             print->done(QDialog::Accepted);
         });
-        f.dialog->printButton->click();
+        f.ui().printButton()->click();
         QVERIFY(shown);
         QVERIFY(inOrder(SheetReader(printed).text(), {"看拼音写汉字", "shān", "答案", "山水"}));
         QVERIFY(SheetReader(printed).info().contains(QStringLiteral("(A4)")));

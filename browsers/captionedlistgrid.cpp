@@ -1,0 +1,28 @@
+#include "captionedlistgrid.h"
+
+#include "characterlist.h"
+#include "twips.h"
+
+#include <QLabel>
+
+CaptionedListGrid::CaptionedListGrid(const QStringList &captions, const Layout &layout, QWidget *frame)
+    : QObject(frame)
+{
+    for (int i = 0; i < captions.size(); ++i) {
+        const QPoint topLeft = layout.topLeft(i);
+        auto *caption = new QLabel(captions.at(i), frame);
+        caption->setFont(layout.captionFont);
+        caption->setGeometry(Twips::rect(topLeft.x(), topLeft.y(), layout.captionWidth, layout.captionHeight));
+
+        auto *list = new CharacterList(frame);
+        list->setObjectName(QStringLiteral("%1(%2)").arg(layout.listNames).arg(i));
+        list->setFont(layout.listFont);
+        list->setGeometry(
+            Twips::rect(topLeft.x(), topLeft.y() + layout.captionHeight, layout.listWidth, layout.listHeight));
+        list->setAccessibleName(captions.at(i));
+        caption->setBuddy(list);
+        connect(list, &CharacterList::picked, this, [this, i](int row) { emit picked(i, row); });
+        connect(list, &CharacterList::pickedTwice, this, [this, i](int row) { emit pickedTwice(i, row); });
+        m_lists.append(list);
+    }
+}

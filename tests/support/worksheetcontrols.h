@@ -1,0 +1,28 @@
+#pragma once
+
+#include "changinglabel.h"
+#include "childnamed.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+// The controls of the worksheet dialog ("打印练习纸"), found by their object names
+// as a screen reader or a script finds them.
+class WorksheetControls : public ControlsByName
+{
+public:
+    using ControlsByName::ControlsByName;
+
+    QLabel *sourceLabel() const { return find<QLabel>("sourceLabel"); }
+    QRadioButton *dictationKindButton() const { return find<QRadioButton>("dictationKindButton"); }
+    QRadioButton *practiceKindButton() const { return find<QRadioButton>("practiceKindButton"); }
+    // Null unless the web page is offered.
+    QRadioButton *webPageKindButton() const { return m_window.findChild<QRadioButton *>("webPageKindButton"); }
+    QLabel *paperLabel() const { return find<QLabel>("paperLabel"); }
+    QPushButton *openButton() const { return find<QPushButton>("openButton"); }
+    QPushButton *saveAsButton() const { return find<QPushButton>("saveAsButton"); }
+    QPushButton *printButton() const { return find<QPushButton>("printButton"); }
+    QPushButton *closeButton() const { return find<QPushButton>("closeButton"); }
+    ChangingLabel *savedLabel() const { return find<ChangingLabel>("savedLabel"); }
+};
