@@ -12,8 +12,6 @@
 #include "placeholder.h"
 #include "platform.h"
 #include "strokeorderanimation.h"
-#include "writing.h"
-#include "writingcanvas.h"
 #include "wordrow.h"
 #include "writinggrid.h"
 #include "writingpad.h"
@@ -73,8 +71,8 @@ void DictationDisplay::showDictation(const QString &entry, const DictationPlan &
 void DictationDisplay::showStrokeWidgets(const QString &entry)
 {
     if (strokeAnimation) {
-        strokeAnimation->stop();
-        strokeAnimation->hide();
+        showGlyph();
+        strokeReplayButton->hide();
     }
     if (writingPad)
         writingPad->setVisible(charactersOf(entry).size() == 1 && writingPad->setCharacter(entry));
@@ -152,15 +150,26 @@ void DictationDisplay::showTiles(const QStringList &texts)
     for (int i = 0; i < tiles.size(); ++i)
         tiles[i]->setText(texts.value(i));
 
-    // What was written on the pad is checked once the answer shows.
-    if (writingPad && writingPad->isVisible() && !writingPad->canvas()->writing().strokes().isEmpty())
-        writingPad->checkButton()->click();
     // A single tile shows the whole item.
     if (strokeAnimation && tiles.size() == 1 && strokeAnimation->showCharacter(texts.value(0))) {
-        strokeAnimation->show();
-        strokeAnimation->raise();
-        strokeAnimation->play();
+        strokeReplayButton->show();
+        playStrokeOrder();
     }
+}
+
+void DictationDisplay::playStrokeOrder()
+{
+    tiles[0]->label()->hide();
+    strokeAnimation->show();
+    strokeAnimation->raise();
+    strokeAnimation->play();
+}
+
+void DictationDisplay::showGlyph()
+{
+    strokeAnimation->stop();
+    strokeAnimation->hide();
+    tiles[0]->label()->show();
 }
 
 std::array<WordRow *, WordPanel::RowCount> DictationDisplay::rows() const

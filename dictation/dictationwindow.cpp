@@ -5,6 +5,7 @@
 #include "buttonbar.h"
 #include "characterinventory.h"
 #include "dictationdisplay.h"
+#include "dictationkeys.h"
 #include "dictationlayout.h"
 #include "platform.h"
 #include "settings.h"
@@ -71,7 +72,8 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     , m_platform(platform)
     , m_dir(dir)
 {
-    WindowFrame{QStringLiteral("青简10.0版"), WindowWidth, WindowHeight}.applyTo(*this);
+    WindowFrame{QStringLiteral("青简10.0版"), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable}.applyTo(*this);
+    setMinimumSize(Twips::size(WindowWidth, WindowHeight));
 
     createBar();
     dictationFrame = named(new QGroupBox(QStringLiteral("听写汉字【在数字上用鼠标单击开始听写，鼠标双击或向左键显示汉字】"),
@@ -90,6 +92,18 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     wireRecordCommands();
 
     m_session->load(m_dir);
+}
+
+void DictationWindow::resizeEvent(QResizeEvent *)
+{
+    const QSize designed = Twips::size(WindowWidth, WindowHeight);
+    const int extraHeight = std::max(0, height() - designed.height());
+    const QRect frame = Twips::rect(FrameLeft, FrameTop, FrameWidth, FrameHeight);
+    dictationFrame->resize(std::max(frame.width(), width() - designed.width() + frame.width()),
+                           frame.height() + extraHeight);
+    display->resize(dictationFrame->size());
+    for (TierListView *list : tierLists)
+        list->resize(list->width(), Twips::toPixels(ListHeight) + extraHeight);
 }
 
 DictationWindow::~DictationWindow() = default;
@@ -144,19 +158,22 @@ void DictationWindow::createBoard()
     }
 
     const double left = BoardLeft + TierBoard::BoxIndex * TierListWidth;
-    double top = BoxCommandsTop;
-    const auto nextRow = [&top, left] {
-        const QRect r = Twips::rect(left, top, BoxCommandWidth, BoxCommandHeight);
-        top += BoxCommandHeight + 30;
-        return r;
+    const auto row = [left](int r, double offset, double width) {
+        return Twips::rect(left + offset, BoxCommandsTop + r * (BoxCommandHeight + BoxCommandGap), width, BoxCommandHeight);
     };
-    moveToBoxButton = button(QStringLiteral("> >      移入生字"), QStringLiteral("moveToBoxButton"), dictationFrame, nextRow());
-    removeFromBoxButton = button(RemoveFromBoxCaption, QStringLiteral("removeFromBoxButton"), dictationFrame, nextRow());
-    clearBoxButton = button(QStringLiteral("○○      清空生字"), QStringLiteral("clearBoxButton"), dictationFrame, nextRow());
+    moveToBoxButton = button(QStringLiteral("> >      移入生字"), QStringLiteral("moveToBoxButton"), dictationFrame,
+                             row(0, 0, BoxCommandWidth));
+    removeFromBoxButton = button(RemoveFromBoxCaption, QStringLiteral("removeFromBoxButton"), dictationFrame,
+                                 row(1, 0, BoxCommandWidth));
+    clearBoxButton = button(QStringLiteral("○○      清空生字"), QStringLiteral("clearBoxButton"), dictationFrame,
+                            row(2, 0, BoxCommandWidth));
+    // Row 3 is kept for printing the box.
+    const double editWidth = BoxCommandWidth - LookupButtonWidth - BoxCommandGap;
     lookupEdit = named(new QLineEdit(dictationFrame), QStringLiteral("lookupEdit"));
-    lookupEdit->setGeometry(nextRow());
+    lookupEdit->setGeometry(row(4, 0, editWidth));
     lookupEdit->setAccessibleName(QStringLiteral("查字"));
-    lookupButton = button(QStringLiteral("查字"), QStringLiteral("lookupButton"), dictationFrame, nextRow());
+    lookupButton = button(QStringLiteral("查字"), QStringLiteral("lookupButton"), dictationFrame,
+                          row(4, editWidth + BoxCommandGap, LookupButtonWidth));
 }
 
 void DictationWindow::createOptionFrames()
@@ -243,12 +260,19 @@ void DictationWindow::createTips()
 void DictationWindow::wireDisplay()
 {
     connect(display, &DictationDisplay::revealDue, this, [this] { m_session->revealTiles(); });
+    connect(display, &DictationDisplay::nextDue, this, [this] { m_session->dictateNext(); });
+    auto *keys = new DictationKeys(*this);
+    connect(keys, &DictationKeys::nextRequested, this, [this] { m_session->dictateNext(); });
+    connect(keys, &DictationKeys::revealRequested, this, [this] { m_session->reveal(); });
     connect(display, &DictationDisplay::tipsDismissed, this, &DictationWindow::hideTips);
     connect(display, &DictationDisplay::reviewSittingShown, this, &DictationWindow::showReviewSitting);
     connect(display, &DictationDisplay::reviewCaptionChanged, this, &DictationWindow::showReviewCaption);
-    // The grade is offered as the mark; the learner may still change it.
-    connect(display, &DictationDisplay::writingGraded, this,
-            [this](bool correct) { markOptions[correct ? 0 : 1]->setChecked(true); });
+    // The session decides the mark offered; the learner may still choose by hand.
+    connect(display, &DictationDisplay::writingGraded, this, [this](bool correct) { m_session->writingGraded(correct); });
+    connect(display, &DictationDisplay::markOffered, this,
+            [this](bool canWrite) { markOptions[canWrite ? 0 : 1]->setChecked(true); });
+    for (int i = 0; i < 2; ++i)
+        connect(markOptions[i], &QRadioButton::clicked, this, [this, i] { m_session->chooseMark(i == 0); });
 }
 
 void DictationWindow::hideTips()

@@ -37,6 +37,7 @@ const QString &DictationSession::currentEntry() const
 
 void DictationSession::load(const AppDir &dir)
 {
+    m_dir = &dir;
     m_wordsText = dir.readTextFile(Lexicon::WordsFile);
     m_idiomsText = dir.readTextFile(Lexicon::IdiomsFile);
     m_poemsText = dir.readTextFile(Lexicon::PoemsFile);
@@ -70,8 +71,12 @@ void DictationSession::dictate(int list, int row)
     if (!item)
         return;
     // Auto mode passes over what the learner can already write.
-    if (m_mode == Mode::Auto && item->mark == MarkGreen)
-        m_frontEnd.skipToNext();
+    if (m_mode == Mode::Auto && item->mark == MarkGreen) {
+        m_state.currentList = list;
+        m_board.select(list, row);
+        dictateNext();
+        return;
+    }
     m_frontEnd.hideTips();
 
     // The list's selection decides the item; the clicked row stands in when the
@@ -93,6 +98,8 @@ void DictationSession::dictate(int list, int row)
         m_rows[r] = texts.isEmpty() ? QStringList{Lexicon::NothingFound} : texts;
     }
     m_frontEnd.showDictation(entry, plan, dictated.polyphone, m_rows);
+    m_offer.startCharacter();
+    m_frontEnd.offerMark(m_offer.canWrite());
 
     m_frontEnd.setRevealTimer(revealDelayMs());
     if (!entry.isEmpty()) {
@@ -102,10 +109,47 @@ void DictationSession::dictate(int list, int row)
     }
 }
 
+void DictationSession::dictateNext()
+{
+    const int list = m_state.currentList;
+    int row = m_board.selectedRow(list) + 1;
+    if (m_mode == Mode::Auto) {
+        while (m_board.itemAt(list, row) && m_board.itemAt(list, row)->mark == MarkGreen)
+            ++row;
+    }
+    if (!m_board.itemAt(list, row))
+        return;
+    m_board.select(list, row);
+    dictate(list, row);
+}
+
 void DictationSession::revealTiles()
 {
     m_frontEnd.setRevealTimer(0);
+    settleMark();
     m_frontEnd.showTiles(revealedTiles(m_state.currentEntry, m_tiles));
+}
+
+void DictationSession::settleMark()
+{
+    if (m_offer.locked())
+        return;
+    if (const std::optional<bool> grade = m_frontEnd.gradeWriting())
+        m_offer.graded(*grade);
+    m_offer.lock();
+    m_frontEnd.offerMark(m_offer.canWrite());
+}
+
+void DictationSession::writingGraded(bool correct)
+{
+    if (m_offer.graded(correct))
+        m_frontEnd.offerMark(correct);
+}
+
+void DictationSession::chooseMark(bool canWrite)
+{
+    m_offer.choose(canWrite);
+    m_frontEnd.offerMark(canWrite);
 }
 
 void DictationSession::reveal()
@@ -115,21 +159,34 @@ void DictationSession::reveal()
     m_frontEnd.showRevealedRows(m_rows, m_hints, entryHeadsWords);
 }
 
-void DictationSession::submit(bool canWrite)
+void DictationSession::submit()
 {
     const int list = m_state.currentList;
-    if (!Record::submit(m_board, list, canWrite))
+    if (m_board.selectedRow(list) == TierBoard::NoRow)
         return;
-    logAnswer(*m_board.selectedItem(list), canWrite);
+    settleMark();
+    const bool canWrite = m_offer.canWrite();
+    Record::submit(m_board, list, canWrite);
+    const bool sittingDone = logAnswer(*m_board.selectedItem(list), canWrite);
+    writeRecord();
     reveal();
+    if (sittingDone)
+        m_frontEnd.inform(SittingDone);
 }
 
-void DictationSession::logAnswer(const BoardItem &item, bool canWrite)
+void DictationSession::writeRecord()
+{
+    // A failure here is told when the window closes and saves again.
+    if (m_dir)
+        m_dir->writeTextFile(Record::FileName, recordDigits());
+}
+
+bool DictationSession::logAnswer(const BoardItem &item, bool canWrite)
 {
     ReviewSchedule *schedule = m_state.reviewSchedule;
     const int number = numberOf(item.entry);
     if (!schedule || number < 0)
-        return;
+        return false;
     if (m_reviewing && m_state.currentList == TierBoard::BoxIndex) {
         // The sitting's answer is the record's answer too.
         const int tier = CharacterInventory::tierOf(number);
@@ -139,10 +196,11 @@ void DictationSession::logAnswer(const BoardItem &item, bool canWrite)
         m_answered.append(item);
         schedule->recordAnswer(number, item.entry, canWrite);
         showSitting(int(m_answered.size()) - 1);
-        return;
+        return schedule->sitting().isEmpty();
     }
     schedule->recordAnswer(number, item.entry, canWrite);
     m_frontEnd.showReviewCaption(schedule->sittingCaption());
+    return false;
 }
 
 void DictationSession::startReview()
