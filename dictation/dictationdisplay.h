@@ -86,6 +86,7 @@ private:
     // An item's tiles and labels.
     void removeExtraItemControls();
     void placePinyinRow(bool single);
+    void fitPinyinRow();
     CharacterTile *createTile(int k);
     QLabel *createPinyinLabel(int k);
     QLabel *createHintLabel(int k);

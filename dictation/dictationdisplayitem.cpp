@@ -12,6 +12,7 @@
 #include "placeholder.h"
 #include "platform.h"
 #include "strokeorderanimation.h"
+#include "tierboard.h"
 #include "wordrow.h"
 #include "writinggrid.h"
 #include "writingpad.h"
@@ -24,6 +25,7 @@ using namespace DictationLayout;
 namespace {
 // Gap between neighbouring pinyin labels.
 constexpr double PinyinGapTwips = 5;
+constexpr double MinimumPinyinPoints = 20;
 } // namespace
 
 void DictationDisplay::showDictation(const QString &entry, const DictationPlan &plan, bool polyphone,
@@ -61,11 +63,35 @@ void DictationDisplay::showDictation(const QString &entry, const DictationPlan &
         hint->setVisible(polyphone);
     }
 
+    fitPinyinRow();
     fillWordRows(rows);
     tiles[0]->raise();
     for (WordRow *row : this->rows())
         row->show();
     showStrokeWidgets(entry);
+}
+
+// Several readings stand in a row under the tiles; a row too long for the room
+// before the box's commands takes a smaller face rather than run under them.
+void DictationDisplay::fitPinyinRow()
+{
+    const int limit = Twips::toPixels(BoardLeft + TierBoard::BoxIndex * TierListWidth - PinyinGapTwips);
+    QFont font = pinyinLabels[0]->font();
+    while (pinyinLabels.size() > 1 && pinyinLabels.last()->geometry().right() > limit
+           && font.pointSizeF() > MinimumPinyinPoints) {
+        font.setPointSizeF(font.pointSizeF() - 2);
+        int left = pinyinLabels[0]->x();
+        for (int k = 0; k < pinyinLabels.size(); ++k) {
+            QLabel *pinyin = pinyinLabels[k];
+            pinyin->setFont(font);
+            const QFontMetrics metrics(font);
+            pinyin->setGeometry(left, pinyin->y(),
+                                metrics.horizontalAdvance(pinyin->text()) + metrics.averageCharWidth() / 2,
+                                pinyin->height());
+            hintLabels[k]->move(left, hintLabels[k]->y());
+            left = pinyin->geometry().right() + 1 + Twips::toPixels(PinyinGapTwips);
+        }
+    }
 }
 
 void DictationDisplay::showStrokeWidgets(const QString &entry)
