@@ -14,6 +14,7 @@
 
 class AppDir;
 class RandomSource;
+class ReviewSchedule;
 struct DictationState;
 
 // The dictation back end: loading the board, dictating an item, revealing it,
@@ -133,6 +134,7 @@ private:
     int revealDelayMs() const;
     // The inventory number of a single character, or -1.
     int numberOf(const QString &entry) const;
+    void planSitting(ReviewSchedule &schedule);
     // True when the answer was the last of today's sitting.
     bool logAnswer(const BoardItem &item, bool canWrite);
     void showSitting(int selectedRow);
