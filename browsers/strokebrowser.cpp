@@ -24,6 +24,7 @@
 #include "windowframe.h"
 #include "wordrow.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +48,8 @@ constexpr int ListWidth = 1050;
 constexpr int CaptionHeight = 270;
 constexpr int ListHeight = 3000;
 constexpr int BoardRowPitch = CaptionHeight + ListHeight + 150;
+constexpr double PinyinPoints = 72;
+constexpr double MinimumPinyinPoints = 12;
 
 const std::array<QString, StrokeBrowser::TypefaceCount> Typefaces = {
     QStringLiteral("宋体"), QStringLiteral("隶书"), QStringLiteral("楷体_GB2312"),
@@ -100,7 +103,7 @@ void StrokeBrowser::buildControls()
 
     pinyinLabel = new ChangingLabel(QStringLiteral("拼音"), strokeFrame);
     pinyinLabel->setObjectName(QStringLiteral("pinyinLabel"));
-    pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), 72));
+    pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), PinyinPoints));
     pinyinLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int pinyinLeft = Margin + TypefaceCount * CharacterWidth + 240;
     // The stroke order plays at the right end of the row, when the settings ask for it.
@@ -142,7 +145,7 @@ void StrokeBrowser::buildControls()
 
 void StrokeBrowser::showCharacter(const QString &character)
 {
-    pinyinLabel->setText(m_pinyin.pinyinOf(character));
+    showPinyin(m_pinyin.pinyinOf(character));
     for (QLabel *label : typefaceLabels)
         label->setText(character);
     wordsRow->showEntries(RowEntries::of(m_wordsText, character), WordRow::cellWidth());
@@ -151,6 +154,18 @@ void StrokeBrowser::showCharacter(const QString &character)
         strokeAnimation->play();
     }
     speak(character);
+}
+
+// A long reading (zhuāng, or several readings) takes a smaller face rather than
+// lose its end at the label's edge.
+void StrokeBrowser::showPinyin(const QString &pinyin)
+{
+    QFont font = FontMap::font(QStringLiteral("黑体"), PinyinPoints);
+    const int room = pinyinLabel->contentsRect().width();
+    while (font.pointSizeF() > MinimumPinyinPoints && QFontMetrics(font).horizontalAdvance(pinyin) > room)
+        font.setPointSizeF(font.pointSizeF() - 1);
+    pinyinLabel->setFont(font);
+    pinyinLabel->setText(pinyin);
 }
 
 void StrokeBrowser::speak(const QString &text)

@@ -42,6 +42,7 @@ signals:
 private:
     void buildControls();
     void showCharacter(const QString &character);
+    void showPinyin(const QString &pinyin);
     void speak(const QString &text);
     void search(const QString &term);
 

@@ -11,11 +11,11 @@
 #include "strokeorderanimation.h"
 #include "wordrow.h"
 #include "writinggrid.h"
+#include "writingcanvas.h"
 #include "writingpad.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace DictationLayout;
@@ -37,7 +37,7 @@ DictationDisplay::DictationDisplay(Platform &platform, const StrokeDataFile *str
     connect(revealTimer, &QTimer::timeout, this, &DictationDisplay::revealDue);
     autoTimer = new QTimer(this);
     autoTimer->setObjectName(QStringLiteral("autoTimer"));
-    connect(autoTimer, &QTimer::timeout, this, &DictationDisplay::skipToNext);
+    connect(autoTimer, &QTimer::timeout, this, &DictationDisplay::nextDue);
 }
 
 DictationDisplay::~DictationDisplay() = default;
@@ -96,6 +96,7 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
         writingPad->setObjectName(QStringLiteral("writingPad"));
         writingPad->setGeometry(Twips::rect(PadLeft, PadTop, PadWidth, PadHeight));
         writingPad->hide();
+        writingPad->canvas()->setObjectName(QStringLiteral("writingCanvas"));
         connect(writingPad, &WritingPad::graded, this,
                 [this](const QString &, bool correct) { emit writingGraded(correct); });
     }
@@ -103,12 +104,40 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
         strokeAnimation = new StrokeOrderAnimation(*strokes, this);
         strokeAnimation->setObjectName(QStringLiteral("strokeAnimation"));
         strokeAnimation->setGeometry(tiles[0]->geometry());
+        // A click on the revealed character looks it up, as it always did; the
+        // replay has its own button.
+        strokeAnimation->setAttribute(Qt::WA_TransparentForMouseEvents);
         strokeAnimation->hide();
+        connect(strokeAnimation, &StrokeOrderAnimation::finished, this, &DictationDisplay::showGlyph);
+
+        strokeReplayButton = new QPushButton(QStringLiteral("重播笔顺"), this);
+        strokeReplayButton->setObjectName(QStringLiteral("strokeReplayButton"));
+        strokeReplayButton->setAutoDefault(false);
+        strokeReplayButton->setAccessibleDescription(QStringLiteral("再写一遍这个字的笔顺"));
+        strokeReplayButton->setGeometry(
+            Twips::rect(TileLeft - ReplayGap - ReplayWidth, TileTop + TileSize - ReplayHeight, ReplayWidth, ReplayHeight));
+        strokeReplayButton->hide();
+        connect(strokeReplayButton, &QPushButton::clicked, this, &DictationDisplay::playStrokeOrder);
+    }
+}
+
+void DictationDisplay::resizeEvent(QResizeEvent *)
+{
+    // The pad takes the column right of the tile, whatever the window's size.
+    if (writingPad) {
+        const QRect designed = Twips::rect(PadLeft, PadTop, PadWidth, PadHeight);
+        const int margin = Twips::toPixels(PadMargin);
+        writingPad->setGeometry(designed.x(), designed.y(), std::max(designed.width(), width() - designed.x() - margin),
+                                std::max(designed.height(), height() - designed.y() - margin));
     }
 }
 
 void DictationDisplay::followInTabOrder(QWidget *previous)
 {
+    if (strokeReplayButton) {
+        setTabOrder(previous, strokeReplayButton);
+        previous = strokeReplayButton;
+    }
     if (!writingPad)
         return;
     for (QWidget *control : writingPad->findChildren<QWidget *>()) {
@@ -157,13 +186,16 @@ void DictationDisplay::setAutoTimer(int ms)
         autoTimer->stop();
 }
 
-void DictationDisplay::skipToNext()
+std::optional<bool> DictationDisplay::gradeWriting()
 {
-    QWidget *focused = QApplication::focusWidget();
-    if (!focused)
-        return;
-    QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
-    QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier));
+    if (!writingPad || !writingPad->isVisible() || !writingPad->hasWriting() || !writingPad->hasData())
+        return std::nullopt;
+    return writingPad->grade();
+}
+
+void DictationDisplay::offerMark(bool canWrite)
+{
+    emit markOffered(canWrite);
 }
 
 void DictationDisplay::showReviewSitting(bool on)

@@ -13,6 +13,7 @@
 class CharacterTile;
 class Platform;
 class QLabel;
+class QPushButton;
 class QTimer;
 class SpeechVoice;
 class StrokeDataFile;
@@ -28,7 +29,8 @@ class WritingPad;
 // review captions, the mark to submit) it hands to the window by its signals.
 //
 // It covers the dictation frame, under the window's other controls, and places its
-// own where the window's design puts them (DictationLayout).
+// own where the window's design puts them (DictationLayout); the writing pad fills
+// the column at the right and grows with it.
 class DictationDisplay : public QWidget, public DictationFrontEnd
 {
     Q_OBJECT
@@ -37,20 +39,27 @@ public:
     DictationDisplay(Platform &platform, const StrokeDataFile *strokes, QWidget *parent);
     ~DictationDisplay() override;
 
-    // The Tab key reaches the writing pad after previous, as a reader meets the
-    // controls: the pad stands right of the window's option frames.
+    // The Tab key reaches the stroke order's replay and the writing pad after
+    // previous, as a reader meets the controls: they stand at the right.
     void followInTabOrder(QWidget *previous);
 
 signals:
     // The reveal delay ran out.
     void revealDue();
+    // Auto mode's clock: the next item is due.
+    void nextDue();
+    // The mark the session offers for "提交记录": 会写 (true) or 不会写.
+    void markOffered(bool canWrite);
     // The first item is dictated: the tips make room.
     void tipsDismissed();
     // 今日复习 started (on) or ended.
     void reviewSittingShown(bool on);
     void reviewCaptionChanged(const QString &caption);
-    // The pad graded what was written, for the mark to submit.
+    // The learner pressed "检查" on the pad.
     void writingGraded(bool correct);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createWordRows();
@@ -68,7 +77,8 @@ private:
     void inform(const QString &message) override;
     void setRevealTimer(int ms) override;
     void setAutoTimer(int ms) override;
-    void skipToNext() override;
+    std::optional<bool> gradeWriting() override;
+    void offerMark(bool canWrite) override;
     void showReviewSitting(bool on) override;
     void showReviewCaption(const QString &caption) override;
     bool keepOpenAfterFailedSave(const QString &fileName) override;
@@ -76,10 +86,14 @@ private:
     // An item's tiles and labels.
     void removeExtraItemControls();
     void placePinyinRow(bool single);
+    void fitPinyinRow();
     CharacterTile *createTile(int k);
     QLabel *createPinyinLabel(int k);
     QLabel *createHintLabel(int k);
     void showStrokeWidgets(const QString &entry);
+    // The stroke order plays in place of the revealed glyph, which returns when it ends.
+    void playStrokeOrder();
+    void showGlyph();
 
     // The word rows.
     std::array<WordRow *, WordPanel::RowCount> rows() const;
@@ -104,6 +118,7 @@ private:
     // Shown when the settings ask for them and the stroke data is there.
     WritingPad *writingPad = nullptr;
     StrokeOrderAnimation *strokeAnimation = nullptr; // over the revealed character
+    QPushButton *strokeReplayButton = nullptr;
     QTimer *revealTimer = nullptr;
     QTimer *autoTimer = nullptr;
 };

@@ -12,8 +12,7 @@
 #include "placeholder.h"
 #include "platform.h"
 #include "strokeorderanimation.h"
-#include "writing.h"
-#include "writingcanvas.h"
+#include "tierboard.h"
 #include "wordrow.h"
 #include "writinggrid.h"
 #include "writingpad.h"
@@ -26,6 +25,7 @@ using namespace DictationLayout;
 namespace {
 // Gap between neighbouring pinyin labels.
 constexpr double PinyinGapTwips = 5;
+constexpr double MinimumPinyinPoints = 20;
 } // namespace
 
 void DictationDisplay::showDictation(const QString &entry, const DictationPlan &plan, bool polyphone,
@@ -63,6 +63,7 @@ void DictationDisplay::showDictation(const QString &entry, const DictationPlan &
         hint->setVisible(polyphone);
     }
 
+    fitPinyinRow();
     fillWordRows(rows);
     tiles[0]->raise();
     for (WordRow *row : this->rows())
@@ -70,11 +71,34 @@ void DictationDisplay::showDictation(const QString &entry, const DictationPlan &
     showStrokeWidgets(entry);
 }
 
+// Several readings stand in a row under the tiles; a row too long for the room
+// before the box's commands takes a smaller face rather than run under them.
+void DictationDisplay::fitPinyinRow()
+{
+    const int limit = Twips::toPixels(BoardLeft + TierBoard::BoxIndex * TierListWidth - PinyinGapTwips);
+    QFont font = pinyinLabels[0]->font();
+    while (pinyinLabels.size() > 1 && pinyinLabels.last()->geometry().right() > limit
+           && font.pointSizeF() > MinimumPinyinPoints) {
+        font.setPointSizeF(font.pointSizeF() - 2);
+        int left = pinyinLabels[0]->x();
+        for (int k = 0; k < pinyinLabels.size(); ++k) {
+            QLabel *pinyin = pinyinLabels[k];
+            pinyin->setFont(font);
+            const QFontMetrics metrics(font);
+            pinyin->setGeometry(left, pinyin->y(),
+                                metrics.horizontalAdvance(pinyin->text()) + metrics.averageCharWidth() / 2,
+                                pinyin->height());
+            hintLabels[k]->move(left, hintLabels[k]->y());
+            left = pinyin->geometry().right() + 1 + Twips::toPixels(PinyinGapTwips);
+        }
+    }
+}
+
 void DictationDisplay::showStrokeWidgets(const QString &entry)
 {
     if (strokeAnimation) {
-        strokeAnimation->stop();
-        strokeAnimation->hide();
+        showGlyph();
+        strokeReplayButton->hide();
     }
     if (writingPad)
         writingPad->setVisible(charactersOf(entry).size() == 1 && writingPad->setCharacter(entry));
@@ -152,15 +176,26 @@ void DictationDisplay::showTiles(const QStringList &texts)
     for (int i = 0; i < tiles.size(); ++i)
         tiles[i]->setText(texts.value(i));
 
-    // What was written on the pad is checked once the answer shows.
-    if (writingPad && writingPad->isVisible() && !writingPad->canvas()->writing().strokes().isEmpty())
-        writingPad->checkButton()->click();
     // A single tile shows the whole item.
     if (strokeAnimation && tiles.size() == 1 && strokeAnimation->showCharacter(texts.value(0))) {
-        strokeAnimation->show();
-        strokeAnimation->raise();
-        strokeAnimation->play();
+        strokeReplayButton->show();
+        playStrokeOrder();
     }
+}
+
+void DictationDisplay::playStrokeOrder()
+{
+    tiles[0]->label()->hide();
+    strokeAnimation->show();
+    strokeAnimation->raise();
+    strokeAnimation->play();
+}
+
+void DictationDisplay::showGlyph()
+{
+    strokeAnimation->stop();
+    strokeAnimation->hide();
+    tiles[0]->label()->show();
 }
 
 std::array<WordRow *, WordPanel::RowCount> DictationDisplay::rows() const

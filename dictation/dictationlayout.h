@@ -4,18 +4,25 @@
 
 #include <QRect>
 
-// Where the dictation window's controls stand, in twips as designed. Controls inside
-// dictationFrame are placed relative to it.
+// Where the dictation window's controls stand, in twips as designed, at the
+// window's smallest size. Controls inside dictationFrame are placed relative to it.
+// A larger window gives the extra width to the writing pad's column at the right
+// and the extra height to the tier lists.
 namespace DictationLayout {
 
-constexpr double WindowWidth = 14775;
+// The writing pad has a column of its own right of the character tile, the width
+// of a square of some 250 pixels; everything left of it stands where it always did.
+constexpr double PadLeft = 14760, PadTop = 240, PadWidth = 4050, PadMargin = 90;
+
+constexpr double WindowWidth = PadLeft + PadWidth + PadMargin + 60;
 constexpr double WindowHeight = 10215;
 constexpr double BarHeight = 450;
 // "今日待复习 n 个字" stands in the bar, right of its buttons.
 constexpr double ReviewCaptionLeft = 12000;
 
 // dictationFrame, below the buttonBar.
-constexpr double FrameLeft = 30, FrameTop = 480, FrameWidth = 14715, FrameHeight = 9705;
+constexpr double FrameLeft = 30, FrameTop = 480, FrameWidth = WindowWidth - 60, FrameHeight = 9705;
+constexpr double PadHeight = FrameHeight - PadTop - PadMargin;
 
 // Word rows: ">" at the left end, the labels, "<" at the right end.
 constexpr double RowTop = 300, RowHeight = 255, RowGap = 15;
@@ -28,6 +35,8 @@ constexpr double HintUnderRowsTop = 1125;
 constexpr double TileLeft = 13050, TileTop = 240, TileSize = 1590;
 constexpr double PinyinLeft = 6900;
 constexpr double HintHeight = 285;
+// "重播笔顺", left of the tile at its foot.
+constexpr double ReplayWidth = 1200, ReplayHeight = 390, ReplayGap = 90;
 
 // Option frames side by side, under the rows.
 constexpr double FramesTop = 1440, FramesHeight = 2400;
@@ -37,11 +46,11 @@ constexpr double ModeFrameLeft = 4710, ModeFrameWidth = 2130;
 constexpr double TipsLeft = 6900, TipsWidth = 6060;
 constexpr double SmallPaneWidth = 1800;
 
-// Commands of the box and character lookup, in the column above the box.
-constexpr double BoxCommandsTop = 1890, BoxCommandHeight = 330, BoxCommandWidth = 1560;
-
-// The writing pad, where the tips stood before the dictation began.
-constexpr double PadLeft = 10380, PadTop = 1290, PadWidth = 2640, PadHeight = 2580;
+// Commands of the box and character lookup, in the column above the box, one row
+// each: 移入生字, 删除生字, 清空生字, a row kept for printing the box as a sheet,
+// then the lookup field with 查字 beside it.
+constexpr double BoxCommandsTop = 1890, BoxCommandHeight = 330, BoxCommandGap = 30, BoxCommandWidth = 1560;
+constexpr double LookupButtonWidth = 630;
 
 // The board.
 constexpr double CaptionTop = 3900, CaptionHeight = 255;

@@ -5,6 +5,8 @@
 #include "buttonbar.h"
 #include "characterinventory.h"
 #include "dictationdisplay.h"
+#include "dictationcontrols.h"
+#include "dictationkeys.h"
 #include "dictationlayout.h"
 #include "platform.h"
 #include "programversion.h"
@@ -27,44 +29,9 @@ const QString ReviewCaption = QStringLiteral("今日复习");
 const QString BoxCaption = QStringLiteral("生字框");
 const QString RemoveFromBoxCaption = QStringLiteral("< <       删除生字");
 
-template <typename Control>
-Control *named(Control *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-QPushButton *button(const QString &caption, const QString &name, QWidget *parent, const QRect &geometry)
-{
-    auto *b = named(new QPushButton(caption, parent), name);
-    b->setAutoDefault(false);
-    b->setGeometry(geometry);
-    return b;
-}
-
-QRadioButton *option(const QString &caption, const QString &name, QWidget *parent, const QRect &geometry)
-{
-    auto *o = named(new QRadioButton(caption, parent), name);
-    o->setGeometry(geometry);
-    return o;
-}
-
-QGroupBox *frame(const QString &caption, const QString &name, QWidget *parent, const QRect &geometry)
-{
-    auto *f = named(new QGroupBox(caption, parent), name);
-    f->setGeometry(geometry);
-    // Inside the outer frame a group box would otherwise be named by that frame's caption.
-    f->setAccessibleName(caption);
-    return f;
-}
-
-QLabel *label(const QString &caption, QWidget *parent, const QRect &geometry)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setGeometry(geometry);
-    return l;
-}
 } // namespace
+
+using namespace DictationControls;
 
 DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, DictationState &state, DictationTables tables,
                                  const StrokeDataFile *strokes, QWidget *parent)
@@ -72,7 +39,8 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     , m_platform(platform)
     , m_dir(dir)
 {
-    WindowFrame{ProgramVersion::chineseTitle(), WindowWidth, WindowHeight}.applyTo(*this);
+    WindowFrame{ProgramVersion::chineseTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable}.applyTo(*this);
+    setMinimumSize(Twips::size(WindowWidth, WindowHeight));
 
     createBar();
     dictationFrame = named(new QGroupBox(QStringLiteral("听写汉字【在数字上用鼠标单击开始听写，鼠标双击或向左键显示汉字】"),
@@ -91,6 +59,18 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     wireRecordCommands();
 
     m_session->load(m_dir);
+}
+
+void DictationWindow::resizeEvent(QResizeEvent *)
+{
+    const QSize designed = Twips::size(WindowWidth, WindowHeight);
+    const int extraHeight = std::max(0, height() - designed.height());
+    const QRect frame = Twips::rect(FrameLeft, FrameTop, FrameWidth, FrameHeight);
+    dictationFrame->resize(std::max(frame.width(), width() - designed.width() + frame.width()),
+                           frame.height() + extraHeight);
+    display->resize(dictationFrame->size());
+    for (TierListView *list : tierLists)
+        list->resize(list->width(), Twips::toPixels(ListHeight) + extraHeight);
 }
 
 DictationWindow::~DictationWindow() = default;
@@ -145,111 +125,40 @@ void DictationWindow::createBoard()
     }
 
     const double left = BoardLeft + TierBoard::BoxIndex * TierListWidth;
-    double top = BoxCommandsTop;
-    const auto nextRow = [&top, left] {
-        const QRect r = Twips::rect(left, top, BoxCommandWidth, BoxCommandHeight);
-        top += BoxCommandHeight + 30;
-        return r;
+    const auto row = [left](int r, double offset, double width) {
+        return Twips::rect(left + offset, BoxCommandsTop + r * (BoxCommandHeight + BoxCommandGap), width, BoxCommandHeight);
     };
-    moveToBoxButton = button(QStringLiteral("> >      移入生字"), QStringLiteral("moveToBoxButton"), dictationFrame, nextRow());
-    removeFromBoxButton = button(RemoveFromBoxCaption, QStringLiteral("removeFromBoxButton"), dictationFrame, nextRow());
-    clearBoxButton = button(QStringLiteral("○○      清空生字"), QStringLiteral("clearBoxButton"), dictationFrame, nextRow());
+    moveToBoxButton = button(QStringLiteral("> >      移入生字"), QStringLiteral("moveToBoxButton"), dictationFrame,
+                             row(0, 0, BoxCommandWidth));
+    removeFromBoxButton = button(RemoveFromBoxCaption, QStringLiteral("removeFromBoxButton"), dictationFrame,
+                                 row(1, 0, BoxCommandWidth));
+    clearBoxButton = button(QStringLiteral("○○      清空生字"), QStringLiteral("clearBoxButton"), dictationFrame,
+                            row(2, 0, BoxCommandWidth));
+    // Row 3 is kept for printing the box.
+    const double editWidth = BoxCommandWidth - LookupButtonWidth - BoxCommandGap;
     lookupEdit = named(new QLineEdit(dictationFrame), QStringLiteral("lookupEdit"));
-    lookupEdit->setGeometry(nextRow());
+    lookupEdit->setGeometry(row(4, 0, editWidth));
     lookupEdit->setAccessibleName(QStringLiteral("查字"));
-    lookupButton = button(QStringLiteral("查字"), QStringLiteral("lookupButton"), dictationFrame, nextRow());
-}
-
-void DictationWindow::createOptionFrames()
-{
-    revealDelayFrame = frame(QStringLiteral("显示时间设置"), QStringLiteral("revealDelayFrame"), dictationFrame,
-                             Twips::rect(DelayFrameLeft, FramesTop, DelayFrameWidth, FramesHeight));
-    const QStringList delays = {QStringLiteral("延迟3秒显示"), QStringLiteral("延迟5秒显示"),
-                                QStringLiteral("延迟7秒显示"), QStringLiteral("鼠标双击或向左键显示")};
-    const DictationSession::RevealDelay delayChoices[] = {
-        DictationSession::RevealDelay::ThreeSeconds, DictationSession::RevealDelay::FiveSeconds,
-        DictationSession::RevealDelay::SevenSeconds, DictationSession::RevealDelay::GestureOnly};
-    for (int i = 0; i < 4; ++i) {
-        revealDelayOptions[i] = option(delays[i], QStringLiteral("revealDelayOptions(%1)").arg(i), revealDelayFrame,
-                                       Twips::rect(90, 330 + i * 480, DelayFrameWidth - 120, 360));
-        connect(revealDelayOptions[i], &QRadioButton::toggled, this, [this, delay = delayChoices[i]](bool on) {
-            if (on)
-                m_session->setRevealDelay(delay);
-        });
-    }
-    revealDelayOptions[3]->setChecked(true);
-
-    recordFrame = frame(QStringLiteral("记录对错"), QStringLiteral("recordFrame"), dictationFrame,
-                        Twips::rect(RecordFrameLeft, FramesTop, RecordFrameWidth, FramesHeight));
-    markOptions[0] = option(QStringLiteral("会写"), QStringLiteral("markOptions(0)"), recordFrame, Twips::rect(90, 330, 1050, 360));
-    markOptions[1] = option(QStringLiteral("不会写"), QStringLiteral("markOptions(1)"), recordFrame,
-                            Twips::rect(1170, 330, 1140, 360));
-    markOptions[0]->setChecked(true);
-    submitButton = button(QStringLiteral("提交记录"), QStringLiteral("submitButton"), recordFrame,
-                          Twips::rect(90, 780, RecordFrameWidth - 180, 420));
-    clearRedButton = button(QStringLiteral("删红"), QStringLiteral("clearRedButton"), recordFrame, Twips::rect(90, 1290, 990, 420));
-    clearGreenButton = button(QStringLiteral("删绿"), QStringLiteral("clearGreenButton"), recordFrame,
-                              Twips::rect(1170, 1290, 990, 420));
-    printRangeButton = button(QStringLiteral("打印"), QStringLiteral("printRangeButton"), recordFrame,
-                              Twips::rect(90, 1800, RecordFrameWidth - 180, 420));
-
-    modeFrame = frame(QStringLiteral("模式设置"), QStringLiteral("modeFrame"), dictationFrame,
-                      Twips::rect(ModeFrameLeft, FramesTop, ModeFrameWidth, FramesHeight));
-    modeOptions[2] = option(QStringLiteral("自动"), QStringLiteral("modeOptions(2)"), modeFrame, Twips::rect(90, 330, 900, 360));
-    autoIntervalEdit = named(new QLineEdit(QStringLiteral("10"), modeFrame), QStringLiteral("autoIntervalEdit"));
-    autoIntervalEdit->setGeometry(Twips::rect(1020, 330, 690, 360));
-    autoIntervalEdit->setEnabled(false);
-    autoIntervalEdit->setAccessibleName(QStringLiteral("自动听写间隔秒数"));
-    label(QStringLiteral("秒"), modeFrame, Twips::rect(1770, 330, 330, 360));
-    modeOptions[0] = option(QStringLiteral("手动模式"), QStringLiteral("modeOptions(0)"), modeFrame,
-                            Twips::rect(90, 780, 1950, 360));
-    modeOptions[1] = option(QStringLiteral("测试模式"), QStringLiteral("modeOptions(1)"), modeFrame,
-                            Twips::rect(90, 1200, 1950, 360));
-    modeOptions[0]->setChecked(true);
-    startTestButton = button(QStringLiteral("开始"), QStringLiteral("startTestButton"), modeFrame, Twips::rect(90, 1620, 930, 360));
-    clearBlueButton = button(QStringLiteral("删蓝"), QStringLiteral("clearBlueButton"), modeFrame,
-                             Twips::rect(1110, 1620, 930, 360));
-    printTestButton = button(QStringLiteral("打印"), QStringLiteral("printTestButton"), modeFrame,
-                             Twips::rect(90, 1995, 1950, 330));
-    for (QPushButton *b : {startTestButton, clearBlueButton, printTestButton})
-        b->setEnabled(false);
-    const DictationSession::Mode modes[] = {DictationSession::Mode::Manual, DictationSession::Mode::Test,
-                                            DictationSession::Mode::Auto};
-    for (int i = 0; i < 3; ++i)
-        connect(modeOptions[i], &QRadioButton::clicked, this, [this, mode = modes[i]] { chooseMode(mode); });
-    m_session->setAutoInterval(autoIntervalEdit->text());
-    connect(autoIntervalEdit, &QLineEdit::textChanged, this,
-            [this](const QString &seconds) { m_session->setAutoInterval(seconds); });
-}
-
-void DictationWindow::createTips()
-{
-    tipsFrame = frame(QStringLiteral("软件使用提示："), QStringLiteral("tipsFrame"), dictationFrame,
-                      Twips::rect(TipsLeft, FramesTop, TipsWidth, FramesHeight));
-    const double width = TipsWidth - SmallPaneWidth - 270;
-    QLabel *const tips[] = {
-        label(DictationSession::FirstTip, tipsFrame, Twips::rect(120, 255, width, 780)),
-        label(QStringLiteral("本软件可以通过文本转语音引擎（TTS）发音，XP系统的“控制面板”--“语音”--"
-                             "里设置中文语音库。Win7/Win8不需设置，默认是中文。"),
-              tipsFrame, Twips::rect(120, 1035, width, 780)),
-        label(QStringLiteral("键盘“向下键”听写下一个汉字，“向左键”显示听写的汉字！"), tipsFrame,
-              Twips::rect(120, 1815, width, 540)),
-    };
-    for (QLabel *tip : tips) {
-        tip->setWordWrap(true);
-        tip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    lookupButton = button(QStringLiteral("查字"), QStringLiteral("lookupButton"), dictationFrame,
+                          row(4, editWidth + BoxCommandGap, LookupButtonWidth));
 }
 
 void DictationWindow::wireDisplay()
 {
     connect(display, &DictationDisplay::revealDue, this, [this] { m_session->revealTiles(); });
+    connect(display, &DictationDisplay::nextDue, this, [this] { m_session->dictateNext(); });
+    auto *keys = new DictationKeys(*this);
+    connect(keys, &DictationKeys::nextRequested, this, [this] { m_session->dictateNext(); });
+    connect(keys, &DictationKeys::revealRequested, this, [this] { m_session->reveal(); });
     connect(display, &DictationDisplay::tipsDismissed, this, &DictationWindow::hideTips);
     connect(display, &DictationDisplay::reviewSittingShown, this, &DictationWindow::showReviewSitting);
     connect(display, &DictationDisplay::reviewCaptionChanged, this, &DictationWindow::showReviewCaption);
-    // The grade is offered as the mark; the learner may still change it.
-    connect(display, &DictationDisplay::writingGraded, this,
-            [this](bool correct) { markOptions[correct ? 0 : 1]->setChecked(true); });
+    // The session decides the mark offered; the learner may still choose by hand.
+    connect(display, &DictationDisplay::writingGraded, this, [this](bool correct) { m_session->writingGraded(correct); });
+    connect(display, &DictationDisplay::markOffered, this,
+            [this](bool canWrite) { markOptions[canWrite ? 0 : 1]->setChecked(true); });
+    for (int i = 0; i < 2; ++i)
+        connect(markOptions[i], &QRadioButton::clicked, this, [this, i] { m_session->chooseMark(i == 0); });
 }
 
 void DictationWindow::hideTips()

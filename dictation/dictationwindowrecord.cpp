@@ -7,6 +7,7 @@
 #include "appdir.h"
 #include "desktop.h"
 #include "incomingtext.h"
+#include "newcharacterbox.h"
 #include "platform.h"
 #include "printrangedialog.h"
 #include "printsheet.h"
@@ -22,11 +23,17 @@ void DictationWindow::wireRecordCommands()
 {
     connect(startTestButton, &QPushButton::clicked, this, &DictationWindow::onStartTestClicked);
     // "提交记录": mark the current item, then reveal it as a double click does.
-    connect(submitButton, &QPushButton::clicked, this, [this] { m_session->submit(markOptions[0]->isChecked()); });
+    connect(submitButton, &QPushButton::clicked, this, [this] { m_session->submit(); });
     connect(moveToBoxButton, &QPushButton::clicked, this, [this] { m_session->moveToBox(); });
     connect(removeFromBoxButton, &QPushButton::clicked, this, &DictationWindow::onRemoveFromBoxClicked);
-    connect(clearBoxButton, &QPushButton::clicked, this, [this] { m_session->clearBox(); });
-    connect(clearBlueButton, &QPushButton::clicked, this, [this] { m_session->clearTestPick(); });
+    connect(clearBoxButton, &QPushButton::clicked, this, [this] {
+        if (m_platform.prompter().confirmDeletion(NewCharacterBox::ClearQuestion))
+            m_session->clearBox();
+    });
+    connect(clearBlueButton, &QPushButton::clicked, this, [this] {
+        if (m_platform.prompter().confirmDeletion(Record::ClearBlueQuestion))
+            m_session->clearTestPick();
+    });
     connect(clearRedButton, &QPushButton::clicked, this,
             [this] { clearTierMarks(Record::ClearRedQuestion, MarkRed); });
     connect(clearGreenButton, &QPushButton::clicked, this,
@@ -57,14 +64,14 @@ void DictationWindow::onRemoveFromBoxClicked()
         return;
     }
     const QString &entry = m_session->currentEntry();
-    if (!entry.isEmpty() && m_platform.prompter().ask(QStringLiteral("要把“%1”的复习记录清除，当作新字重新学习吗？").arg(entry)))
+    if (!entry.isEmpty() && m_platform.prompter().confirmDeletion(QStringLiteral("要把“%1”的复习记录清除，当作新字重新学习吗？").arg(entry)))
         m_session->resetCurrent();
 }
 
 // "删红" and "删绿"
 void DictationWindow::clearTierMarks(const QString &question, Mark mark)
 {
-    if (m_platform.prompter().ask(question))
+    if (m_platform.prompter().confirmDeletion(question))
         m_session->clearTierMarks(mark);
 }
 

@@ -13,6 +13,9 @@ public:
     virtual void inform(const QString &text) = 0;
     // True for Yes.
     virtual bool ask(const QString &question) = 0;
+    // A question before something is deleted for good: No is the default button,
+    // so a key pressed without reading keeps everything. True for Yes.
+    virtual bool confirmDeletion(const QString &question) = 0;
     virtual void announce(const QString &text) = 0;
     // The typed text, or nothing when the box was cancelled.
     virtual std::optional<QString> inputBox(const QString &prompt, const QString &title,

@@ -15,6 +15,8 @@ const QColor DueColour(0xf0, 0xa0, 0x30, 0x90);
 const QColor DueStartColour(0xe0, 0x70, 0x00);
 constexpr double DueStartRadius = 28; // stroke box units
 constexpr double InkWidth = 36; // stroke box units
+// The margin around the square, as a share of the canvas's shorter side.
+constexpr double MarginShare = 0.04;
 } // namespace
 
 WritingCanvas::WritingCanvas(QWidget *parent)
@@ -39,10 +41,15 @@ QSize WritingCanvas::sizeHint() const
     return QSize(320, 320);
 }
 
+QRectF WritingCanvas::writingSquare() const
+{
+    const double margin = MarginShare * std::min(width(), height());
+    return StrokePaths::tileSquare(QRectF(rect()).adjusted(margin, margin, -margin, -margin));
+}
+
 QTransform WritingCanvas::boxToWidget() const
 {
-    const QRectF square = StrokePaths::tileSquare(QRectF(rect()));
-    return StrokePaths::boxToSquare(square);
+    return StrokePaths::boxToSquare(writingSquare());
 }
 
 void WritingCanvas::penDown(QPointF widgetPoint)
@@ -140,7 +147,8 @@ bool WritingCanvas::event(QEvent *event)
 void WritingCanvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    WritingGrid::paint(painter, rect(), m_gridColours);
+    painter.fillRect(writingSquare(), palette().base());
+    WritingGrid::paint(painter, writingSquare().toRect(), m_gridColours);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(boxToWidget());
     paintDueStrokes(painter);

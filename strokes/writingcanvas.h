@@ -7,6 +7,7 @@
 
 // The 田字格 square the learner writes in, with a mouse, a pen or a finger. It
 // keeps the writing in the stroke box, so its size does not matter to the grade.
+// Nothing else is drawn over it.
 // Once checked, each stroke shows green or red, and where a stroke went wrong the
 // stroke that was due there is shown in its place.
 class WritingCanvas : public QWidget
@@ -19,6 +20,11 @@ public:
     void setTarget(const CharacterStrokes &target);
 
     QSize sizeHint() const override;
+    // Where the 田字格 stands: centred, with a margin around it where a stroke may
+    // start or run and is kept at the square's edge.
+    QRectF writingSquare() const;
+    // Maps the stroke box onto writingSquare().
+    QTransform boxToWidget() const;
 
 signals:
     // A stroke was finished or taken away.
@@ -33,7 +39,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    QTransform boxToWidget() const;
     void penDown(QPointF widgetPoint);
     void penMove(QPointF widgetPoint);
     void penUp();

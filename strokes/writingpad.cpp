@@ -5,10 +5,19 @@
 #include "strokedatafile.h"
 #include "writingcanvas.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+constexpr int Spacing = 6;
+
+int resultHeight(const QLabel *label)
+{
+    return 2 * label->fontMetrics().lineSpacing() + 4;
+}
+} // namespace
 
 WritingPad::WritingPad(const StrokeDataFile &data, QWidget *parent)
     : QWidget(parent)
@@ -27,15 +36,6 @@ WritingPad::WritingPad(const StrokeDataFile &data, QWidget *parent)
     m_resultLabel->setAlignment(Qt::AlignCenter);
     m_resultLabel->setWordWrap(true);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_checkButton);
-    buttons->addWidget(m_undoButton);
-    buttons->addWidget(m_clearButton);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_canvas, 1);
-    layout->addWidget(m_resultLabel);
-    layout->addLayout(buttons);
-
     connect(m_checkButton, &QPushButton::clicked, this, &WritingPad::check);
     connect(m_undoButton, &QPushButton::clicked, this, [this] {
         if (m_canvas->writing().undoStroke())
@@ -49,6 +49,25 @@ WritingPad::WritingPad(const StrokeDataFile &data, QWidget *parent)
     strokesChanged();
 }
 
+QSize WritingPad::sizeHint() const
+{
+    const int below = resultHeight(m_resultLabel) + m_checkButton->sizeHint().height() + 2 * Spacing;
+    return m_canvas->sizeHint() + QSize(0, below);
+}
+
+void WritingPad::resizeEvent(QResizeEvent *)
+{
+    const int buttonHeight = m_checkButton->sizeHint().height();
+    const int labelHeight = resultHeight(m_resultLabel);
+    const int side = std::max(0, std::min(width(), height() - labelHeight - buttonHeight - 2 * Spacing));
+    m_canvas->setGeometry((width() - side) / 2, 0, side, side);
+    m_resultLabel->setGeometry(0, side + Spacing, width(), labelHeight);
+    const std::array<QPushButton *, 3> buttons = {m_checkButton, m_undoButton, m_clearButton};
+    const int buttonWidth = (width() - 2 * Spacing) / 3;
+    for (int i = 0; i < 3; ++i)
+        buttons[i]->setGeometry(i * (buttonWidth + Spacing), side + labelHeight + 2 * Spacing, buttonWidth, buttonHeight);
+}
+
 bool WritingPad::setCharacter(const QString &character)
 {
     m_canvas->setTarget(m_data.load(character).value_or(CharacterStrokes{character, {}}));
@@ -60,17 +79,28 @@ bool WritingPad::hasData() const
     return !m_canvas->writing().target().strokes.isEmpty();
 }
 
-void WritingPad::check()
+bool WritingPad::hasWriting() const
+{
+    return !m_canvas->writing().strokes().isEmpty();
+}
+
+bool WritingPad::grade()
 {
     const WritingGrade &grade = m_canvas->writing().check();
     m_resultLabel->setText(gradeWording(grade));
     m_canvas->update();
-    emit graded(m_canvas->writing().target().character, grade.correct());
+    return grade.correct();
+}
+
+void WritingPad::check()
+{
+    const bool correct = grade();
+    emit graded(m_canvas->writing().target().character, correct);
 }
 
 void WritingPad::strokesChanged()
 {
-    const bool written = !m_canvas->writing().strokes().isEmpty();
+    const bool written = hasWriting();
     m_checkButton->setEnabled(written && hasData());
     m_undoButton->setEnabled(written);
     m_clearButton->setEnabled(written);

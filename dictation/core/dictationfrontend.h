@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // What a dictation session asks of whoever shows it: the dictation window's display
 // in the program, a recording double in tests. The session decides what happens and
@@ -34,12 +35,16 @@ public:
     virtual void speak(const QString &text) = 0;
     virtual void inform(const QString &message) = 0;
 
+    // The writing pad's grade of what was written for the dictated character: true
+    // when right; nothing when nothing was written or there is no pad for it.
+    virtual std::optional<bool> gradeWriting() = 0;
+    // The mark "提交记录" gives: 会写 (true) or 不会写.
+    virtual void offerMark(bool canWrite) = 0;
+
     // The reveal timer fires after ms; 0 stops it.
     virtual void setRevealTimer(int ms) = 0;
-    // The auto timer moves to the next item every ms; 0 stops it.
+    // The auto timer asks for the next item every ms; 0 stops it.
     virtual void setAutoTimer(int ms) = 0;
-    // Moves the learner on to the next item, as the Down key does.
-    virtual void skipToNext() = 0;
 
     // 今日复习 started (on) or ended: the box list shows the sitting instead of the
     // learner's box, which is kept aside meanwhile.

@@ -12,17 +12,6 @@
 #include "record.h"
 #include "reviewschedule.h"
 
-namespace {
-// The numbers of a tier list in list order.
-QList<int> tierNumbers(const TierBoard &board, int tier)
-{
-    QList<int> numbers;
-    for (const BoardItem &item : board.items(tier))
-        numbers.append(item.number.toInt());
-    return numbers;
-}
-} // namespace
-
 DictationSession::DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables)
     : m_frontEnd(frontEnd)
     , m_state(state)
@@ -37,6 +26,7 @@ const QString &DictationSession::currentEntry() const
 
 void DictationSession::load(const AppDir &dir)
 {
+    m_dir = &dir;
     m_wordsText = dir.readTextFile(Lexicon::WordsFile);
     m_idiomsText = dir.readTextFile(Lexicon::IdiomsFile);
     m_poemsText = dir.readTextFile(Lexicon::PoemsFile);
@@ -53,7 +43,7 @@ void DictationSession::load(const AppDir &dir)
     fillTierLists(m_board, m_inventory, m_record, m_tables.polyphones);
 
     if (ReviewSchedule *schedule = m_state.reviewSchedule) {
-        schedule->planSitting(tierNumbers(m_board, currentTier()), recordDigits());
+        planSitting(*schedule);
         m_frontEnd.showReviewCaption(schedule->sittingCaption());
     }
     m_frontEnd.after(FirstTipDelayMs, [this] { m_frontEnd.speak(FirstTip); });
@@ -70,8 +60,12 @@ void DictationSession::dictate(int list, int row)
     if (!item)
         return;
     // Auto mode passes over what the learner can already write.
-    if (m_mode == Mode::Auto && item->mark == MarkGreen)
-        m_frontEnd.skipToNext();
+    if (m_mode == Mode::Auto && item->mark == MarkGreen) {
+        m_state.currentList = list;
+        m_board.select(list, row);
+        dictateNext();
+        return;
+    }
     m_frontEnd.hideTips();
 
     // The list's selection decides the item; the clicked row stands in when the
@@ -93,6 +87,8 @@ void DictationSession::dictate(int list, int row)
         m_rows[r] = texts.isEmpty() ? QStringList{Lexicon::NothingFound} : texts;
     }
     m_frontEnd.showDictation(entry, plan, dictated.polyphone, m_rows);
+    m_offer.startCharacter();
+    m_frontEnd.offerMark(m_offer.canWrite());
 
     m_frontEnd.setRevealTimer(revealDelayMs());
     if (!entry.isEmpty()) {
@@ -102,10 +98,47 @@ void DictationSession::dictate(int list, int row)
     }
 }
 
+void DictationSession::dictateNext()
+{
+    const int list = m_state.currentList;
+    int row = m_board.selectedRow(list) + 1;
+    if (m_mode == Mode::Auto) {
+        while (m_board.itemAt(list, row) && m_board.itemAt(list, row)->mark == MarkGreen)
+            ++row;
+    }
+    if (!m_board.itemAt(list, row))
+        return;
+    m_board.select(list, row);
+    dictate(list, row);
+}
+
 void DictationSession::revealTiles()
 {
     m_frontEnd.setRevealTimer(0);
+    settleMark();
     m_frontEnd.showTiles(revealedTiles(m_state.currentEntry, m_tiles));
+}
+
+void DictationSession::settleMark()
+{
+    if (m_offer.locked())
+        return;
+    if (const std::optional<bool> grade = m_frontEnd.gradeWriting())
+        m_offer.graded(*grade);
+    m_offer.lock();
+    m_frontEnd.offerMark(m_offer.canWrite());
+}
+
+void DictationSession::writingGraded(bool correct)
+{
+    if (m_offer.graded(correct))
+        m_frontEnd.offerMark(correct);
+}
+
+void DictationSession::chooseMark(bool canWrite)
+{
+    m_offer.choose(canWrite);
+    m_frontEnd.offerMark(canWrite);
 }
 
 void DictationSession::reveal()
@@ -115,103 +148,26 @@ void DictationSession::reveal()
     m_frontEnd.showRevealedRows(m_rows, m_hints, entryHeadsWords);
 }
 
-void DictationSession::submit(bool canWrite)
+void DictationSession::submit()
 {
     const int list = m_state.currentList;
-    if (!Record::submit(m_board, list, canWrite))
+    if (m_board.selectedRow(list) == TierBoard::NoRow)
         return;
-    logAnswer(*m_board.selectedItem(list), canWrite);
+    settleMark();
+    const bool canWrite = m_offer.canWrite();
+    Record::submit(m_board, list, canWrite);
+    const bool sittingDone = logAnswer(*m_board.selectedItem(list), canWrite);
+    writeRecord();
     reveal();
+    if (sittingDone)
+        m_frontEnd.inform(SittingDone);
 }
 
-void DictationSession::logAnswer(const BoardItem &item, bool canWrite)
+void DictationSession::writeRecord()
 {
-    ReviewSchedule *schedule = m_state.reviewSchedule;
-    const int number = numberOf(item.entry);
-    if (!schedule || number < 0)
-        return;
-    if (m_reviewing && m_state.currentList == TierBoard::BoxIndex) {
-        // The sitting's answer is the record's answer too.
-        const int tier = CharacterInventory::tierOf(number);
-        const int row = m_board.find(tier, BoardItem::keyOf(QString::number(number)));
-        if (row != TierBoard::NoRow)
-            m_board.setMark(tier, row, item.mark);
-        m_answered.append(item);
-        schedule->recordAnswer(number, item.entry, canWrite);
-        showSitting(int(m_answered.size()) - 1);
-        return;
-    }
-    schedule->recordAnswer(number, item.entry, canWrite);
-    m_frontEnd.showReviewCaption(schedule->sittingCaption());
-}
-
-void DictationSession::startReview()
-{
-    ReviewSchedule *schedule = m_state.reviewSchedule;
-    if (!schedule || m_reviewing)
-        return;
-    schedule->planSitting(tierNumbers(m_board, currentTier()), recordDigits());
-    if (schedule->sitting().isEmpty()) {
-        m_frontEnd.inform(NothingToReview);
-        return;
-    }
-    m_savedBox = m_board.items(TierBoard::BoxIndex);
-    m_answered.clear();
-    m_reviewing = true;
-    m_frontEnd.showReviewSitting(true);
-    showSitting(0);
-    dictate(TierBoard::BoxIndex, 0);
-}
-
-void DictationSession::stopReview()
-{
-    if (!m_reviewing)
-        return;
-    m_reviewing = false;
-    m_board.setItems(TierBoard::BoxIndex, std::exchange(m_savedBox, {}));
-    m_answered.clear();
-    m_frontEnd.showReviewSitting(false);
-    if (ReviewSchedule *schedule = m_state.reviewSchedule)
-        m_frontEnd.showReviewCaption(schedule->sittingCaption());
-}
-
-bool DictationSession::resetCurrent()
-{
-    ReviewSchedule *schedule = m_state.reviewSchedule;
-    const int number = numberOf(m_state.currentEntry);
-    if (!schedule || number < 0)
-        return false;
-    schedule->resetCharacter(number, m_state.currentEntry);
-    if (m_reviewing)
-        showSitting(m_board.selectedRow(TierBoard::BoxIndex));
-    else
-        m_frontEnd.showReviewCaption(schedule->sittingCaption());
-    return true;
-}
-
-void DictationSession::showSitting(int selectedRow)
-{
-    // The answered characters stay on top with their marks, so Down moves on to
-    // the next one still to ask; a miss is asked again further down.
-    QList<BoardItem> items = m_answered;
-    for (const int number : m_state.reviewSchedule->sitting()) {
-        const int tier = CharacterInventory::tierOf(number);
-        const BoardItem *onTier = m_board.itemAt(tier, m_board.find(tier, BoardItem::keyOf(QString::number(number))));
-        BoardItem item = BoardItem::numbered(QString::number(number), onTier ? onTier->entry : QString());
-        item.polyphone = onTier && onTier->polyphone;
-        items.append(item);
-    }
-    // Keys stay unique although a missed character stands twice.
-    for (int i = 0; i < items.size(); ++i)
-        items[i].key = QStringLiteral("R%1").arg(i);
-    m_board.setItems(TierBoard::BoxIndex, items);
-    m_board.select(TierBoard::BoxIndex, selectedRow);
-    m_frontEnd.showReviewCaption(m_state.reviewSchedule->sittingCaption());
-}
-
-const QList<BoardItem> &DictationSession::learnersBox() const
-{
-    return m_reviewing ? m_savedBox : m_board.items(TierBoard::BoxIndex);
+    // A failure here is told when the window closes and saves again.
+    if (m_dir)
+        m_dir->writeTextFile(Record::FileName, recordDigits());
 }
 
 QString DictationSession::recordDigits() const

@@ -3,6 +3,7 @@
 #include "characterinventory.h"
 #include "dictationfrontend.h"
 #include "dictationtables.h"
+#include "markoffer.h"
 #include "printsheet.h"
 #include "testpick.h"
 #include "tierboard.h"
@@ -13,6 +14,7 @@
 
 class AppDir;
 class RandomSource;
+class ReviewSchedule;
 struct DictationState;
 
 // The dictation back end: loading the board, dictating an item, revealing it,
@@ -33,13 +35,16 @@ public:
     static inline const QString AutoModeMessage = QStringLiteral(
         "在下面的列表框里先点击一个汉字，然后软件会按照设定的时间自动听写下一个汉字。");
     static inline const QString NothingToReview = QStringLiteral("今天要复习的字都复习完了，明天再来吧！");
+    static inline const QString SittingDone = QStringLiteral("今天的复习完成了！明天再来吧。");
     // Milliseconds from the load to the first tip.
     static constexpr int FirstTipDelayMs = 500;
 
     DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables);
 
     // Start-up: the lexicon files, the new-character box, the inventory and the
-    // record fill the board; the first tip is spoken after FirstTipDelayMs.
+    // record fill the board; the first tip is spoken after FirstTipDelayMs. The
+    // record is written back to dir after every answer, so it must outlive the
+    // session.
     void load(const AppDir &dir);
 
     const TierBoard &board() const { return m_board; }
@@ -47,14 +52,27 @@ public:
 
     // The learner moved the selection of list to row; TierBoard::NoRow clears it.
     void select(int list, int row);
-    // The learner picked row of list: it is dictated.
+    // The learner picked row of list: it is dictated. In auto mode an item marked
+    // 会写 is passed over for the next one that is not.
     void dictate(int list, int row);
-    // The reveal timer: the tiles show the item.
+    // The Down key and auto mode's clock: the row after the current one is
+    // dictated; at the end of the list nothing happens.
+    void dictateNext();
+    // The reveal timer: the writing is graded, then the tiles show the item.
     void revealTiles();
     // A gesture (double click, Left key): the tiles and the rows show the item.
     void reveal();
-    // "提交记录": the current item is marked right or wrong, then revealed.
-    void submit(bool canWrite);
+
+    // The pad graded the writing ("检查"); after the reveal it counts for nothing.
+    void writingGraded(bool correct);
+    // The learner chose 会写 (true) or 不会写 by hand.
+    void chooseMark(bool canWrite);
+    // The mark "提交记录" gives the current item now.
+    bool offeredMark() const { return m_offer.canWrite(); }
+    // "提交记录": the writing is graded if the answer has not shown yet, the current
+    // item is marked with the mark offered, the record is written, then the item
+    // is revealed.
+    void submit();
 
     void setRevealDelay(RevealDelay delay) { m_revealDelay = delay; }
     void setMode(Mode mode);
@@ -109,10 +127,16 @@ public:
 
 private:
     void applyAutoTimer();
+    // The grade of the writing, once, before the answer shows.
+    void settleMark();
+    // 记录.txt as it stands, so a crash loses no answer.
+    void writeRecord();
     int revealDelayMs() const;
     // The inventory number of a single character, or -1.
     int numberOf(const QString &entry) const;
-    void logAnswer(const BoardItem &item, bool canWrite);
+    void planSitting(ReviewSchedule &schedule);
+    // True when the answer was the last of today's sitting.
+    bool logAnswer(const BoardItem &item, bool canWrite);
     void showSitting(int selectedRow);
     const QList<BoardItem> &learnersBox() const;
     // The tier new characters of a sitting come from: the one dictated last.
@@ -121,6 +145,7 @@ private:
 
     DictationFrontEnd &m_frontEnd;
     DictationState &m_state;
+    const AppDir *m_dir = nullptr;
     DictationTables m_tables;
     TierBoard m_board;
 
@@ -141,6 +166,8 @@ private:
     int m_tiles = 1;
     WordPanel::Rows m_rows;
     QStringList m_hints;
+
+    MarkOffer m_offer;
 
     RevealDelay m_revealDelay = RevealDelay::GestureOnly;
     Mode m_mode = Mode::Manual;

@@ -13,6 +13,7 @@ namespace NewCharacterBox {
 
 inline const QString FileName = QStringLiteral("生字.txt");
 inline const QString AlreadyInBox = QStringLiteral("这个字已经在生字框里了！");
+inline const QString ClearQuestion = QStringLiteral("生字框里的字将全部清空！你确定要清空生字框吗？");
 
 // The items of the file's text, in file order. A later piece with a number already
 // read replaces that item's entry in place. Pieces without "=" are skipped: the

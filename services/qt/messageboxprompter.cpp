@@ -14,6 +14,16 @@ void showOk(const QString &title, const QString &text)
     box.exec();
 }
 
+bool askYesNo(const QString &question, QMessageBox::StandardButton byDefault)
+{
+    QMessageBox box(QMessageBox::Question, MessageBoxPrompter::NoticeTitle, question,
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("否"));
+    box.setDefaultButton(byDefault);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace
 
 void MessageBoxPrompter::inform(const QString &text)
@@ -23,12 +33,12 @@ void MessageBoxPrompter::inform(const QString &text)
 
 bool MessageBoxPrompter::ask(const QString &question)
 {
-    QMessageBox box(QMessageBox::Question, NoticeTitle, question, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("否"));
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return askYesNo(question, QMessageBox::Yes);
+}
+
+bool MessageBoxPrompter::confirmDeletion(const QString &question)
+{
+    return askYesNo(question, QMessageBox::No);
 }
 
 void MessageBoxPrompter::announce(const QString &text)

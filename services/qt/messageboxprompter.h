@@ -12,6 +12,7 @@ public:
 
     void inform(const QString &text) override;
     bool ask(const QString &question) override;
+    bool confirmDeletion(const QString &question) override;
     void announce(const QString &text) override;
     std::optional<QString> inputBox(const QString &prompt, const QString &title, bool secret = false) override;
 };

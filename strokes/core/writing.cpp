@@ -2,9 +2,18 @@
 
 #include <QLineF>
 
+#include <algorithm>
+
 namespace {
 constexpr double MinimumStep = 3; // stroke box units
+
+// A hand that starts or wanders just outside the square still writes the stroke:
+// the point is kept at the box's edge.
+QPointF insideBox(QPointF point)
+{
+    return {std::clamp(point.x(), 0.0, StrokeBoxSize), std::clamp(point.y(), 0.0, StrokeBoxSize)};
 }
+} // namespace
 
 Writing::Writing(CharacterStrokes target)
     : m_target(std::move(target))
@@ -14,13 +23,14 @@ Writing::Writing(CharacterStrokes target)
 void Writing::beginStroke(QPointF point)
 {
     endStroke();
-    m_strokes.append(Polyline{point});
+    m_strokes.append(Polyline{insideBox(point)});
     m_writing = true;
     m_grade.reset();
 }
 
 void Writing::extendStroke(QPointF point)
 {
+    point = insideBox(point);
     if (m_writing && QLineF(m_strokes.back().back(), point).length() >= MinimumStep)
         m_strokes.back().append(point);
 }

@@ -18,6 +18,7 @@ public:
     const QList<Polyline> &strokes() const { return m_strokes; }
     bool isWriting() const { return m_writing; }
 
+    // A point outside the stroke box is kept at its edge.
     void beginStroke(QPointF point);
     // Points closer than a hair to the last one are dropped: a pen reports far
     // more than the grader needs.

@@ -4,6 +4,7 @@
 #include "lookupurls.h"
 #include "mouseactions.h"
 #include "pinyindictionary.h"
+#include "strokedatafile.h"
 #include "tempappdir.h"
 #include "wordrow.h"
 
@@ -38,6 +39,7 @@ private slots:
     void characterInNoWordLeavesOneSpace();
     void characterWithoutPinyinStillShowsAndSpeaks();
     void arrowKeysShowAndSpeakEachCharacter();
+    void longReadingsShowWholeBesideTheStrokeOrder();
     void speechFailureIsReportedAfterTheDisplay();
     void wordLabelsSpeakAndDoubleClicksSearch();
     void barAsksForOtherWindows();
@@ -163,6 +165,36 @@ void TestStrokeBrowser::arrowKeysShowAndSpeakEachCharacter()
              (QStringList{QStringLiteral("丁"), QStringLiteral("七"), QStringLiteral("乃"), QStringLiteral("七")}));
     QCOMPARE(label(QStringLiteral("typefaceLabels(0)"))->text(), QStringLiteral("七"));
     QCOMPARE(label(QStringLiteral("pinyinLabel"))->text(), QStringLiteral("qī"));
+}
+
+// With the stroke order playing at the row's end the pinyin has less room; a long
+// reading or several readings take a smaller face and still end inside the label.
+void TestStrokeBrowser::longReadingsShowWholeBesideTheStrokeOrder()
+{
+    const StrokeDataFile strokes(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
+    m_pinyin = PinyinDictionary(QStringLiteral("装 zhuang1\r\n爽 shuang3\r\n乙 yi3\r\n"
+                                               "幢 zhuang4\r\n幢 chuang2\r\n"));
+    m_platform->mutableSettings().showStrokeOrder = true;
+    m_form = std::make_unique<StrokeBrowser>(*m_platform, m_dir->dir(), m_pinyin, &strokes);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QLabel *pinyin = label(QStringLiteral("pinyinLabel"));
+    const QList<std::pair<int, QString>> characters = {{11, QStringLiteral("装")}, {10, QStringLiteral("爽")},
+                                                       {14, QStringLiteral("幢")}, {0, QStringLiteral("乙")}};
+    for (const auto &[k, character] : characters) {
+        MouseActions::clickRow(list(k), rowOf(k, character));
+        QVERIFY2(!pinyin->text().isEmpty(), qPrintable(character));
+        QVERIFY2(pinyin->fontMetrics().horizontalAdvance(pinyin->text()) <= pinyin->contentsRect().width(),
+                 qPrintable(pinyin->text()));
+    }
+    // A short reading keeps the large face.
+    QCOMPARE(pinyin->font().pointSizeF(), 72.0);
+    QList<QWidget *> animations;
+    for (QWidget *child : m_form->findChildren<QWidget *>())
+        if (child->inherits("StrokeOrderAnimation") && child->isVisible())
+            animations << child;
+    QCOMPARE(animations.size(), 1);
+    QVERIFY(pinyin->geometry().right() < animations[0]->geometry().left());
 }
 
 void TestStrokeBrowser::speechFailureIsReportedAfterTheDisplay()

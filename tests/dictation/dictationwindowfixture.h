@@ -21,7 +21,7 @@
 #include <memory>
 
 // A dictation window over small data files: numbers 6729 的, 6728 大, 6727 我,
-// 6726 妈, 6725 学, 6724 习, 6723 生, 6722 小, 6721 床; every other number 一. The word,
+// 6726 妈, 6725 学, 6724 习, 6723 生, 6722 小, 6721 床, 6720 中; every other number 一. The word,
 // idiom and poem files hold a few lines; the pinyin and polyphone tables are small.
 // Tests reach the window's controls by their object names.
 struct DictationWindowFixture
@@ -34,19 +34,20 @@ struct DictationWindowFixture
     static QString inventoryText()
     {
         QStringList lines(CharacterInventory::CharacterCount, QStringLiteral("一"));
-        const QString top = QStringLiteral("床小生习学妈我大的");
+        const QString top = QStringLiteral("中床小生习学妈我大的");
         for (int i = 0; i < top.size(); ++i)
-            lines[6721 + i] = top[i] + QStringLiteral("|99");
+            lines[6720 + i] = top[i] + QStringLiteral("|99");
         return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     }
 
     static DictationTables tables()
     {
         return {PolyphoneTable(QStringLiteral("[大](dà dài){如临大敌 大夫}\r\n"
-                                              "[的](de dí dì){美丽的 的确 众矢之的}\r\n")),
+                                              "[的](de dí dì){美丽的 的确 众矢之的}\r\n"
+                                              "[中](zhōng zhòng){中间 中毒}\r\n")),
                 SharedTable<PinyinDictionary>::ready(PinyinDictionary(QStringLiteral(
                     "的 de5\r\n大 da4\r\n我 wo3\r\n妈 ma1\r\n学 xue2\r\n习 xi2\r\n生 sheng1\r\n"
-                    "小 xiao3\r\n床 chuang2\r\n")))};
+                    "小 xiao3\r\n床 chuang2\r\n中 zhong1\r\n")))};
     }
 
     // A record with digit `mark` for each number of marks and 0 for every other.

@@ -342,6 +342,11 @@ private slots:
         DictationWindow &form = f->open();
         f->clickNumber(6729);
         f->button(QStringLiteral("submitButton"))->click();
+        // The answer is on disk at once; clearing the green marks waits for the close.
+        const QByteArray answered = rawFile(f->app, RecordFile);
+        QCOMPARE(answered, "2" + previous.mid(1).toLatin1() + "\r\n");
+        f->button(QStringLiteral("clearGreenButton"))->click();
+        QCOMPARE(f->markOf(6729), MarkPlain);
 
         // The child process is killed (SIGXFSZ) when its record write passes 2000 bytes.
         const pid_t child = fork();
@@ -357,10 +362,10 @@ private slots:
         QVERIFY(WIFSIGNALED(status));
         QCOMPARE(WTERMSIG(status), SIGXFSZ);
 
-        QCOMPARE(rawFile(f->app, RecordFile), previous.toLatin1() + "\r\n");
+        QCOMPARE(rawFile(f->app, RecordFile), answered);
         f->form.reset();
         f->open();
-        QCOMPARE(f->markOf(6729), MarkPlain);
+        QCOMPARE(f->markOf(6729), MarkGreen);
     }
 
 private:

@@ -185,16 +185,88 @@ private slots:
         f.loadAndSettle();
         f.pick(0, 2);
         f.frontEnd.calls.clear();
-        f.session.submit(false);
+        f.session.chooseMark(false);
+        f.session.submit();
         QCOMPARE(f.session.board().itemAt(0, 2)->mark, MarkRed);
         QCOMPARE(f.frontEnd.calls, (QStringList{"showTiles", "showRevealedRows"}));
+    }
+
+    // Each step as the learner takes it: "write right"/"write wrong" on the pad,
+    // "check" presses 检查, "reveal", "choose right"/"choose wrong" by hand,
+    // "submit", "next" (Down). marks: tier 0's first two digits afterwards.
+    void oneHonestVerdictPerCharacter_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("submit before the reveal grades first")
+            << QStringList{"write wrong", "submit"} << QStringLiteral("30");
+        QTest::newRow("reveal grades, then submit") << QStringList{"write wrong", "reveal", "submit"} << QStringLiteral("30");
+        QTest::newRow("a right writing") << QStringList{"write right", "reveal", "submit"} << QStringLiteral("20");
+        QTest::newRow("checked before the reveal")
+            << QStringList{"write right", "check", "reveal", "submit"} << QStringLiteral("20");
+        QTest::newRow("the next character starts without a verdict")
+            << QStringList{"write wrong", "reveal", "next", "reveal", "submit"} << QStringLiteral("02");
+        QTest::newRow("copying after the reveal counts for nothing")
+            << QStringList{"write wrong", "reveal", "write right", "check", "submit"} << QStringLiteral("30");
+        QTest::newRow("a hand choice after the grade wins")
+            << QStringList{"write wrong", "reveal", "choose right", "submit"} << QStringLiteral("20");
+        QTest::newRow("a grade after a hand choice wins")
+            << QStringList{"choose right", "write wrong", "submit"} << QStringLiteral("30");
+        QTest::newRow("without writing the hand choice stays for the next")
+            << QStringList{"choose wrong", "submit", "next", "submit"} << QStringLiteral("33");
+    }
+
+    void oneHonestVerdictPerCharacter()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, marks);
+        Fixture f;
+        f.loadAndSettle();
+        f.pick(0, 0);
+        QCOMPARE(f.frontEnd.offered, QList<bool>{true});
+        for (const QString &step : steps) {
+            if (step.startsWith(QStringLiteral("write ")))
+                f.frontEnd.writing = step.endsWith(QStringLiteral("right"));
+            else if (step == QStringLiteral("check"))
+                f.session.writingGraded(*f.frontEnd.writing);
+            else if (step == QStringLiteral("reveal"))
+                f.session.reveal();
+            else if (step.startsWith(QStringLiteral("choose ")))
+                f.session.chooseMark(step.endsWith(QStringLiteral("right")));
+            else if (step == QStringLiteral("submit"))
+                f.session.submit();
+            else if (step == QStringLiteral("next")) {
+                f.frontEnd.writing.reset(); // the display clears the pad for the next
+                f.session.dictateNext();
+            }
+        }
+        QCOMPARE(f.marksOfTierZero(2), marks);
+        // The window's options show the mark the answer got.
+        QCOMPARE(f.frontEnd.offered.last(), marks.contains(u'2'));
+        // The pad is graded at most once per character, before its answer shows.
+        QVERIFY(f.frontEnd.gradings <= steps.count(QStringLiteral("next")) + 1);
+    }
+
+    void everyAnswerIsInTheRecordAtOnce()
+    {
+        Fixture f;
+        f.loadAndSettle();
+        f.pick(0, 1);
+        f.session.chooseMark(false);
+        f.session.submit();
+        QCOMPARE(Record::fromFileText(f.dir.readTextFile(Record::FileName)).left(3), QStringLiteral("030"));
+        f.session.dictateNext();
+        f.session.chooseMark(true);
+        f.session.submit();
+        QCOMPARE(Record::fromFileText(f.dir.readTextFile(Record::FileName)).left(3), QStringLiteral("032"));
     }
 
     void submitWithNothingSelectedDoesNothing()
     {
         Fixture f;
         f.loadAndSettle();
-        f.session.submit(true);
+        f.session.chooseMark(true);
+        f.session.submit();
         QVERIFY(f.frontEnd.calls.isEmpty());
     }
 
@@ -208,10 +280,17 @@ private slots:
         QCOMPARE(f.frontEnd.autoTimerMs, 4000);
         QCOMPARE(f.frontEnd.calls, QStringList{"inform " + DictationSession::AutoModeMessage});
         f.pick(0, 2);
-        f.session.submit(true);
+        f.session.chooseMark(true);
+        f.session.submit();
         f.frontEnd.calls.clear();
+        f.frontEnd.spoken.clear();
+        // 我, marked 会写, is passed over at once for the next one.
         f.pick(0, 2);
-        QCOMPARE(f.frontEnd.calls.value(0), QStringLiteral("skipToNext"));
+        QCOMPARE(f.session.board().selectedRow(0), 3);
+        QCOMPARE(f.frontEnd.spoken.size(), 1);
+        // The clock's tick dictates the next, as Down does.
+        f.session.dictateNext();
+        QCOMPARE(f.session.board().selectedRow(0), 4);
         f.session.setAutoInterval(QStringLiteral("0"));
         QCOMPARE(f.frontEnd.autoTimerMs, 0);
         f.session.setAutoInterval(QStringLiteral("2"));
@@ -227,7 +306,8 @@ private slots:
         random.draws.enqueue(0.0); // position 1: 的
         f.session.pickTest({0, 1, false}, random);
         f.pick(0, 1);
-        f.session.submit(true);
+        f.session.chooseMark(true);
+        f.session.submit();
         f.session.appendToBox(QString(), QStringLiteral("大人"));
         f.session.setAutoInterval(QStringLiteral("3"));
         f.session.setMode(DictationSession::Mode::Auto);
@@ -248,8 +328,11 @@ private slots:
             Fixture f;
             f.loadAndSettle();
             f.pick(0, 1);
-            f.session.submit(true);
-            QVERIFY(QDir(f.dir.path()).mkdir(Record::FileName)); // a folder where the record goes
+            f.session.chooseMark(true);
+            f.session.submit();
+            // A folder where the record goes (the answer wrote the file first).
+            QVERIFY(QFile::remove(f.dir.filePath(Record::FileName)));
+            QVERIFY(QDir(f.dir.path()).mkdir(Record::FileName));
             f.frontEnd.keepOpen = stay;
             QCOMPARE(f.session.save(f.dir), !stay);
             QCOMPARE(f.frontEnd.failedSaves, QStringList{Record::FileName});

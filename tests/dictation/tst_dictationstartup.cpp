@@ -52,7 +52,9 @@ private slots:
     {
         DictationWindowFixture f;
         DictationWindow &form = f.open(false);
-        QCOMPARE(form.minimumSize(), form.maximumSize());
+        // It opens at its smallest size and may grow.
+        QCOMPARE(form.size(), form.minimumSize());
+        QVERIFY(form.maximumSize().width() > form.width());
         const auto *bar = f.part<ButtonBar>(QStringLiteral("buttonBar"));
         QVERIFY(!bar->buttonFor(Destination::Dictation)->isEnabled());
         QSignalSpy navigate(&form, &DictationWindow::navigate);

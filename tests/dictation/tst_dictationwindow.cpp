@@ -330,6 +330,7 @@ private slots:
 
         reset->click(); // Yes
         QCOMPARE(f->platform.prompterFake.asked, (QStringList{question, question}));
+        QCOMPARE(f->platform.prompterFake.deletionQuestions, (QStringList{question, question}));
         QCOMPARE(schedule.resets, QList<int>{6727});
     }
 

@@ -14,10 +14,10 @@
 // 今日复习 as the dictation window runs it: the session over a real review book.
 namespace {
 
-// Numbers 6729 down to 6670 are 60 distinct characters of tier 0; the rest are 一.
+// Every number its own character, 6729 first.
 QString characterOf(int number)
 {
-    return number >= 6670 ? QString(QChar(0x4E00 + 1 + 6729 - number)) : QStringLiteral("一");
+    return QString(QChar(0x4E00 + 1 + 6729 - number));
 }
 
 struct Fixture
@@ -120,7 +120,8 @@ private slots:
         f.open();
         f.session->startReview();
         const QList<int> before = f.boxNumbers();
-        f.session->submit(false);
+        f.session->chooseMark(false);
+        f.session->submit();
         const QList<int> after = f.boxNumbers();
         // Answered on top, marked; asked again RetryGap characters later.
         QCOMPARE(after.first(), before.first());
@@ -166,9 +167,48 @@ private slots:
         f.open();
         f.session->select(0, 3);
         f.session->dictate(0, 3);
-        f.session->submit(true);
+        f.session->chooseMark(true);
+        f.session->submit();
         QVERIFY(!f.book->history().state(6726).isNew());
         QCOMPARE(f.session->board().itemAt(0, 3)->mark, MarkGreen);
+    }
+
+    void theLastAnswerOfTheSittingSaysItIsDone()
+    {
+        Fixture f;
+        f.settings.newPerDay = 0;
+        f.answeredBefore(40, range(6729, 2), true);
+        f.open();
+        f.session->startReview();
+        QCOMPARE(f.boxNumbers(), range(6729, 2));
+        const QString done = QStringLiteral("inform ") + DictationSession::SittingDone;
+        f.session->submit();
+        QVERIFY(!f.frontEnd.calls.contains(done));
+        f.session->dictateNext();
+        f.session->submit();
+        // Said once, after the last character shows.
+        QCOMPARE(f.frontEnd.calls.count(done), 1);
+        QCOMPARE(f.frontEnd.calls.last(), done);
+        QCOMPARE(f.frontEnd.reviewCaption, QStringLiteral("今日待复习 0 个字"));
+    }
+
+    // A character due today answered from its own tier, outside the sitting and
+    // another tier than the one dictated last, counts at once.
+    void theCaptionCountsAnAnswerFromAnyTier()
+    {
+        Fixture f;
+        f.settings.newPerDay = 0;
+        f.answeredBefore(40, {6729, 5999}, true);
+        f.open();
+        QCOMPARE(f.frontEnd.reviewCaption, QStringLiteral("今日待复习 2 个字"));
+        const int tier = CharacterInventory::tierOf(5999);
+        QVERIFY(tier != 0);
+        const int row = CharacterInventory::positionInTier(5999) - 1;
+        f.session->select(tier, row);
+        f.session->dictate(tier, row);
+        QCOMPARE(f.state.currentEntry, characterOf(5999));
+        f.session->submit();
+        QCOMPARE(f.frontEnd.reviewCaption, QStringLiteral("今日待复习 1 个字"));
     }
 
     void answersGoInAtTheClocksMomentAndTheNextDayPlansByIt()
@@ -177,7 +217,8 @@ private slots:
         f.open();
         f.session->select(0, 3);
         f.session->dictate(0, 3);
-        f.session->submit(false);
+        f.session->chooseMark(false);
+        f.session->submit();
         QCOMPARE(ReviewLog(f.logPath()).read(CharacterInventory::load(f.dir), f.clock.moment).records.last().time,
                  f.clock.moment);
         // A miss falls due the next day, before every new character.

@@ -112,6 +112,32 @@ private slots:
         QCOMPARE(seenButtons, (QStringList{QStringLiteral("否"), QStringLiteral("是")}));
     }
 
+    // A key pressed without reading answers with the default button: Yes for an
+    // ordinary question, No before a deletion.
+    void aKeyPressedBlindAnswersTheDefault_data()
+    {
+        QTest::addColumn<bool>("deletion");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("question, Enter") << false << int(Qt::Key_Return) << true;
+        QTest::newRow("deletion, Enter") << true << int(Qt::Key_Return) << false;
+        QTest::newRow("deletion, Space") << true << int(Qt::Key_Space) << false;
+    }
+
+    void aKeyPressedBlindAnswersTheDefault()
+    {
+        QFETCH(bool, deletion);
+        QFETCH(int, key);
+        QFETCH(bool, answer);
+        MessageBoxPrompter prompter;
+        whenDialogShows([key](QDialog *dialog) {
+            QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            QTest::keyClick(target, Qt::Key(key));
+        });
+        const QString question = QStringLiteral("红色表示这些字你不会写！你确定要删除所有红色标记吗？");
+        QCOMPARE(deletion ? prompter.confirmDeletion(question) : prompter.ask(question), answer);
+    }
+
     void inputBoxReturnsTypedTextOrNothing_data()
     {
         QTest::addColumn<bool>("secret");

@@ -15,12 +15,12 @@
 
 namespace {
 
-QTransform boxToCanvas(QWidget *canvas)
+QTransform boxToCanvas(WritingCanvas *canvas)
 {
-    return StrokePaths::boxToSquare(StrokePaths::tileSquare(QRectF(canvas->rect())));
+    return canvas->boxToWidget();
 }
 
-void drawWithMouse(QWidget *canvas, const Polyline &stroke)
+void drawWithMouse(WritingCanvas *canvas, const Polyline &stroke)
 {
     const QTransform map = boxToCanvas(canvas);
     QTest::mousePress(canvas, Qt::LeftButton, {}, map.map(stroke.front()).toPoint());
@@ -154,6 +154,41 @@ private slots:
 
         checkButton()->click();
         QCOMPARE(resultLabel()->text(), QStringLiteral("写对了！"));
+    }
+
+    void squareKeepsItsSizeWhateverTheResultSays()
+    {
+        WritingCanvas *canvas = m_pad->canvas();
+        const QRect before = canvas->geometry();
+        QCOMPARE(before.width(), before.height());
+        drawWithMouse(canvas, m_shi[1]);
+        m_pad->checkButton()->click();
+        QVERIFY(!m_pad->resultLabel()->text().isEmpty());
+        QCOMPARE(canvas->geometry(), before);
+        m_pad->clearButton()->click();
+        QCOMPARE(canvas->geometry(), before);
+        // A larger pad, a larger square.
+        m_pad->resize(480, 560);
+        QVERIFY(canvas->width() > before.width());
+        QCOMPARE(canvas->width(), canvas->height());
+    }
+
+    void strokesStartingOrRunningJustOutsideTheSquareAreKeptAtItsEdge()
+    {
+        WritingCanvas *canvas = m_pad->canvas();
+        const QRectF square = canvas->writingSquare();
+        QVERIFY(square.left() >= 4 && square.top() >= 4);
+        // The horizontal of 十 drawn from left of the square to right of it.
+        const int y = int(square.center().y());
+        QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(int(square.left()) - 3, y));
+        for (int x = int(square.left()); x <= int(square.right()); x += 10)
+            QTest::mouseMove(canvas, QPoint(x, y));
+        QTest::mouseMove(canvas, QPoint(canvas->width() + 20, y));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(canvas->width() + 20, y));
+        const QList<Polyline> &strokes = canvas->writing().strokes();
+        QCOMPARE(strokes.size(), 1);
+        QCOMPARE(strokes[0].front().x(), 0.0);
+        QCOMPARE(strokes[0].back().x(), StrokeBoxSize);
     }
 
     void reportsNoData()

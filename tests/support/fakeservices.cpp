@@ -21,6 +21,12 @@ bool FakePrompter::ask(const QString &question)
     return answers.isEmpty() ? true : answers.dequeue();
 }
 
+bool FakePrompter::confirmDeletion(const QString &question)
+{
+    deletionQuestions.append(question);
+    return ask(question);
+}
+
 std::optional<QString> FakePrompter::inputBox(const QString &prompt, const QString &, bool)
 {
     inputPrompts.append(prompt);

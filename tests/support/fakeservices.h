@@ -40,17 +40,20 @@ public:
     QStringList opened;
 };
 
-// Answers questions from a queue (Yes when empty) and records every message.
+// Answers questions from a queue (Yes when empty) and records every message; a
+// question before a deletion is also in deletionQuestions.
 class FakePrompter : public Prompter
 {
 public:
     void inform(const QString &text) override;
     bool ask(const QString &question) override;
+    bool confirmDeletion(const QString &question) override;
     void announce(const QString &text) override { announced.append(text); }
     std::optional<QString> inputBox(const QString &prompt, const QString &title, bool secret) override;
 
     QStringList informed;
     QStringList asked;
+    QStringList deletionQuestions;
     QStringList announced;
     QStringList inputPrompts;
     QQueue<bool> answers;

@@ -23,6 +23,11 @@ public:
     QStringList failedSaves;
     bool keepOpen = false;
     QString reviewCaption;
+    // What the pad would grade; nothing when nothing is written on it.
+    std::optional<bool> writing;
+    int gradings = 0;
+    // Every mark offered, in order.
+    QList<bool> offered;
 
     void runPending()
     {
@@ -62,7 +67,12 @@ public:
     void inform(const QString &message) override { calls << QStringLiteral("inform ") + message; }
     void setRevealTimer(int ms) override { revealTimerMs = ms; }
     void setAutoTimer(int ms) override { autoTimerMs = ms; }
-    void skipToNext() override { calls << QStringLiteral("skipToNext"); }
+    std::optional<bool> gradeWriting() override
+    {
+        ++gradings;
+        return writing;
+    }
+    void offerMark(bool canWrite) override { offered << canWrite; }
     void showReviewSitting(bool on) override { calls << (on ? QStringLiteral("sitting on") : QStringLiteral("sitting off")); }
     void showReviewCaption(const QString &caption) override { reviewCaption = caption; }
     bool keepOpenAfterFailedSave(const QString &fileName) override

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QString>
+
+// The dictation window's controls as it makes them: named, placed, and a push
+// button that never takes Enter for itself.
+namespace DictationControls {
+
+template <typename Control>
+Control *named(Control *control, const QString &name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+inline QPushButton *button(const QString &caption, const QString &name, QWidget *parent, const QRect &geometry)
+{
+    auto *b = named(new QPushButton(caption, parent), name);
+    b->setAutoDefault(false);
+    b->setGeometry(geometry);
+    return b;
+}
+
+inline QRadioButton *option(const QString &caption, const QString &name, QWidget *parent, const QRect &geometry)
+{
+    auto *o = named(new QRadioButton(caption, parent), name);
+    o->setGeometry(geometry);
+    return o;
+}
+
+inline QGroupBox *frame(const QString &caption, const QString &name, QWidget *parent, const QRect &geometry)
+{
+    auto *f = named(new QGroupBox(caption, parent), name);
+    f->setGeometry(geometry);
+    // Inside the outer frame a group box would otherwise be named by that frame's caption.
+    f->setAccessibleName(caption);
+    return f;
+}
+
+inline QLabel *label(const QString &caption, QWidget *parent, const QRect &geometry)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setGeometry(geometry);
+    return l;
+}
+
+} // namespace DictationControls

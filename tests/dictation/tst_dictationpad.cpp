@@ -1,0 +1,201 @@
+// The writing pad and the stroke order in the real dictation window, offscreen: a
+// character with several readings written with synthetic mouse events where the
+// pad shows on screen, the verdict that reaches the record, and the animation in
+// the revealed tile.
+#include "boardfill.h"
+#include "dictationwindowfixture.h"
+#include "lookupurls.h"
+#include "strokedatafile.h"
+#include "writingcanvas.h"
+
+#include <QAccessible>
+#include <QRadioButton>
+
+namespace {
+
+// Draws stroke (in the stroke box) where the pad shows it: each press goes to
+// whatever control lies under that point of the window, as a real mouse's does.
+void drawAcrossTheWindow(QWidget &window, WritingCanvas *canvas, const Polyline &stroke)
+{
+    const QTransform toCanvas = canvas->boxToWidget();
+    const auto onWindow = [&](QPointF p) { return canvas->mapTo(&window, toCanvas.map(p).toPoint()); };
+    const QPoint start = onWindow(stroke.front());
+    QWidget *target = window.childAt(start);
+    QVERIFY(target);
+    const auto local = [&](QPointF p) { return target->mapFrom(&window, onWindow(p)); };
+    QTest::mousePress(target, Qt::LeftButton, {}, local(stroke.front()));
+    for (const QPointF &p : stroke)
+        QTest::mouseMove(target, local(p));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, local(stroke.back()));
+}
+
+} // namespace
+
+class TestDictationPad : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<DictationWindowFixture> f;
+    StrokeDataFile m_strokes{QStringLiteral(QJ_DATA_DIR "/strokes.dat")};
+
+    void open()
+    {
+        f->platform.mutableSettings().showWritingPad = true;
+        f->platform.mutableSettings().showStrokeOrder = true;
+        f->open(true, &m_strokes);
+    }
+    WritingCanvas *canvas() const { return f->part<WritingCanvas>(QStringLiteral("writingCanvas")); }
+    QRadioButton *markOption(int i) const { return f->part<QRadioButton>(QStringLiteral("markOptions(%1)").arg(i)); }
+
+    void writeWell(const QString &character)
+    {
+        for (const Polyline &stroke : m_strokes.load(character)->medians())
+            drawAcrossTheWindow(*f->form, canvas(), stroke);
+    }
+
+private slots:
+    void init() { f = std::make_unique<DictationWindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void thePadIsALargeSquareNothingElseCovers_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("readings");
+        QTest::newRow("中, two readings") << 6720 << 2;
+        QTest::newRow("的, three readings") << 6729 << 3;
+        QTest::newRow("床, one reading") << 6721 << 1;
+    }
+
+    void thePadIsALargeSquareNothingElseCovers()
+    {
+        QFETCH(int, number);
+        QFETCH(int, readings);
+        open();
+        QWidget &form = *f->form;
+        f->clickNumber(number);
+        QVERIFY(canvas()->isVisible());
+        QCOMPARE(f->pinyinLabels().size(), readings);
+        if (readings > 1)
+            QVERIFY(f->hintLabels()[0]->isVisible());
+
+        const QRectF square = canvas()->writingSquare();
+        QVERIFY2(square.width() >= 240, qPrintable(QString::number(square.width())));
+        const QRect onWindow(canvas()->mapTo(&form, square.topLeft().toPoint()), square.size().toSize());
+        for (QWidget *control : form.findChildren<QWidget *>()) {
+            if (!control->isVisible() || control == canvas() || control->isAncestorOf(canvas())
+                || canvas()->isAncestorOf(control))
+                continue;
+            const QRect r(control->mapTo(&form, QPoint()), control->size());
+            QVERIFY2(!r.intersects(onWindow), qPrintable(control->objectName() + QStringLiteral(" ") + control->metaObject()->className()));
+        }
+        // The readings stand whole, clear of the box's commands.
+        QWidget *boxCommand = f->button(QStringLiteral("moveToBoxButton"));
+        const int commandsLeft = boxCommand->mapTo(&form, QPoint()).x();
+        for (QLabel *pinyin : f->pinyinLabels()) {
+            QVERIFY(pinyin->fontMetrics().horizontalAdvance(pinyin->text()) <= pinyin->width());
+            QVERIFY2(pinyin->mapTo(&form, QPoint(pinyin->width(), 0)).x() < commandsLeft, qPrintable(pinyin->text()));
+        }
+        // Every point of the square, and a few pixels beyond it, writes on the pad.
+        for (const QPoint &p : {onWindow.topLeft() + QPoint(-3, -3), onWindow.center(), onWindow.bottomRight() + QPoint(3, 3)})
+            QCOMPARE(form.childAt(p), canvas());
+    }
+
+    void theSquareKeepsItsSizeAndGrowsWithTheWindow()
+    {
+        open();
+        f->clickNumber(6720);
+        const double side = canvas()->writingSquare().width();
+        f->revealByLeftKey(0);
+        QCOMPARE(canvas()->writingSquare().width(), side);
+        f->form->resize(f->form->width() + 200, f->form->height() + 120);
+        QTRY_VERIFY(canvas()->writingSquare().width() > side + 100);
+        // The lists take the extra height.
+        QVERIFY(f->list(0)->geometry().bottom() > f->form->height() - 120);
+    }
+
+    void aMultiReadingCharacterWrittenWellIsRecordedRight()
+    {
+        open();
+        markOption(1)->click(); // the learner's last choice was 不会写
+        f->clickNumber(6720);
+        writeWell(QStringLiteral("中"));
+        QCOMPARE(canvas()->writing().strokes().size(), 4);
+        f->revealByLeftKey(0);
+        QVERIFY(markOption(0)->isChecked());
+        f->button(QStringLiteral("submitButton"))->click();
+        QCOMPARE(markFromRecord(Record::fromFileText(f->app.dir().readTextFile(Record::FileName)), 6720), MarkGreen);
+    }
+
+    void submittingBeforeTheRevealGradesFirst()
+    {
+        open();
+        f->clickNumber(6720);
+        // Only the first stroke of 中.
+        drawAcrossTheWindow(*f->form, canvas(), m_strokes.load(QStringLiteral("中"))->medians().first());
+        QVERIFY(markOption(0)->isChecked());
+        f->button(QStringLiteral("submitButton"))->click();
+        QCOMPARE(f->markOf(6720), MarkRed);
+        QVERIFY(markOption(1)->isChecked());
+        // The next character starts without that verdict.
+        f->clickNumber(6721);
+        QVERIFY(markOption(0)->isChecked());
+    }
+
+    void writingAfterTheRevealIsPractice()
+    {
+        open();
+        f->clickNumber(6720);
+        markOption(1)->click();
+        f->revealByLeftKey(0);
+        // Copied from the animation, then checked: shown, never the mark.
+        writeWell(QStringLiteral("中"));
+        for (QPushButton *b : f->form->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("检查"))
+                b->click();
+        QVERIFY(markOption(1)->isChecked());
+        f->button(QStringLiteral("submitButton"))->click();
+        QCOMPARE(f->markOf(6720), MarkRed);
+    }
+
+    void theStrokeOrderTakesTheGlyphsPlaceUntilItEnds()
+    {
+        open();
+        f->clickNumber(6720);
+        auto *replay = f->button(QStringLiteral("strokeReplayButton"));
+        QVERIFY(!replay->isVisible());
+        f->revealByLeftKey(0);
+        CharacterTile *tile = f->tiles()[0];
+        QWidget *animation = f->part<QWidget>(QStringLiteral("strokeAnimation"));
+        QCOMPARE(tile->text(), QStringLiteral("中"));
+        QVERIFY(animation->isVisible());
+        QVERIFY(!tile->label()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!animation->isVisible(), 15000);
+        QVERIFY(tile->label()->isVisible());
+
+        // A click on the character looks it up, as it always did, while the
+        // animation plays too.
+        QVERIFY(replay->isVisible());
+        QVERIFY(replay->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface *replayed = QAccessible::queryAccessibleInterface(replay);
+        QCOMPARE(replayed->text(QAccessible::Name), QStringLiteral("重播笔顺"));
+        QVERIFY(!replayed->text(QAccessible::Description).isEmpty());
+        replay->setFocus();
+        QTest::keyClick(replay, Qt::Key_Space);
+        QVERIFY(animation->isVisible());
+        QVERIFY(!tile->label()->isVisible());
+        const QPoint centre = tile->mapTo(f->form.get(), tile->rect().center());
+        QWidget *underMouse = f->form->childAt(centre);
+        QVERIFY(underMouse == tile || tile->isAncestorOf(underMouse));
+        QTest::mouseClick(underMouse, Qt::LeftButton, {}, underMouse->mapFrom(f->form.get(), centre));
+        QCOMPARE(f->platform.desktopFake.opened,
+                 QStringList{LookupUrls::searchDesktop(f->platform.settings(), QStringLiteral("中"))});
+
+        // The next dictation takes both away.
+        f->clickNumber(6721);
+        QVERIFY(!animation->isVisible() && !replay->isVisible());
+        QVERIFY(tile->label()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestDictationPad)
+#include "tst_dictationpad.moc"
