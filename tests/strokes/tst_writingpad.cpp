@@ -158,14 +158,14 @@ private slots:
 
     void squareKeepsItsSizeWhateverTheResultSays()
     {
-        WritingCanvas *canvas = m_pad->canvas();
+        WritingCanvas *canvas = this->canvas();
         const QRect before = canvas->geometry();
         QCOMPARE(before.width(), before.height());
         drawWithMouse(canvas, m_shi[1]);
-        m_pad->checkButton()->click();
-        QVERIFY(!m_pad->resultLabel()->text().isEmpty());
+        checkButton()->click();
+        QVERIFY(!resultLabel()->text().isEmpty());
         QCOMPARE(canvas->geometry(), before);
-        m_pad->clearButton()->click();
+        clearButton()->click();
         QCOMPARE(canvas->geometry(), before);
         // A larger pad, a larger square.
         m_pad->resize(480, 560);
@@ -175,7 +175,7 @@ private slots:
 
     void strokesStartingOrRunningJustOutsideTheSquareAreKeptAtItsEdge()
     {
-        WritingCanvas *canvas = m_pad->canvas();
+        WritingCanvas *canvas = this->canvas();
         const QRectF square = canvas->writingSquare();
         QVERIFY(square.left() >= 4 && square.top() >= 4);
         // The horizontal of 十 drawn from left of the square to right of it.
