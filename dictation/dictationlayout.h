@@ -37,8 +37,9 @@ constexpr double ModeFrameLeft = 4710, ModeFrameWidth = 2130;
 constexpr double TipsLeft = 6900, TipsWidth = 6060;
 constexpr double SmallPaneWidth = 1800;
 
-// Commands of the box and character lookup, in the column above the box.
-constexpr double BoxCommandsTop = 1890, BoxCommandHeight = 330, BoxCommandWidth = 1560;
+// Commands of the box, its worksheet and character lookup, in the column above the
+// box: six rows between the tiles and the box's caption.
+constexpr double BoxCommandsTop = 1860, BoxCommandHeight = 310, BoxCommandWidth = 1560;
 
 // The writing pad, where the tips stood before the dictation began.
 constexpr double PadLeft = 10380, PadTop = 1290, PadWidth = 2640, PadHeight = 2580;

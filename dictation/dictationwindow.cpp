@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -70,6 +71,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     : QWidget(parent)
     , m_platform(platform)
     , m_dir(dir)
+    , m_strokes(strokes)
 {
     WindowFrame{QStringLiteral("青简10.0版"), WindowWidth, WindowHeight}.applyTo(*this);
 
@@ -153,6 +155,15 @@ void DictationWindow::createBoard()
     moveToBoxButton = button(QStringLiteral("> >      移入生字"), QStringLiteral("moveToBoxButton"), dictationFrame, nextRow());
     removeFromBoxButton = button(RemoveFromBoxCaption, QStringLiteral("removeFromBoxButton"), dictationFrame, nextRow());
     clearBoxButton = button(QStringLiteral("○○      清空生字"), QStringLiteral("clearBoxButton"), dictationFrame, nextRow());
+    printSheetButton = button(QStringLiteral("打印练习纸…"), QStringLiteral("printSheetButton"), dictationFrame, nextRow());
+    auto *sheetSources = named(new QMenu(printSheetButton), QStringLiteral("printSheetMenu"));
+    sheetSources->addAction(BoxCaption, this, [this] {
+        chooseWorksheet(m_session->boxWorksheet(), WorksheetDialog::Offer::PdfOnly);
+    });
+    sheetSources->addAction(ReviewCaption, this, [this] {
+        chooseWorksheet(m_session->reviewWorksheet(), WorksheetDialog::Offer::PdfOnly);
+    });
+    printSheetButton->setMenu(sheetSources);
     lookupEdit = named(new QLineEdit(dictationFrame), QStringLiteral("lookupEdit"));
     lookupEdit->setGeometry(nextRow());
     lookupEdit->setAccessibleName(QStringLiteral("查字"));

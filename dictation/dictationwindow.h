@@ -4,6 +4,7 @@
 #include "dictationsession.h"
 #include "dictationtables.h"
 #include "tierboard.h"
+#include "worksheetdialog.h"
 
 #include <QString>
 #include <QWidget>
@@ -74,10 +75,15 @@ private:
     void clearTierMarks(const QString &question, Mark mark);
     void onLookupClicked();
     void onPrintRangeClicked();
+    void onPrintTestClicked();
+    // "打印练习纸": the sheet of source as PDF. True when the learner chose the web
+    // page print.htm instead (only offered with PdfOrWebPage).
+    bool chooseWorksheet(const WorksheetSource &source, WorksheetDialog::Offer offer);
     void openWorksheet(const QString &page);
 
     Platform &m_platform;
     const AppDir &m_dir;
+    const StrokeDataFile *m_strokes;
 
     ButtonBar *buttonBar = nullptr;
     QLabel *reviewCaption = nullptr; // "今日待复习 n 个字"
@@ -88,6 +94,7 @@ private:
     QPushButton *moveToBoxButton = nullptr;
     QPushButton *removeFromBoxButton = nullptr;
     QPushButton *clearBoxButton = nullptr;
+    QPushButton *printSheetButton = nullptr; // the box's or today's review's worksheet
     QLineEdit *lookupEdit = nullptr;
     QPushButton *lookupButton = nullptr;
 

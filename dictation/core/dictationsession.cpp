@@ -53,7 +53,7 @@ void DictationSession::load(const AppDir &dir)
     fillTierLists(m_board, m_inventory, m_record, m_tables.polyphones);
 
     if (ReviewSchedule *schedule = m_state.reviewSchedule) {
-        schedule->planSitting(tierNumbers(m_board, currentTier()), recordDigits());
+        planSitting(*schedule);
         m_frontEnd.showReviewCaption(schedule->sittingCaption());
     }
     m_frontEnd.after(FirstTipDelayMs, [this] { m_frontEnd.speak(FirstTip); });
@@ -145,12 +145,17 @@ void DictationSession::logAnswer(const BoardItem &item, bool canWrite)
     m_frontEnd.showReviewCaption(schedule->sittingCaption());
 }
 
+void DictationSession::planSitting(ReviewSchedule &schedule) const
+{
+    schedule.planSitting(tierNumbers(m_board, currentTier()), recordDigits());
+}
+
 void DictationSession::startReview()
 {
     ReviewSchedule *schedule = m_state.reviewSchedule;
     if (!schedule || m_reviewing)
         return;
-    schedule->planSitting(tierNumbers(m_board, currentTier()), recordDigits());
+    planSitting(*schedule);
     if (schedule->sitting().isEmpty()) {
         m_frontEnd.inform(NothingToReview);
         return;
