@@ -35,9 +35,9 @@ int main(int argc, char *argv[])
     if (argc > 1)
         return answerCommandLine(argc, argv);
 
-    // WebEngine needs shared OpenGL contexts before the application exists, and
-    // refuses to start as root (containers, CI) unless its sandbox is off.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine refuses to start as root (containers, CI) unless its sandbox is
+    // off. It is loaded only with the first web page; its shared OpenGL context is
+    // made then too (QtPlatform), not here through Qt::AA_ShareOpenGLContexts.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 

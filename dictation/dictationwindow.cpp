@@ -1,7 +1,6 @@
 #include "dictationwindow.h"
 
 #include "appdir.h"
-#include "browserpane.h"
 #include "buttonbar.h"
 #include "characterinventory.h"
 #include "dictationdisplay.h"
@@ -9,6 +8,7 @@
 #include "platform.h"
 #include "settings.h"
 #include "tierlistview.h"
+#include "tipspage.h"
 #include "windowframe.h"
 
 #include <QCloseEvent>
@@ -249,6 +249,9 @@ void DictationWindow::createTips()
         tip->setWordWrap(true);
         tip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    tipsPage = named(new TipsPage(tipsFrame), QStringLiteral("tipsPage"));
+    tipsPage->setGeometry(Twips::rect(TipsWidth - SmallPaneWidth - 90, 270, SmallPaneWidth, FramesHeight - 360));
+    tipsPage->setAccessibleDescription(QStringLiteral("软件使用提示"));
 }
 
 void DictationWindow::wireDisplay()
@@ -265,8 +268,6 @@ void DictationWindow::wireDisplay()
 void DictationWindow::hideTips()
 {
     tipsFrame->hide();
-    if (tipsPane && tipsPane->view())
-        tipsPane->view()->hide();
 }
 
 void DictationWindow::showReviewSitting(bool on)
@@ -304,21 +305,13 @@ void DictationWindow::paintEvent(QPaintEvent *event)
     if (m_painted)
         return;
     m_painted = true;
-    QTimer::singleShot(0, this, &DictationWindow::openSmallPane);
+    QTimer::singleShot(0, this, &DictationWindow::openTipsPage);
 }
 
-void DictationWindow::openSmallPane()
+void DictationWindow::openTipsPage()
 {
-    if (tipsPane || !tipsFrame->isVisible())
-        return;
-    tipsPane = m_platform.createPane(tipsFrame);
-    tipsPane->setObjectName(QStringLiteral("tipsPane"));
-    if (QWidget *view = tipsPane->view()) {
-        view->setGeometry(Twips::rect(TipsWidth - SmallPaneWidth - 90, 270, SmallPaneWidth, FramesHeight - 360));
-        view->show();
-    }
-    tipsPane->setSilent(true);
-    tipsPane->navigate(m_platform.settings().resourcesSite + QStringLiteral("/hzz1.htm"));
+    if (tipsFrame->isVisible())
+        tipsPage->showPage(QUrl(m_platform.settings().resourcesSite + QStringLiteral("/hzz1.htm")));
 }
 
 void DictationWindow::closeEvent(QCloseEvent *event)

@@ -13,7 +13,6 @@
 #include <memory>
 
 class AppDir;
-class BrowserPane;
 class ButtonBar;
 class DictationDisplay;
 class Platform;
@@ -24,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class StrokeDataFile;
 class TierListView;
+class TipsPage;
 struct DictationState;
 
 // The dictation window: the bar of buttons, the dictation display, the option
@@ -62,7 +62,7 @@ private:
     void createOptionFrames();
     void createTips();
     void wireDisplay();
-    void openSmallPane();
+    void openTipsPage();
     void hideTips();
     void showReviewSitting(bool on);
     void showReviewCaption(const QString &caption);
@@ -114,7 +114,7 @@ private:
     QPushButton *printTestButton = nullptr;
 
     QGroupBox *tipsFrame = nullptr;
-    BrowserPane *tipsPane = nullptr; // created after the window is first painted
+    TipsPage *tipsPage = nullptr; // filled after the window is first painted
 
     // Made once the display, its front end, exists.
     std::unique_ptr<DictationSession> m_session;

@@ -4,7 +4,6 @@
 #include "phraseplayer.h"
 #include "phrasevoice.h"
 #include "recordedvoice.h"
-#include "webenginepane.h"
 
 QtPlatform::QtPlatform(Settings settings, const QString &voiceFile)
     : m_settings(std::move(settings))
@@ -24,5 +23,5 @@ std::unique_ptr<SpeechVoice> QtPlatform::createVoice()
 
 BrowserPane *QtPlatform::createPane(QWidget *parent)
 {
-    return new WebEnginePane(parent);
+    return m_webPanes.createPane(parent);
 }

@@ -6,6 +6,7 @@
 #include "qtaudiosink.h"
 #include "qtdesktop.h"
 #include "systemclock.h"
+#include "webpanelibrary.h"
 
 #include <memory>
 
@@ -13,7 +14,8 @@ class PhrasePlayer;
 
 // The real platform of the program: voices that speak through one player on the
 // desktop's sound server (recorded syllables from voiceFile and espeak-ng), WebEngine
-// panes, the desktop's handlers, message boxes, clock-seeded draws and the system clock.
+// panes (the engine loaded with the first), the desktop's handlers, message boxes,
+// clock-seeded draws and the system clock.
 class QtPlatform : public Platform
 {
 public:
@@ -29,6 +31,8 @@ public:
     RandomSource &random() override { return m_random; }
     const Clock &clock() const override { return m_clock; }
     const Settings &settings() const override { return m_settings; }
+    // Whether the web engine has been loaded for a pane.
+    bool webEngineLoaded() const { return m_webPanes.loaded(); }
 
 private:
     Settings m_settings;
@@ -38,4 +42,5 @@ private:
     SystemClock m_clock;
     QtAudioSink m_audio;
     std::unique_ptr<PhrasePlayer> m_player;
+    WebPaneLibrary m_webPanes;
 };
