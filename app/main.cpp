@@ -58,8 +58,11 @@ int main(int argc, char *argv[])
     // Should either fail, the first save says so; the program still starts.
     if (locations.createLearnerFolder())
         Settings::startOwnFile(appDir);
-    Session session(std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName)),
-                    appDir);
+    // One dictionary for the windows and for the voice that reads their characters.
+    const SharedTable<PinyinDictionary> pinyin(&PinyinDictionary::builtIn);
+    Session session(std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName),
+                                                 pinyin),
+                    appDir, pinyin);
     WindowManager windows(session);
     QObject::connect(&windows, &WindowManager::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     windows.start();

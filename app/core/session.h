@@ -20,7 +20,9 @@
 class Session
 {
 public:
-    Session(std::unique_ptr<Platform> platform, AppDir appDir);
+    // pinyin: the program's dictionary, when the platform reads it too.
+    Session(std::unique_ptr<Platform> platform, AppDir appDir,
+            SharedTable<PinyinDictionary> pinyin = SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn));
 
     Platform &platform() { return *m_platform; }
     ReviewBook &reviewBook() { return *m_reviewBook; }

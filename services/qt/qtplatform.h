@@ -2,9 +2,11 @@
 
 #include "clockrandom.h"
 #include "messageboxprompter.h"
+#include "pinyindictionary.h"
 #include "platform.h"
 #include "qtaudiosink.h"
 #include "qtdesktop.h"
+#include "sharedtable.h"
 #include "systemclock.h"
 #include "webpanelibrary.h"
 
@@ -20,8 +22,10 @@ class QtPlatform : public Platform
 {
 public:
     // voiceFile: the recorded voice (voice.dat); when missing, damaged or switched
-    // off in the settings, the synthetic voice says everything.
-    explicit QtPlatform(Settings settings, const QString &voiceFile = {});
+    // off in the settings, the synthetic voice says everything. pinyin: the
+    // program's dictionary (the session's), which reads the characters spoken.
+    explicit QtPlatform(Settings settings, const QString &voiceFile = {},
+                        SharedTable<PinyinDictionary> pinyin = SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn));
     ~QtPlatform() override;
 
     std::unique_ptr<SpeechVoice> createVoice() override;

@@ -2,7 +2,6 @@
 
 #include "audiosink.h"
 #include "phrasestream.h"
-#include "pinyindictionary.h"
 #include "recordedvoice.h"
 #include "speechplan.h"
 #include "synthesizer.h"
@@ -10,11 +9,12 @@
 #include <algorithm>
 
 PhrasePlayer::PhrasePlayer(AudioSink &sink, Synthesizer &synthesizer, std::unique_ptr<const RecordedVoice> recorded,
-                           int volumePercent)
+                           int volumePercent, SharedTable<PinyinDictionary> pinyin)
     : m_sink(sink)
     , m_synthesizer(synthesizer)
     , m_recorded(recorded ? std::move(recorded) : std::make_unique<const RecordedVoice>())
     , m_gain(std::clamp(volumePercent, 0, 100) / 100.0)
+    , m_pinyin(std::move(pinyin))
 {
     // Both voices go through one stream at one rate; recordings at another rate than
     // the synthetic voice's cannot join it.
@@ -39,9 +39,7 @@ bool PhrasePlayer::hasRecording(const QString &reading) const
 
 QList<SpokenPart> PhrasePlayer::plan(const QString &text) const
 {
-    if (!m_dictionary)
-        m_dictionary = std::make_unique<PinyinDictionary>(PinyinDictionary::builtIn());
-    return planSpeech(text, [this](const QString &reading) { return hasRecording(reading); }, *m_dictionary);
+    return planSpeech(text, [this](const QString &reading) { return hasRecording(reading); }, m_pinyin.get());
 }
 
 bool PhrasePlayer::speak(const QString &text)
