@@ -36,8 +36,13 @@ public:
     const PolyphoneTable &polyphones() const { return m_polyphones; }
     // Opened on its first look-up.
     const StrokeDataFile &strokeData() const { return *m_strokeData; }
-    // Starts building the tables every run needs, beside the windows.
-    void prepareTables() const { m_pinyin.prepare(); }
+    // Starts building the tables every run needs, and setting up the platform's
+    // slow services, beside the windows.
+    void prepareTables() const
+    {
+        m_pinyin.prepare();
+        m_platform->prepare();
+    }
 
     DictationState dictation;
     VocabularyTest vocabularyTest;

@@ -16,6 +16,11 @@ QtPlatform::QtPlatform(Settings settings, const QString &voiceFile, SharedTable<
 
 QtPlatform::~QtPlatform() = default;
 
+void QtPlatform::prepare()
+{
+    EspeakEngine::instance().prepare();
+}
+
 std::unique_ptr<SpeechVoice> QtPlatform::createVoice()
 {
     return std::make_unique<PhraseVoice>(*m_player);

@@ -35,6 +35,7 @@ public:
     RandomSource &random() override { return m_random; }
     const Clock &clock() const override { return m_clock; }
     const Settings &settings() const override { return m_settings; }
+    void prepare() override;
     // Whether the web engine has been loaded for a pane.
     bool webEngineLoaded() const { return m_webPanes.loaded(); }
 

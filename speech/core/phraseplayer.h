@@ -40,10 +40,12 @@ public:
 
 private:
     bool hasRecording(const QString &reading) const;
+    const RecordedVoice &recorded() const;
 
     AudioSink &m_sink;
     Synthesizer &m_synthesizer;
-    std::unique_ptr<const RecordedVoice> m_recorded;
+    mutable std::unique_ptr<const RecordedVoice> m_recorded;
+    mutable bool m_rateChecked = false;
     double m_gain;
     SharedTable<PinyinDictionary> m_pinyin;
     std::unique_ptr<PhraseStream> m_stream;
