@@ -36,9 +36,9 @@ int main(int argc, char *argv[])
     if (argc > 1)
         return answerCommandLine(argc, argv);
 
-    // WebEngine needs shared OpenGL contexts before the application exists, and
-    // refuses to start as root (containers, CI) unless its sandbox is off.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine refuses to start as root (containers, CI) unless its sandbox is
+    // off. It is loaded only with the first web page; its shared OpenGL context is
+    // made then too (QtPlatform), not here through Qt::AA_ShareOpenGLContexts.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
@@ -59,8 +59,11 @@ int main(int argc, char *argv[])
     // Should either fail, the first save says so; the program still starts.
     if (locations.createLearnerFolder())
         Settings::startOwnFile(appDir);
-    Session session(std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName)),
-                    appDir);
+    // One dictionary for the windows and for the voice that reads their characters.
+    const SharedTable<PinyinDictionary> pinyin(&PinyinDictionary::builtIn);
+    Session session(std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName),
+                                                 pinyin),
+                    appDir, pinyin);
     WindowManager windows(session);
     QObject::connect(&windows, &WindowManager::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     windows.start();

@@ -1,7 +1,6 @@
 #include "dictationwindow.h"
 
 #include "appdir.h"
-#include "browserpane.h"
 #include "buttonbar.h"
 #include "characterinventory.h"
 #include "dictationdisplay.h"
@@ -12,12 +11,14 @@
 #include "programversion.h"
 #include "settings.h"
 #include "tierlistview.h"
+#include "tipspage.h"
 #include "windowframe.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -38,6 +39,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     : QWidget(parent)
     , m_platform(platform)
     , m_dir(dir)
+    , m_strokes(strokes)
 {
     WindowFrame{ProgramVersion::chineseTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable}.applyTo(*this);
     setMinimumSize(Twips::size(WindowWidth, WindowHeight));
@@ -134,7 +136,16 @@ void DictationWindow::createBoard()
                                  row(1, 0, BoxCommandWidth));
     clearBoxButton = button(QStringLiteral("○○      清空生字"), QStringLiteral("clearBoxButton"), dictationFrame,
                             row(2, 0, BoxCommandWidth));
-    // Row 3 is kept for printing the box.
+    printSheetButton = button(QStringLiteral("打印练习纸…"), QStringLiteral("printSheetButton"), dictationFrame,
+                              row(3, 0, BoxCommandWidth));
+    auto *sheetSources = named(new QMenu(printSheetButton), QStringLiteral("printSheetMenu"));
+    sheetSources->addAction(BoxCaption, this, [this] {
+        chooseWorksheet(m_session->boxWorksheet(), WorksheetDialog::Offer::PdfOnly);
+    });
+    sheetSources->addAction(ReviewCaption, this, [this] {
+        chooseWorksheet(m_session->reviewWorksheet(), WorksheetDialog::Offer::PdfOnly);
+    });
+    printSheetButton->setMenu(sheetSources);
     const double editWidth = BoxCommandWidth - LookupButtonWidth - BoxCommandGap;
     lookupEdit = named(new QLineEdit(dictationFrame), QStringLiteral("lookupEdit"));
     lookupEdit->setGeometry(row(4, 0, editWidth));
@@ -164,8 +175,6 @@ void DictationWindow::wireDisplay()
 void DictationWindow::hideTips()
 {
     tipsFrame->hide();
-    if (tipsPane && tipsPane->view())
-        tipsPane->view()->hide();
 }
 
 void DictationWindow::showReviewSitting(bool on)
@@ -203,21 +212,13 @@ void DictationWindow::paintEvent(QPaintEvent *event)
     if (m_painted)
         return;
     m_painted = true;
-    QTimer::singleShot(0, this, &DictationWindow::openSmallPane);
+    QTimer::singleShot(0, this, &DictationWindow::openTipsPage);
 }
 
-void DictationWindow::openSmallPane()
+void DictationWindow::openTipsPage()
 {
-    if (tipsPane || !tipsFrame->isVisible())
-        return;
-    tipsPane = m_platform.createPane(tipsFrame);
-    tipsPane->setObjectName(QStringLiteral("tipsPane"));
-    if (QWidget *view = tipsPane->view()) {
-        view->setGeometry(Twips::rect(TipsWidth - SmallPaneWidth - 90, 270, SmallPaneWidth, FramesHeight - 360));
-        view->show();
-    }
-    tipsPane->setSilent(true);
-    tipsPane->navigate(m_platform.settings().resourcesSite + QStringLiteral("/hzz1.htm"));
+    if (tipsFrame->isVisible())
+        tipsPage->showPage(QUrl(m_platform.settings().resourcesSite + QStringLiteral("/hzz1.htm")));
 }
 
 void DictationWindow::closeEvent(QCloseEvent *event)

@@ -4,6 +4,7 @@
 #include "dictationsession.h"
 #include "dictationtables.h"
 #include "tierboard.h"
+#include "worksheetdialog.h"
 
 #include <QString>
 #include <QWidget>
@@ -12,7 +13,6 @@
 #include <memory>
 
 class AppDir;
-class BrowserPane;
 class ButtonBar;
 class DictationDisplay;
 class Platform;
@@ -23,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class StrokeDataFile;
 class TierListView;
+class TipsPage;
 struct DictationState;
 
 // The dictation window: the bar of buttons, the dictation display, the option
@@ -62,7 +63,7 @@ private:
     void createOptionFrames();
     void createTips();
     void wireDisplay();
-    void openSmallPane();
+    void openTipsPage();
     void hideTips();
     void showReviewSitting(bool on);
     void showReviewCaption(const QString &caption);
@@ -75,10 +76,15 @@ private:
     void clearTierMarks(const QString &question, Mark mark);
     void onLookupClicked();
     void onPrintRangeClicked();
+    void onPrintTestClicked();
+    // "打印练习纸": the sheet of source as PDF. True when the learner chose the web
+    // page print.htm instead (only offered with PdfOrWebPage).
+    bool chooseWorksheet(const WorksheetSource &source, WorksheetDialog::Offer offer);
     void openWorksheet(const QString &page);
 
     Platform &m_platform;
     const AppDir &m_dir;
+    const StrokeDataFile *m_strokes;
 
     ButtonBar *buttonBar = nullptr;
     QLabel *reviewCaption = nullptr; // "今日待复习 n 个字"
@@ -89,6 +95,7 @@ private:
     QPushButton *moveToBoxButton = nullptr;
     QPushButton *removeFromBoxButton = nullptr;
     QPushButton *clearBoxButton = nullptr;
+    QPushButton *printSheetButton = nullptr; // the box's or today's review's worksheet
     QLineEdit *lookupEdit = nullptr;
     QPushButton *lookupButton = nullptr;
 
@@ -108,7 +115,7 @@ private:
     QPushButton *printTestButton = nullptr;
 
     QGroupBox *tipsFrame = nullptr;
-    BrowserPane *tipsPane = nullptr; // created after the window is first painted
+    TipsPage *tipsPage = nullptr; // filled after the window is first painted
 
     // Made once the display, its front end, exists.
     std::unique_ptr<DictationSession> m_session;

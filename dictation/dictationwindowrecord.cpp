@@ -39,7 +39,7 @@ void DictationWindow::wireRecordCommands()
     connect(clearGreenButton, &QPushButton::clicked, this,
             [this] { clearTierMarks(Record::ClearGreenQuestion, MarkGreen); });
     connect(lookupButton, &QPushButton::clicked, this, &DictationWindow::onLookupClicked);
-    connect(printTestButton, &QPushButton::clicked, this, [this] { openWorksheet(m_session->testSheet()); });
+    connect(printTestButton, &QPushButton::clicked, this, &DictationWindow::onPrintTestClicked);
     connect(printRangeButton, &QPushButton::clicked, this, &DictationWindow::onPrintRangeClicked);
 }
 
@@ -86,7 +86,25 @@ void DictationWindow::onPrintRangeClicked()
 {
     PrintRangeDialog range(m_session->printRange(), this);
     range.exec();
-    openWorksheet(m_session->rangeSheet(range.range()));
+    if (chooseWorksheet(m_session->rangeWorksheet(range.range()), WorksheetDialog::Offer::PdfOrWebPage))
+        openWorksheet(m_session->rangeSheet(range.range()));
+}
+
+// "打印" of the mode frame: the test tier's picks.
+void DictationWindow::onPrintTestClicked()
+{
+    if (chooseWorksheet(m_session->testWorksheet(), WorksheetDialog::Offer::PdfOrWebPage))
+        openWorksheet(m_session->testSheet());
+}
+
+bool DictationWindow::chooseWorksheet(const WorksheetSource &source, WorksheetDialog::Offer offer)
+{
+    // Tests and the window without a pad have no stroke data: the practice sheet
+    // then has the model characters and empty boxes.
+    const StrokeDataFile noStrokes{QString()};
+    WorksheetDialog sheet(m_platform, m_dir, m_strokes ? *m_strokes : noStrokes, source, offer, this);
+    sheet.exec();
+    return sheet.webPageChosen();
 }
 
 void DictationWindow::openWorksheet(const QString &page)

@@ -29,4 +29,7 @@ public:
     virtual RandomSource &random() = 0;
     virtual const Clock &clock() const = 0;
     virtual const Settings &settings() const = 0;
+    // Starts setting up, beside the windows, what the services take long to set up
+    // before their first use (the synthetic voice). Returns at once.
+    virtual void prepare() {}
 };

@@ -1,9 +1,9 @@
 #include "session.h"
 
-Session::Session(std::unique_ptr<Platform> platform, AppDir appDir)
+Session::Session(std::unique_ptr<Platform> platform, AppDir appDir, SharedTable<PinyinDictionary> pinyin)
     : m_platform(std::move(platform))
     , m_appDir(std::move(appDir))
-    , m_pinyin(&PinyinDictionary::builtIn)
+    , m_pinyin(std::move(pinyin))
     , m_homophones([pinyin = m_pinyin] { return HomophoneIndex(pinyin->pinyin()); })
     , m_polyphones(PolyphoneTable::builtIn())
     , m_reviewBook(std::make_unique<ReviewBook>(m_appDir, m_platform->clock()))

@@ -20,7 +20,9 @@
 class Session
 {
 public:
-    Session(std::unique_ptr<Platform> platform, AppDir appDir);
+    // pinyin: the program's dictionary, when the platform reads it too.
+    Session(std::unique_ptr<Platform> platform, AppDir appDir,
+            SharedTable<PinyinDictionary> pinyin = SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn));
 
     Platform &platform() { return *m_platform; }
     ReviewBook &reviewBook() { return *m_reviewBook; }
@@ -34,8 +36,13 @@ public:
     const PolyphoneTable &polyphones() const { return m_polyphones; }
     // Opened on its first look-up.
     const StrokeDataFile &strokeData() const { return *m_strokeData; }
-    // Starts building the tables every run needs, beside the windows.
-    void prepareTables() const { m_pinyin.prepare(); }
+    // Starts building the tables every run needs, and setting up the platform's
+    // slow services, beside the windows.
+    void prepareTables() const
+    {
+        m_pinyin.prepare();
+        m_platform->prepare();
+    }
 
     DictationState dictation;
     VocabularyTest vocabularyTest;

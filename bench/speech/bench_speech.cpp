@@ -11,6 +11,7 @@
 #include "espeakengine.h"
 #include "phraseplayer.h"
 #include "pinyindictionary.h"
+#include "probesink.h"
 #include "qtaudiosink.h"
 #include "recordedvoice.h"
 
@@ -63,54 +64,6 @@ long residentKb()
 {
     return statusKb("VmRSS:");
 }
-
-// Passes a stream on to the real sink and notes when the sound server first reads it.
-class ProbeStream : public QIODevice
-{
-public:
-    ProbeStream(QIODevice &inner, QElapsedTimer &clock, qint64 &firstReadNs)
-        : m_inner(inner), m_clock(clock), m_firstReadNs(firstReadNs)
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = m_inner.read(data, maxSize);
-        if (n > 0 && m_firstReadNs < 0)
-            m_firstReadNs = m_clock.nsecsElapsed();
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QIODevice &m_inner;
-    QElapsedTimer &m_clock;
-    qint64 &m_firstReadNs;
-};
-
-class ProbeSink : public AudioSink
-{
-public:
-    bool play(QIODevice *stream, int sampleRate) override
-    {
-        m_probe = std::make_unique<ProbeStream>(*stream, clock, firstSampleNs);
-        return m_real.play(m_probe.get(), sampleRate);
-    }
-    void stop() override
-    {
-        m_real.stop();
-        m_probe.reset();
-    }
-    QElapsedTimer clock;
-    qint64 firstSampleNs = -1;
-
-private:
-    QtAudioSink m_real;
-    std::unique_ptr<ProbeStream> m_probe;
-};
 
 struct Figures
 {
@@ -178,7 +131,8 @@ int main(int argc, char **argv)
 
     FirstPullSink sink;
     {
-        PhrasePlayer player(sink, engine, std::make_unique<const RecordedVoice>(VoiceFile), 100);
+        PhrasePlayer player(sink, engine, std::make_unique<const RecordedVoice>(VoiceFile), 100,
+                            SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn()));
         player.speak(QStringLiteral("大")); // the first lone character builds the dictionary
         const Figures recordedFirst = clickToFirstSample(player, sink, startRecorded);
         const Figures syntheticFirst = clickToFirstSample(player, sink, startSynthetic);
@@ -196,7 +150,8 @@ int main(int argc, char **argv)
         return 0;
     }
     ProbeSink probe;
-    PhrasePlayer player(probe, engine, std::make_unique<const RecordedVoice>(VoiceFile), 0);
+    PhrasePlayer player(probe, engine, std::make_unique<const RecordedVoice>(VoiceFile), 0,
+                        SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn()));
     std::vector<double> ms;
     for (int i = 0; i < 50; ++i) {
         probe.firstSampleNs = -1;

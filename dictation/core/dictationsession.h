@@ -7,6 +7,7 @@
 #include "printsheet.h"
 #include "testpick.h"
 #include "tierboard.h"
+#include "worksheetsource.h"
 
 #include <QHash>
 #include <QString>
@@ -108,6 +109,13 @@ public:
     QString testSheet() const;
     QString rangeSheet(const PrintSheet::Range &range);
     const PrintSheet::Range &printRange() const;
+    // The same characters as PDF worksheet sources; and the new-character box (the
+    // learner's own, also during 今日复习) and what today's review sitting has left,
+    // planned afresh over the current tier outside a sitting.
+    WorksheetSource testWorksheet() const;
+    WorksheetSource rangeWorksheet(const PrintSheet::Range &range);
+    WorksheetSource boxWorksheet() const;
+    WorksheetSource reviewWorksheet();
 
     // 今日复习: the box list shows today's characters of the schedule, due ones
     // first; answers mark them on their tier too, and a miss comes back later in the
@@ -134,6 +142,7 @@ private:
     int revealDelayMs() const;
     // The inventory number of a single character, or -1.
     int numberOf(const QString &entry) const;
+    // Today's sitting over the current tier.
     void planSitting(ReviewSchedule &schedule);
     // True when the answer was the last of today's sitting.
     bool logAnswer(const BoardItem &item, bool canWrite);
@@ -142,6 +151,8 @@ private:
     // The tier new characters of a sitting come from: the one dictated last.
     int currentTier() const;
     QString sheetFor(const QList<PrintSheet::SheetCharacter> &characters) const;
+    WorksheetSource worksheetFor(const QString &title, const QStringList &texts,
+                                 const QString &preferredWords = {}) const;
 
     DictationFrontEnd &m_frontEnd;
     DictationState &m_state;

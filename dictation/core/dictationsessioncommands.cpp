@@ -6,6 +6,7 @@
 #include "dictationstate.h"
 #include "newcharacterbox.h"
 #include "record.h"
+#include "reviewschedule.h"
 
 void DictationSession::moveToBox()
 {
@@ -72,6 +73,57 @@ QString DictationSession::rangeSheet(const PrintSheet::Range &range)
 const PrintSheet::Range &DictationSession::printRange() const
 {
     return m_state.printRange;
+}
+
+WorksheetSource DictationSession::testWorksheet() const
+{
+    QStringList characters;
+    for (const PrintSheet::SheetCharacter &c : PrintSheet::testSheetCharacters(m_board, m_state.test.tier))
+        characters.append(c.character);
+    return worksheetFor(QStringLiteral("测试的字"), characters);
+}
+
+WorksheetSource DictationSession::rangeWorksheet(const PrintSheet::Range &range)
+{
+    m_state.printRange = range;
+    const QList<PrintSheet::SheetCharacter> sheet = PrintSheet::rangeSheetCharacters(m_inventory, range.first, range.last);
+    QStringList characters;
+    for (const PrintSheet::SheetCharacter &c : sheet)
+        characters.append(c.character);
+    // The title names the numbers printed, after clipping to the inventory.
+    const PrintSheet::Range printed = sheet.isEmpty() ? range : PrintSheet::Range{sheet.first().number, sheet.last().number};
+    return worksheetFor(QStringLiteral("第%1号到第%2号字").arg(printed.first).arg(printed.last), characters);
+}
+
+WorksheetSource DictationSession::boxWorksheet() const
+{
+    QStringList entries;
+    QStringList words;
+    for (const BoardItem &item : learnersBox()) {
+        entries.append(item.entry);
+        if (item.entry.size() > 1)
+            words.append(item.entry);
+    }
+    // The box's own words blank its characters first, as a lesson's words do.
+    return worksheetFor(QStringLiteral("生字框"), entries, words.join(u' '));
+}
+
+WorksheetSource DictationSession::reviewWorksheet()
+{
+    QStringList characters;
+    if (ReviewSchedule *schedule = m_state.reviewSchedule) {
+        if (!m_reviewing)
+            planSitting(*schedule);
+        for (const int number : schedule->sitting())
+            characters.append(m_inventory.character(number));
+    }
+    return worksheetFor(QStringLiteral("今日复习"), characters);
+}
+
+WorksheetSource DictationSession::worksheetFor(const QString &title, const QStringList &texts,
+                                               const QString &preferredWords) const
+{
+    return WorksheetSource::make(title, texts, m_tables.pinyin.get(), m_wordsText, preferredWords);
 }
 
 QString DictationSession::sheetFor(const QList<PrintSheet::SheetCharacter> &characters) const

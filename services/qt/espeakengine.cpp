@@ -28,24 +28,31 @@ EspeakEngine &EspeakEngine::instance()
 }
 
 EspeakEngine::EspeakEngine()
+    : m_state(&EspeakEngine::start)
 {
+}
+
+EspeakEngine::State EspeakEngine::start()
+{
+    State state;
     // Without DONT_EXIT the library ends the process when its data is missing.
-    m_sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (m_sampleRate <= 0)
-        return;
+    state.sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (state.sampleRate <= 0)
+        return state;
     espeak_SetSynthCallback(collectSamples);
-    m_ready = espeak_SetVoiceByName(MandarinVoice) == EE_OK;
+    state.ready = espeak_SetVoiceByName(MandarinVoice) == EE_OK;
+    return state;
 }
 
 EspeakEngine::~EspeakEngine()
 {
-    if (m_sampleRate > 0)
+    if (m_state->sampleRate > 0)
         espeak_Terminate();
 }
 
 QString EspeakEngine::phonemes(const QString &text) const
 {
-    if (!m_ready)
+    if (!ready())
         return {};
     const QByteArray utf8 = text.toUtf8();
     const void *position = utf8.constData();
@@ -62,7 +69,7 @@ QString EspeakEngine::phonemes(const QString &text) const
 QVector<qint16> EspeakEngine::render(const QString &text)
 {
     QVector<qint16> rendering;
-    if (!m_ready)
+    if (!ready())
         return rendering;
     // Plain text, not SSML: "<" and "&" in a word are read, never parsed.
     const QByteArray utf8 = text.toUtf8();

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "sharedtable.h"
 #include "synthesizer.h"
 
 #include <QString>
 #include <QVector>
 
 // libespeak-ng keeps one synthesiser per process, set up once. This holder
-// initialises it on first use in its synchronous mode, which renders samples into
+// initialises it on first use, or ahead of it on a thread of its own once prepare()
+// is called (setting up the Mandarin voice takes a tenth of a second or more, which
+// the program keeps out of its start-up), in its synchronous mode, which renders samples into
 // memory and never opens a sound device of its own: the program plays them through
 // its one audio path. The voice is the Mandarin one that reads pinyin tone digits as
 // tones ("cmn-latn-pinyin").
@@ -19,9 +22,12 @@ public:
     EspeakEngine(const EspeakEngine &) = delete;
     EspeakEngine &operator=(const EspeakEngine &) = delete;
 
+    // Starts setting the library up beside the windows; returns at once.
+    void prepare() const { m_state.prepare(); }
+
     // False when the library could not start or has no Mandarin voice.
-    bool ready() const override { return m_ready; }
-    int sampleRate() const override { return m_sampleRate; }
+    bool ready() const override { return m_state->ready; }
+    int sampleRate() const override { return m_state->sampleRate; }
     // Mono 16-bit samples of text; empty when nothing could be rendered.
     QVector<qint16> render(const QString &text) override;
     // The phonemes the voice makes of text, in espeak-ng's ascii names, clause after
@@ -33,6 +39,12 @@ private:
     EspeakEngine();
     ~EspeakEngine() override;
 
-    bool m_ready = false;
-    int m_sampleRate = 0;
+    struct State
+    {
+        bool ready = false;
+        int sampleRate = 0;
+    };
+    static State start();
+
+    SharedTable<State> m_state;
 };

@@ -4,18 +4,22 @@
 #include "phraseplayer.h"
 #include "phrasevoice.h"
 #include "recordedvoice.h"
-#include "webenginepane.h"
 
-QtPlatform::QtPlatform(Settings settings, const QString &voiceFile)
+QtPlatform::QtPlatform(Settings settings, const QString &voiceFile, SharedTable<PinyinDictionary> pinyin)
     : m_settings(std::move(settings))
 {
     auto recorded = m_settings.recordedVoice && !voiceFile.isEmpty() ? std::make_unique<const RecordedVoice>(voiceFile)
                                                                        : nullptr;
     m_player = std::make_unique<PhrasePlayer>(m_audio, EspeakEngine::instance(), std::move(recorded),
-                                              m_settings.speechVolume);
+                                              m_settings.speechVolume, std::move(pinyin));
 }
 
 QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::prepare()
+{
+    EspeakEngine::instance().prepare();
+}
 
 std::unique_ptr<SpeechVoice> QtPlatform::createVoice()
 {
@@ -24,5 +28,5 @@ std::unique_ptr<SpeechVoice> QtPlatform::createVoice()
 
 BrowserPane *QtPlatform::createPane(QWidget *parent)
 {
-    return new WebEnginePane(parent);
+    return m_webPanes.createPane(parent);
 }

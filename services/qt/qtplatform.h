@@ -2,10 +2,13 @@
 
 #include "clockrandom.h"
 #include "messageboxprompter.h"
+#include "pinyindictionary.h"
 #include "platform.h"
 #include "qtaudiosink.h"
 #include "qtdesktop.h"
+#include "sharedtable.h"
 #include "systemclock.h"
+#include "webpanelibrary.h"
 
 #include <memory>
 
@@ -13,13 +16,16 @@ class PhrasePlayer;
 
 // The real platform of the program: voices that speak through one player on the
 // desktop's sound server (recorded syllables from voiceFile and espeak-ng), WebEngine
-// panes, the desktop's handlers, message boxes, clock-seeded draws and the system clock.
+// panes (the engine loaded with the first), the desktop's handlers, message boxes,
+// clock-seeded draws and the system clock.
 class QtPlatform : public Platform
 {
 public:
     // voiceFile: the recorded voice (voice.dat); when missing, damaged or switched
-    // off in the settings, the synthetic voice says everything.
-    explicit QtPlatform(Settings settings, const QString &voiceFile = {});
+    // off in the settings, the synthetic voice says everything. pinyin: the
+    // program's dictionary (the session's), which reads the characters spoken.
+    explicit QtPlatform(Settings settings, const QString &voiceFile = {},
+                        SharedTable<PinyinDictionary> pinyin = SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn));
     ~QtPlatform() override;
 
     std::unique_ptr<SpeechVoice> createVoice() override;
@@ -29,6 +35,9 @@ public:
     RandomSource &random() override { return m_random; }
     const Clock &clock() const override { return m_clock; }
     const Settings &settings() const override { return m_settings; }
+    void prepare() override;
+    // Whether the web engine has been loaded for a pane.
+    bool webEngineLoaded() const { return m_webPanes.loaded(); }
 
 private:
     Settings m_settings;
@@ -38,4 +47,5 @@ private:
     SystemClock m_clock;
     QtAudioSink m_audio;
     std::unique_ptr<PhrasePlayer> m_player;
+    WebPaneLibrary m_webPanes;
 };

@@ -2,7 +2,6 @@
 
 #include "audiosink.h"
 #include "phrasestream.h"
-#include "pinyindictionary.h"
 #include "recordedvoice.h"
 #include "speechplan.h"
 #include "synthesizer.h"
@@ -10,16 +9,26 @@
 #include <algorithm>
 
 PhrasePlayer::PhrasePlayer(AudioSink &sink, Synthesizer &synthesizer, std::unique_ptr<const RecordedVoice> recorded,
-                           int volumePercent)
+                           int volumePercent, SharedTable<PinyinDictionary> pinyin)
     : m_sink(sink)
     , m_synthesizer(synthesizer)
     , m_recorded(recorded ? std::move(recorded) : std::make_unique<const RecordedVoice>())
     , m_gain(std::clamp(volumePercent, 0, 100) / 100.0)
+    , m_pinyin(std::move(pinyin))
+{
+}
+
+const RecordedVoice &PhrasePlayer::recorded() const
 {
     // Both voices go through one stream at one rate; recordings at another rate than
-    // the synthetic voice's cannot join it.
-    if (m_synthesizer.ready() && !m_recorded->isEmpty() && m_recorded->sampleRate() != m_synthesizer.sampleRate())
-        m_recorded = std::make_unique<const RecordedVoice>();
+    // the synthetic voice's cannot join it. Asked at the first phrase, so that the
+    // synthetic voice may still be setting up while the program starts.
+    if (!m_rateChecked) {
+        m_rateChecked = true;
+        if (m_synthesizer.ready() && !m_recorded->isEmpty() && m_recorded->sampleRate() != m_synthesizer.sampleRate())
+            m_recorded = std::make_unique<const RecordedVoice>();
+    }
+    return *m_recorded;
 }
 
 PhrasePlayer::~PhrasePlayer()
@@ -29,19 +38,17 @@ PhrasePlayer::~PhrasePlayer()
 
 int PhrasePlayer::sampleRate() const
 {
-    return m_synthesizer.ready() ? m_synthesizer.sampleRate() : m_recorded->sampleRate();
+    return m_synthesizer.ready() ? m_synthesizer.sampleRate() : recorded().sampleRate();
 }
 
 bool PhrasePlayer::hasRecording(const QString &reading) const
 {
-    return m_recorded->contains(reading);
+    return recorded().contains(reading);
 }
 
 QList<SpokenPart> PhrasePlayer::plan(const QString &text) const
 {
-    if (!m_dictionary)
-        m_dictionary = std::make_unique<PinyinDictionary>(PinyinDictionary::builtIn());
-    return planSpeech(text, [this](const QString &reading) { return hasRecording(reading); }, *m_dictionary);
+    return planSpeech(text, [this](const QString &reading) { return hasRecording(reading); }, m_pinyin.get());
 }
 
 bool PhrasePlayer::speak(const QString &text)
@@ -53,7 +60,7 @@ bool PhrasePlayer::speak(const QString &text)
     });
     if (!anyRecording && !m_synthesizer.ready())
         return false;
-    m_stream = std::make_unique<PhraseStream>(std::move(parts), *m_recorded, m_synthesizer, sampleRate(), m_gain);
+    m_stream = std::make_unique<PhraseStream>(std::move(parts), recorded(), m_synthesizer, sampleRate(), m_gain);
     m_sink.play(m_stream.get(), sampleRate());
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pinyindictionary.h"
+#include "sharedtable.h"
 #include "spokenpart.h"
 
 #include <QList>
@@ -10,7 +12,6 @@
 
 class AudioSink;
 class PhraseStream;
-class PinyinDictionary;
 class RecordedVoice;
 class Synthesizer;
 
@@ -23,8 +24,9 @@ class PhrasePlayer
 public:
     // recorded may be empty (missing, damaged, or the recorded voice switched off in
     // the settings): then the synthetic voice says everything. volumePercent is 0–100.
+    // pinyin: the program's dictionary, which reads a lone character.
     PhrasePlayer(AudioSink &sink, Synthesizer &synthesizer, std::unique_ptr<const RecordedVoice> recorded,
-                 int volumePercent);
+                 int volumePercent, SharedTable<PinyinDictionary> pinyin);
     ~PhrasePlayer();
 
     // Cuts off what is playing and starts text. False only when neither voice can say
@@ -38,12 +40,13 @@ public:
 
 private:
     bool hasRecording(const QString &reading) const;
+    const RecordedVoice &recorded() const;
 
     AudioSink &m_sink;
     Synthesizer &m_synthesizer;
-    std::unique_ptr<const RecordedVoice> m_recorded;
+    mutable std::unique_ptr<const RecordedVoice> m_recorded;
+    mutable bool m_rateChecked = false;
     double m_gain;
-    // Built at the first lone character spoken, to keep it out of start-up.
-    mutable std::unique_ptr<PinyinDictionary> m_dictionary;
+    SharedTable<PinyinDictionary> m_pinyin;
     std::unique_ptr<PhraseStream> m_stream;
 };

@@ -14,11 +14,34 @@
 #include "wordrow.h"
 #include "writinggrid.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+
+// Runs `act` on the modal dialog of type D once it is the active one, so that
+// dialogs that open one after another (the print range, then the worksheet) each get
+// their own call, made before the click that opens the first.
+template <typename D>
+void whenOpen(std::function<void(D &)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, waited = 0]() mutable {
+        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
+        if (!dialog && ++waited < 500)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QVERIFY2(dialog, "the dialog did not open");
+        act(*dialog);
+    });
+    poll->start();
+}
 
 // A dictation window over small data files: numbers 6729 的, 6728 大, 6727 我,
 // 6726 妈, 6725 学, 6724 习, 6723 生, 6722 小, 6721 床, 6720 中; every other number 一. The word,

@@ -3,10 +3,15 @@
 #include "testoptionsdialog.h"
 #include "printrangedialog.h"
 #include "gbk.h"
+#include "scriptedschedule.h"
+#include "sheetreader.h"
+#include "worksheetcontrols.h"
+#include "worksheetdialog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -38,14 +43,13 @@ QByteArray rawFile(const TempAppDir &app, const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// Runs `act` on the modal dialog of type D once it is open.
-template<typename D>
-void whenOpen(std::function<void(D &)> act)
+// The worksheet dialog that follows a print command: the web page print.htm.
+void chooseWebPage()
 {
-    QTimer::singleShot(0, [act] {
-        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(*dialog);
+    whenOpen<WorksheetDialog>([](WorksheetDialog &sheet) {
+        const WorksheetControls controls(sheet);
+        controls.webPageKindButton()->click();
+        controls.openButton()->click();
     });
 }
 } // namespace
@@ -242,6 +246,7 @@ private slots:
         f->open();
         whenOpen<PrintRangeDialog>(
             [](PrintRangeDialog &range) { childNamed<QPushButton>(range, QStringLiteral("okButton"))->click(); });
+        chooseWebPage();
         f->button(QStringLiteral("printRangeButton"))->click();
         QCOMPARE(f->platform.prompterFake.informed, QStringList{"无法保存“print.htm”，打印页没有打开！"});
         QVERIFY(f->platform.desktopFake.opened.isEmpty());
@@ -252,6 +257,7 @@ private slots:
         f->open();
         whenOpen<PrintRangeDialog>(
             [](PrintRangeDialog &range) { childNamed<QPushButton>(range, QStringLiteral("okButton"))->click(); });
+        chooseWebPage();
         f->button(QStringLiteral("printRangeButton"))->click();
 
         QCOMPARE(f->platform.desktopFake.opened, QStringList{f->app.dir().filePath("print.htm")});
@@ -267,6 +273,7 @@ private slots:
             childNamed<QLineEdit>(range, QStringLiteral("countEdit"))->setText(QStringLiteral("1"));
             range.close();
         });
+        chooseWebPage();
         f->button(QStringLiteral("printRangeButton"))->click();
         QCOMPARE(decodeGbk(rawFile(f->app, "print.htm")).count("<br>"), 20);
     }
@@ -277,12 +284,68 @@ private slots:
         f->app.write(RecordFile, QStringLiteral("0404") + QString(730, u'0') + QStringLiteral("4"));
         f->open();
         f->part<QRadioButton>(QStringLiteral("modeOptions(1)"))->click();
+        chooseWebPage();
         f->button(QStringLiteral("printTestButton"))->click();
         const QString page = decodeGbk(rawFile(f->app, "print.htm"));
         QCOMPARE(page.count("<br>"), 2);
         QVERIFY(page.contains("<font size=5>6728&nbsp; "));
         QVERIFY(page.contains("<br>6726&nbsp; "));
         QCOMPARE(f->platform.desktopFake.opened.size(), 1);
+    }
+
+    // Every source of the window makes a PDF sheet, kept in the learner's folder under
+    // the kind's name and opened in the desktop's viewer: the print range and the
+    // test picks (which also offer print.htm), the new-character box and today's
+    // review (through "打印练习纸…").
+    void pdfSheetOfEachSourceIsWrittenAndOpened_data()
+    {
+        QTest::addColumn<QString>("command"); // a button, or an entry of the button's menu
+        QTest::addColumn<bool>("webPageOffered");
+        QTest::addColumn<QStringList>("pieces"); // in order in the sheet's text
+        QTest::newRow("print range") << "printRangeButton" << true
+                                     << QStringList{"第6729号到第6710号字", "de", "dà", "wǒ", "的", "大", "我"};
+        QTest::newRow("test picks") << "printTestButton" << true << QStringList{"测试的字", "dà", "mā", "大", "妈"};
+        QTest::newRow("box") << "生字框" << false << QStringList{"生字框", "xué", "xí", "学", "习", "学习"};
+        QTest::newRow("today's review") << "今日复习" << false << QStringList{"今日复习", "wǒ", "dà", "我", "大"};
+    }
+
+    void pdfSheetOfEachSourceIsWrittenAndOpened()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, webPageOffered);
+        QFETCH(QStringList, pieces);
+        ScriptedSchedule schedule;
+        f->state.reviewSchedule = &schedule;
+        f->state.test.tier = 0;
+        f->app.write(RecordFile, QStringLiteral("0404") + QString(730, u'0') + QStringLiteral("4"));
+        f->app.write(BoxFile, QStringLiteral("6725=学|6724=习|1=学习|\r\n"));
+        f->open();
+        f->part<QRadioButton>(QStringLiteral("modeOptions(1)"))->click();
+
+        if (command == "printRangeButton")
+            whenOpen<PrintRangeDialog>(
+                [](PrintRangeDialog &range) { childNamed<QPushButton>(range, QStringLiteral("okButton"))->click(); });
+        bool offered = false;
+        whenOpen<WorksheetDialog>([&offered](WorksheetDialog &sheet) {
+            const WorksheetControls controls(sheet);
+            offered = controls.webPageKindButton();
+            controls.openButton()->click();
+            controls.closeButton()->click();
+        });
+        if (QPushButton *button = f->form->findChild<QPushButton *>(command)) {
+            button->click();
+        } else {
+            for (QAction *source : f->part<QMenu>(QStringLiteral("printSheetMenu"))->actions()) {
+                if (source->text() == command)
+                    source->trigger();
+            }
+        }
+
+        const QString pdf = f->app.dir().learnerFilePath(QStringLiteral("看拼音写汉字.pdf"));
+        QCOMPARE(f->platform.desktopFake.opened, QStringList{pdf});
+        QCOMPARE(offered, webPageOffered);
+        QVERIFY(inOrder(SheetReader(pdf).text(), pieces));
+        QVERIFY(!QFile::exists(f->app.dir().filePath(PrintSheet::FileName)));
     }
 
     // A record that cannot be written is reported by name on closing; keeping the

@@ -1,6 +1,5 @@
 #include "dictationwindowfixture.h"
 
-#include "browserpane.h"
 #include "buttonbar.h"
 #include "strokedatafile.h"
 
@@ -9,6 +8,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStringEncoder>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -38,14 +42,46 @@ private slots:
         QVERIFY(clock.elapsed() >= 500);
     }
 
-    void smallPaneShowsTheWelcomePageOnceShown()
+    // The welcome page of the resources site, in a page of its own encoding, drawn
+    // without a web engine: from the data files, or from a web host.
+    void tipsPageShowsTheWelcomePageOnceShown_data()
     {
+        QTest::addColumn<bool>("onAWebHost");
+        QTest::newRow("data files") << false;
+        QTest::newRow("web host") << true;
+    }
+    void tipsPageShowsTheWelcomePageOnceShown()
+    {
+        QFETCH(bool, onAWebHost);
+        const QByteArray page = QStringEncoder("GB18030").encode(QStringLiteral(
+            "<html><head><meta charset=\"gbk\"><title>欢迎</title></head><body><p>春眠不觉晓</p></body></html>"));
+        QTemporaryDir site;
+        QFile file(site.filePath(QStringLiteral("hzz1.htm")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(page) == page.size());
+        file.close();
+        QTcpServer host;
+        if (onAWebHost) {
+            QVERIFY(host.listen(QHostAddress::LocalHost));
+            connect(&host, &QTcpServer::newConnection, &host, [&host, page] {
+                QTcpSocket *client = host.nextPendingConnection();
+                connect(client, &QTcpSocket::readyRead, client, [client, page] {
+                    client->readAll();
+                    client->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+                                  QByteArray::number(page.size()) + "\r\n\r\n" + page);
+                    client->disconnectFromHost();
+                });
+            });
+        }
         DictationWindowFixture f;
+        f.platform.mutableSettings().resourcesSite = onAWebHost
+            ? QStringLiteral("http://127.0.0.1:%1").arg(host.serverPort())
+            : QUrl::fromLocalFile(site.path()).toString();
         f.open();
-        FakePane *pane = nullptr;
-        QTRY_VERIFY((pane = f.form->findChild<FakePane *>(QStringLiteral("tipsPane"))));
-        QVERIFY(pane->silent_);
-        QCOMPARE(pane->navigations, QStringList{"http://127.0.0.1:9/hzz1.htm"});
+        const auto *tips = f.part<QTextBrowser>(QStringLiteral("tipsPage"));
+        QTRY_COMPARE(tips->toPlainText(), QStringLiteral("春眠不觉晓"));
+        QCOMPARE(QStringList({tips->accessibleName(), tips->accessibleDescription()}),
+                 QStringList({QStringLiteral("欢迎"), QStringLiteral("软件使用提示")}));
+        QVERIFY(f.platform.panes.isEmpty());
     }
 
     void barLeadsEverywhereButHere()

@@ -2,7 +2,7 @@
 
 #include "buttonbar.h"
 #include "newcharacterbox.h"
-#include "reviewschedule.h"
+#include "scriptedschedule.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -11,30 +11,6 @@
 
 namespace {
 const QString NoVoice = QStringLiteral("请安装中文语音库");
-
-// Two characters due today; answers and resets are written down.
-class ScriptedSchedule : public ReviewSchedule
-{
-public:
-    void recordAnswer(int number, const QString &, bool right) override
-    {
-        answers.append({number, right});
-        if (right)
-            due.removeAll(number);
-    }
-    void resetCharacter(int number, const QString &) override
-    {
-        resets.append(number);
-        due.removeAll(number);
-    }
-    void planSitting(const QList<int> &, QStringView) override {}
-    QList<int> sitting() const override { return due; }
-    QString sittingCaption() const override { return QStringLiteral("今日待复习 %1 个字").arg(due.size()); }
-
-    QList<int> due{6727, 6728};
-    QList<std::pair<int, bool>> answers;
-    QList<int> resets;
-};
 } // namespace
 
 // Dictating an item, revealing it, the reveal delay and the modes, through the

@@ -42,7 +42,9 @@ void TestResourcesSite::treeHoldsEveryCollectionAndOpensStories()
     form.show();
 
     QTreeWidget *tree = childNamed<QTreeWidget>(form, QStringLiteral("storyTree"));
-    BrowserPane *pane = childNamed<BrowserPane>(form, QStringLiteral("storyPane"));
+    // The pane comes from the web-engine plugin, whose BrowserPane has a meta-object
+    // of its own, so it is found by name and not by qobject_cast.
+    auto *pane = static_cast<BrowserPane *>(childNamed<QObject>(form, QStringLiteral("storyPane")));
     QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount(), collections.size(), 60000);
     for (int i = 0; i < collections.size(); ++i) {
         QCOMPARE(tree->topLevelItem(i)->text(0), collections[i]);

@@ -38,7 +38,7 @@ private slots:
 
     void partsAreHeardInOrder()
     {
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
         QVERIFY(player.speak(DictatedDa));
         QCOMPARE(sink.rate, 22050);
         const QVector<qint16> da = RecordedVoice(ShippedFile).samples(QStringLiteral("da4"));
@@ -53,14 +53,14 @@ private slots:
 
     void theVolumeScalesEverySample()
     {
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 50);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 50, pinyin);
         QVERIFY(player.speak(QStringLiteral("大人")));
         QCOMPARE(sink.pullAll(), QVector<qint16>(80, 100)); // 200 at full volume
     }
 
     void aNewPhraseCutsTheOldOneOff()
     {
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
         QVERIFY(player.speak(DictatedDa));
         sink.pull(100);
         QVERIFY(player.speak(QStringLiteral("大人")));
@@ -73,7 +73,7 @@ private slots:
 
     void everyWindowSpeaksThroughTheOnePlayer()
     {
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
         PhraseVoice dictation(player);
         PhraseVoice browser(player);
         QVERIFY(dictation.speak(DictatedDa));
@@ -84,7 +84,7 @@ private slots:
     void withoutASoundDeviceDictationGoesOnSilently()
     {
         sink.deviceWorks = false;
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
         PhraseVoice voice(player);
         for (int click = 0; click < 3; ++click)
             QVERIFY(speakOrReport(voice, prompter, DictatedDa));
@@ -97,7 +97,7 @@ private slots:
 
     void aDeviceThatGoesAwayMidPhraseStopsNothing()
     {
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
         QVERIFY(player.speak(DictatedDa));
         sink.pull(500);
         sink.playing = nullptr; // the server dropped the stream
@@ -111,7 +111,7 @@ private slots:
     void withoutTheSyntheticVoiceTheRecordingsStillSpeak()
     {
         synthesizer.works = false;
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
         QVERIFY(player.speak(DictatedDa));
         const QVector<qint16> da = RecordedVoice(ShippedFile).samples(QStringLiteral("da4"));
         QCOMPARE(sink.pullAll(), da + silence(SentencePauseMs) + da);
@@ -120,7 +120,7 @@ private slots:
     void whenNeitherVoiceCanSpeakTheLearnerIsTold()
     {
         synthesizer.works = false;
-        PhrasePlayer player(sink, synthesizer, nullptr, 100);
+        PhrasePlayer player(sink, synthesizer, nullptr, 100, pinyin);
         PhraseVoice voice(player);
         QVERIFY(!speakOrReport(voice, prompter, DictatedDa));
         QCOMPARE(prompter.informed, QStringList{NoVoiceMessage});
@@ -128,7 +128,7 @@ private slots:
 
     void aMissingOrDamagedVoiceFileMeansTheSyntheticVoice()
     {
-        PhrasePlayer player(sink, synthesizer, std::make_unique<const RecordedVoice>(QStringLiteral("/nonexistent")), 100);
+        PhrasePlayer player(sink, synthesizer, std::make_unique<const RecordedVoice>(QStringLiteral("/nonexistent")), 100, pinyin);
         QVERIFY(player.speak(DictatedDa));
         sink.pullAll();
         QCOMPARE(synthesizer.rendered, (QStringList{QStringLiteral("da4"), QStringLiteral("大人的 da4")}));
@@ -137,7 +137,7 @@ private slots:
     void recordingsAtAnotherRateThanTheSyntheticVoiceAreNotMixedIn()
     {
         synthesizer.rate = 16000;
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
         QVERIFY(player.speak(QStringLiteral("大")));
         QCOMPARE(sink.rate, 16000);
         sink.pullAll();
@@ -148,6 +148,8 @@ private:
     RecordingSink sink;
     FakeSynthesizer synthesizer;
     FakePrompter prompter;
+    // The program's dictionary, built once for every case.
+    const SharedTable<PinyinDictionary> pinyin{&PinyinDictionary::builtIn};
 };
 
 QTEST_GUILESS_MAIN(TestPhrasePlayer)

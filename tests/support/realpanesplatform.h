@@ -3,6 +3,7 @@
 #include "fakeservices.h"
 #include "platform.h"
 #include "qtplatform.h"
+#include "webenginepane.h"
 
 // Real WebEngine panes for windows that talk to a server of the test's own;
 // scripted answers instead of message boxes, and voices that only record.
@@ -11,7 +12,7 @@ class RealPanesPlatform : public Platform
 public:
     explicit RealPanesPlatform(Settings settings) : m_real(std::move(settings)) {}
     std::unique_ptr<SpeechVoice> createVoice() override { return std::make_unique<FakeVoice>(m_speech); }
-    BrowserPane *createPane(QWidget *parent) override { return m_real.createPane(parent); }
+    BrowserPane *createPane(QWidget *parent) override { return new WebEnginePane(parent); }
     Desktop &desktop() override { return m_desktop; }
     Prompter &prompter() override { return prompterFake; }
     RandomSource &random() override { return m_real.random(); }
