@@ -20,7 +20,8 @@ int answerCommandLine(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("青简: 汉字听写练习 (a tutor for writing Chinese characters from dictation)."));
+    parser.setApplicationDescription(
+        QStringLiteral("青简: 汉字听写练习 (a tutor for writing Chinese characters from dictation)."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(app);
@@ -61,9 +62,9 @@ int main(int argc, char *argv[])
         Settings::startOwnFile(appDir);
     // One dictionary for the windows and for the voice that reads their characters.
     const SharedTable<PinyinDictionary> pinyin(&PinyinDictionary::builtIn);
-    Session session(std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName),
-                                                 pinyin),
-                    appDir, pinyin);
+    Session session(
+        std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName), pinyin),
+        appDir, pinyin);
     WindowManager windows(session);
     QObject::connect(&windows, &WindowManager::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     windows.start();

@@ -1,18 +1,18 @@
 #include "windowmanager.h"
 
-#include "textbookdialog.h"
-#include "strokebrowser.h"
-#include "frequencybrowser.h"
+#include "aboutdialog.h"
+#include "clock.h"
 #include "dictationwindow.h"
+#include "frequencybrowser.h"
+#include "idiomchainwindow.h"
 #include "progressdata.h"
 #include "progresswindow.h"
 #include "record.h"
-#include "vocabularytestdialog.h"
-#include "idiomchainwindow.h"
 #include "resourceswindow.h"
-#include "aboutdialog.h"
-#include "clock.h"
 #include "session.h"
+#include "strokebrowser.h"
+#include "textbookdialog.h"
+#include "vocabularytestdialog.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -30,8 +30,7 @@ int slotOf(MainWindow window)
 WindowManager::WindowManager(Session &session, QObject *parent)
     : QObject(parent)
     , m_session(session)
-{
-}
+{ }
 
 WindowManager::~WindowManager()
 {
@@ -152,9 +151,8 @@ void WindowManager::closed(MainWindow window, QObject *instance)
         show(MainWindow::Dictation);
 
     // The closed instance may still answer to its pointer while it is destroyed.
-    const int left = int(std::count_if(m_windows.cbegin(), m_windows.cend(), [instance](const QPointer<QWidget> &w) {
-        return w && w.data() != instance;
-    }));
+    const int left = int(std::count_if(m_windows.cbegin(), m_windows.cend(),
+                                       [instance](const QPointer<QWidget> &w) { return w && w.data() != instance; }));
     if (SwitchRules::programEnds(left))
         emit programEnds();
 }
@@ -196,16 +194,16 @@ void WindowManager::showProgress(QWidget *caller)
 {
     // Marks made since the dictation window opened are not saved yet: read them there.
     const auto *dictation = qobject_cast<DictationWindow *>(window(MainWindow::Dictation));
-    const QString record = dictation ? dictation->recordDigits()
-                                     : Record::fromFileText(m_session.appDir().readTextFile(Record::FileName));
+    const QString record =
+        dictation ? dictation->recordDigits() : Record::fromFileText(m_session.appDir().readTextFile(Record::FileName));
     const VocabularyTest &test = m_session.vocabularyTest;
     const std::optional<int> recognised = test.knownCount() > 0 && !test.isRunning()
         ? std::optional<int>(test.knownCount() * VocabularyTest::EstimateFactor)
         : std::nullopt;
     const QDate today = m_session.platform().clock().now().date();
     const ReviewBook &book = m_session.reviewBook();
-    auto *progress = new ProgressWindow(
-        ProgressData::compute(record, book.history(), today, book.settings(), recognised), caller);
+    auto *progress =
+        new ProgressWindow(ProgressData::compute(record, book.history(), today, book.settings(), recognised), caller);
     progress->setWindowFlag(Qt::Window);
     progress->setWindowModality(Qt::WindowModal);
     progress->setAttribute(Qt::WA_DeleteOnClose);

@@ -10,9 +10,8 @@ CharacterList::CharacterList(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(this, &QListWidget::doubleClicked, this, [this](const QModelIndex &index) {
-        emit pickedTwice(index.row());
-    });
+    connect(this, &QListWidget::doubleClicked, this,
+            [this](const QModelIndex &index) { emit pickedTwice(index.row()); });
 }
 
 void CharacterList::setCharacters(const QStringList &characters)

@@ -1,22 +1,22 @@
 #include "frequencybrowser.h"
 
 #include "appdir.h"
-#include "browserpane.h"
 #include "browserbar.h"
+#include "browserpane.h"
 #include "buttonbar.h"
 #include "captionedlistgrid.h"
-#include "characterinventory.h"
 #include "changinglabel.h"
+#include "characterinventory.h"
 #include "characterlist.h"
 #include "desktop.h"
 #include "fontmap.h"
 #include "frequencylists.h"
 #include "lexicon.h"
 #include "lookupurls.h"
-#include "programversion.h"
-#include "rowentries.h"
 #include "pinyindictionary.h"
 #include "platform.h"
+#include "programversion.h"
+#include "rowentries.h"
 #include "speakorreport.h"
 #include "speechvoice.h"
 #include "twips.h"
@@ -87,17 +87,20 @@ FrequencyBrowser::~FrequencyBrowser() = default;
 
 void FrequencyBrowser::buildControls()
 {
-    buttonBar = createBrowserBar({
-        {QStringLiteral("笔画分类"), Destination::StrokeBrowser},
-        {QStringLiteral("词频分类"), Destination::FrequencyBrowser, false},
-        {QStringLiteral("听写汉字"), Destination::Dictation},
-        {QStringLiteral("关于"), Destination::About},
-        {QStringLiteral("识字量测试"), Destination::VocabularyTest},
-        {QStringLiteral("学习进度"), Destination::Progress},
-    }, WindowWidth, this);
+    buttonBar = createBrowserBar(
+        {
+            {QStringLiteral("笔画分类"), Destination::StrokeBrowser},
+            {QStringLiteral("词频分类"), Destination::FrequencyBrowser, false},
+            {QStringLiteral("听写汉字"), Destination::Dictation},
+            {QStringLiteral("关于"), Destination::About},
+            {QStringLiteral("识字量测试"), Destination::VocabularyTest},
+            {QStringLiteral("学习进度"), Destination::Progress},
+        },
+        WindowWidth, this);
     connect(buttonBar, &ButtonBar::requested, this, &FrequencyBrowser::navigate);
 
-    usageHint = new QLabel(QStringLiteral("鼠标单击词汇可读词汇，双击词汇打开百度搜索该词，双击列表中的单字也打开百度搜索该字。"), this);
+    usageHint = new QLabel(
+        QStringLiteral("鼠标单击词汇可读词汇，双击词汇打开百度搜索该词，双击列表中的单字也打开百度搜索该字。"), this);
     usageHint->setObjectName(QStringLiteral("usageHint(1)"));
     usageHint->setFont(FontMap::font(QStringLiteral("宋体"), 10.5));
     usageHint->setStyleSheet(QStringLiteral("color: red;"));
@@ -126,14 +129,19 @@ void FrequencyBrowser::buildControls()
     QStringList captions;
     for (int t = 0; t < ListCount; ++t)
         captions.append(CharacterInventory::tierCaption(t));
-    const CaptionedListGrid::Layout layout{
-        [](int t) {
-            const int row = t < UpperRowLists ? 0 : 1;
-            const int column = t < UpperRowLists ? t : t - UpperRowLists;
-            return QPoint(Margin + column * ListPitch, BoardTop + row * BoardRowPitch);
-        },
-        ListWidth + 25, CaptionHeight, ListWidth, ListHeight, FontMap::font(QStringLiteral("宋体"), 10.5),
-        FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75), QStringLiteral("tierLists")};
+    const CaptionedListGrid::Layout layout{[](int t) {
+                                               const int row = t < UpperRowLists ? 0 : 1;
+                                               const int column = t < UpperRowLists ? t : t - UpperRowLists;
+                                               return QPoint(Margin + column * ListPitch,
+                                                             BoardTop + row * BoardRowPitch);
+                                           },
+                                           ListWidth + 25,
+                                           CaptionHeight,
+                                           ListWidth,
+                                           ListHeight,
+                                           FontMap::font(QStringLiteral("宋体"), 10.5),
+                                           FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75),
+                                           QStringLiteral("tierLists")};
     tierGrid = new CaptionedListGrid(captions, layout, frequencyFrame);
     connect(tierGrid, &CaptionedListGrid::picked, this, [this](int t) { selectCharacter(t); });
     connect(tierGrid, &CaptionedListGrid::pickedTwice, this, [this](int t) {
@@ -143,7 +151,7 @@ void FrequencyBrowser::buildControls()
 
     dictionaryPane = m_platform.createPane(frequencyFrame);
     dictionaryPane->view()->setGeometry(Twips::rect(PaneLeft, DisplayTop, FrameWidth - PaneLeft - 120,
-                                                 BoardTop + 2 * BoardRowPitch - 100 - DisplayTop));
+                                                    BoardTop + 2 * BoardRowPitch - 100 - DisplayTop));
     dictionaryPane->view()->show();
 }
 

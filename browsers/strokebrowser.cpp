@@ -10,15 +10,15 @@
 #include "fontmap.h"
 #include "lexicon.h"
 #include "lookupurls.h"
-#include "programversion.h"
-#include "rowentries.h"
 #include "pinyindictionary.h"
 #include "platform.h"
+#include "programversion.h"
+#include "rowentries.h"
 #include "speakorreport.h"
-#include "strokeorderanimation.h"
 #include "speechvoice.h"
 #include "strokeboard.h"
 #include "strokelists.h"
+#include "strokeorderanimation.h"
 #include "textcharacters.h"
 #include "twips.h"
 #include "windowframe.h"
@@ -80,25 +80,28 @@ StrokeBrowser::~StrokeBrowser() = default;
 
 void StrokeBrowser::buildControls()
 {
-    buttonBar = createBrowserBar({
-        {QStringLiteral("笔画分类"), Destination::StrokeBrowser, false},
-        {QStringLiteral("词频分类"), Destination::FrequencyBrowser},
-        {QStringLiteral("听写汉字"), Destination::Dictation},
-        {QStringLiteral("关于"), Destination::About},
-        {QStringLiteral("学习进度"), Destination::Progress},
-    }, WindowWidth, this);
+    buttonBar = createBrowserBar(
+        {
+            {QStringLiteral("笔画分类"), Destination::StrokeBrowser, false},
+            {QStringLiteral("词频分类"), Destination::FrequencyBrowser},
+            {QStringLiteral("听写汉字"), Destination::Dictation},
+            {QStringLiteral("关于"), Destination::About},
+            {QStringLiteral("学习进度"), Destination::Progress},
+        },
+        WindowWidth, this);
     connect(buttonBar, &ButtonBar::requested, this, &StrokeBrowser::navigate);
 
     strokeFrame = new QGroupBox(QStringLiteral("笔画分类"), this);
-    strokeFrame->setGeometry(Twips::rect(FrameLeft, FrameTop, WindowWidth - 2 * FrameLeft,
-                                    WindowHeight - FrameTop - FrameLeft));
+    strokeFrame->setGeometry(
+        Twips::rect(FrameLeft, FrameTop, WindowWidth - 2 * FrameLeft, WindowHeight - FrameTop - FrameLeft));
 
     for (int i = 0; i < TypefaceCount; ++i) {
         typefaceLabels[i] = new ChangingLabel(Typefaces[i], strokeFrame);
         typefaceLabels[i]->setObjectName(QStringLiteral("typefaceLabels(%1)").arg(i));
         typefaceLabels[i]->setFont(FontMap::font(Typefaces[i], 54.75));
         typefaceLabels[i]->setAlignment(Qt::AlignCenter);
-        typefaceLabels[i]->setGeometry(Twips::rect(Margin + i * CharacterWidth, CharacterTop, CharacterWidth, CharacterHeight));
+        typefaceLabels[i]->setGeometry(
+            Twips::rect(Margin + i * CharacterWidth, CharacterTop, CharacterWidth, CharacterHeight));
     }
 
     pinyinLabel = new ChangingLabel(QStringLiteral("拼音"), strokeFrame);
@@ -114,7 +117,8 @@ void StrokeBrowser::buildControls()
         strokeAnimation->hide();
     }
     const int pinyinRight = strokeAnimation ? animationLeft - Margin : WindowWidth - 2 * FrameLeft - Margin;
-    pinyinLabel->setGeometry(Twips::rect(pinyinLeft, CharacterTop - 150, pinyinRight - pinyinLeft, CharacterHeight + 150));
+    pinyinLabel->setGeometry(
+        Twips::rect(pinyinLeft, CharacterTop - 150, pinyinRight - pinyinLeft, CharacterHeight + 150));
 
     wordsRow = new WordRow(strokeFrame);
     wordsRow->setObjectName(QStringLiteral("wordsRow"));
@@ -129,13 +133,18 @@ void StrokeBrowser::buildControls()
     QStringList captions;
     for (int k = 0; k < ListCount; ++k)
         captions.append(StrokeLists::caption(k));
-    const CaptionedListGrid::Layout layout{
-        [](int k) {
-            const StrokeBoard::Cell cell = StrokeBoard::cellOf(k);
-            return QPoint(Margin + cell.column * ListPitch, BoardTop + cell.row * BoardRowPitch);
-        },
-        ListWidth, CaptionHeight, ListWidth, ListHeight, FontMap::font(QStringLiteral("宋体"), 12),
-        FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75), QStringLiteral("strokeLists")};
+    const CaptionedListGrid::Layout layout{[](int k) {
+                                               const StrokeBoard::Cell cell = StrokeBoard::cellOf(k);
+                                               return QPoint(Margin + cell.column * ListPitch,
+                                                             BoardTop + cell.row * BoardRowPitch);
+                                           },
+                                           ListWidth,
+                                           CaptionHeight,
+                                           ListWidth,
+                                           ListHeight,
+                                           FontMap::font(QStringLiteral("宋体"), 12),
+                                           FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75),
+                                           QStringLiteral("strokeLists")};
     strokeGrid = new CaptionedListGrid(captions, layout, strokeFrame);
     connect(strokeGrid, &CaptionedListGrid::picked, this,
             [this](int k, int row) { showCharacter(strokeGrid->list(k)->item(row)->text()); });

@@ -9,14 +9,12 @@
 AppDir::AppDir(QString path)
     : m_path(path)
     , m_shippedPath(std::move(path))
-{
-}
+{ }
 
 AppDir::AppDir(QString learnerPath, QString shippedPath)
     : m_path(std::move(learnerPath))
     , m_shippedPath(std::move(shippedPath))
-{
-}
+{ }
 
 QString AppDir::filePath(const QString &name) const
 {

@@ -9,7 +9,7 @@
 
 namespace {
 const std::array<const char16_t *, CharacterInventory::TierCount> TierCaptions = {
-    u"最容易", u"容易", u"最常用", u"常用", u"中等", u"非常用", u"生字",
+    u"最容易", u"容易",   u"最常用",  u"常用",    u"中等",    u"非常用",  u"生字",
     u"生僻字", u"很生僻", u"最生僻1", u"最生僻2", u"最生僻3", u"最生僻4",
 };
 

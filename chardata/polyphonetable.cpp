@@ -32,8 +32,7 @@ QStringList itemsBetween(QStringView entry, QChar open, QChar close, int count)
 
 PolyphoneTable::PolyphoneTable(QString text)
     : m_text(std::move(text))
-{
-}
+{ }
 
 PolyphoneTable PolyphoneTable::builtIn()
 {

@@ -19,8 +19,7 @@ class SharedTable
 public:
     explicit SharedTable(std::function<T()> build)
         : m_table(std::async(std::launch::deferred, std::move(build)).share())
-    {
-    }
+    { }
 
     // A table already at hand.
     static SharedTable ready(T table)
@@ -49,8 +48,7 @@ public:
 private:
     explicit SharedTable(std::shared_future<T> table)
         : m_table(std::move(table))
-    {
-    }
+    { }
 
     std::shared_future<T> m_table;
     // Shared by the copies; the last one to go waits for a build still running.

@@ -10,8 +10,8 @@
 #include "speechvoice.h"
 #include "strokeorderanimation.h"
 #include "wordrow.h"
-#include "writinggrid.h"
 #include "writingcanvas.h"
+#include "writinggrid.h"
 #include "writingpad.h"
 
 #include <QLabel>
@@ -77,7 +77,8 @@ void DictationDisplay::createTiles()
     auto *pinyin = new ChangingLabel(QStringLiteral("拼音"), this);
     pinyin->setObjectName(QStringLiteral("pinyinLabels(0)"));
     pinyin->setFont(FontMap::font(QStringLiteral("黑体"), 54.75));
-    pinyin->setGeometry(Twips::rect(PinyinLeft, FramesTop + 0.05 * FramesHeight, 3 * TierListWidth, 0.9 * FramesHeight));
+    pinyin->setGeometry(
+        Twips::rect(PinyinLeft, FramesTop + 0.05 * FramesHeight, 3 * TierListWidth, 0.9 * FramesHeight));
     pinyinLabels.append(pinyin);
 
     // The hints stand just above the row of several pinyin labels under the tile.
@@ -114,8 +115,8 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
         strokeReplayButton->setObjectName(QStringLiteral("strokeReplayButton"));
         strokeReplayButton->setAutoDefault(false);
         strokeReplayButton->setAccessibleDescription(QStringLiteral("再写一遍这个字的笔顺"));
-        strokeReplayButton->setGeometry(
-            Twips::rect(TileLeft - ReplayGap - ReplayWidth, TileTop + TileSize - ReplayHeight, ReplayWidth, ReplayHeight));
+        strokeReplayButton->setGeometry(Twips::rect(TileLeft - ReplayGap - ReplayWidth,
+                                                    TileTop + TileSize - ReplayHeight, ReplayWidth, ReplayHeight));
         strokeReplayButton->hide();
         connect(strokeReplayButton, &QPushButton::clicked, this, &DictationDisplay::playStrokeOrder);
     }

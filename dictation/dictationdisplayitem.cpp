@@ -29,7 +29,7 @@ constexpr double MinimumPinyinPoints = 20;
 } // namespace
 
 void DictationDisplay::showDictation(const QString &entry, const DictationPlan &plan, bool polyphone,
-                                    const WordPanel::Rows &rows)
+                                     const WordPanel::Rows &rows)
 {
     m_entry = entry;
     for (CharacterTile *tile : std::as_const(tiles))
@@ -209,7 +209,8 @@ void DictationDisplay::fillWordRows(const WordPanel::Rows &texts)
         WordRow *row = rows()[r];
         row->clearToFirst();
         row->setOrigin(m_rowOrigin);
-        row->showEntries(texts[r] == QStringList{Lexicon::NothingFound} ? QStringList() : texts[r], WordRow::cellWidth());
+        row->showEntries(texts[r] == QStringList{Lexicon::NothingFound} ? QStringList() : texts[r],
+                         WordRow::cellWidth());
     }
 }
 

@@ -3,8 +3,8 @@
 #include "appdir.h"
 #include "buttonbar.h"
 #include "characterinventory.h"
-#include "dictationdisplay.h"
 #include "dictationcontrols.h"
+#include "dictationdisplay.h"
 #include "dictationkeys.h"
 #include "dictationlayout.h"
 #include "platform.h"
@@ -41,13 +41,14 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     , m_dir(dir)
     , m_strokes(strokes)
 {
-    WindowFrame{ProgramVersion::chineseTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable}.applyTo(*this);
+    WindowFrame{ProgramVersion::chineseTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable}.applyTo(
+        *this);
     setMinimumSize(Twips::size(WindowWidth, WindowHeight));
 
     createBar();
-    dictationFrame = named(new QGroupBox(QStringLiteral("听写汉字【在数字上用鼠标单击开始听写，鼠标双击或向左键显示汉字】"),
-                                         this),
-                           QStringLiteral("dictationFrame"));
+    dictationFrame =
+        named(new QGroupBox(QStringLiteral("听写汉字【在数字上用鼠标单击开始听写，鼠标双击或向左键显示汉字】"), this),
+              QStringLiteral("dictationFrame"));
     dictationFrame->setGeometry(Twips::rect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
     // Under every other control of the frame.
     display = named(new DictationDisplay(platform, strokes, dictationFrame), QStringLiteral("display"));
@@ -101,8 +102,9 @@ void DictationWindow::createBar()
         else
             m_session->startReview();
     });
-    reviewCaption = named(label(QString(), this, Twips::rect(ReviewCaptionLeft, 0, WindowWidth - ReviewCaptionLeft, BarHeight)),
-                          QStringLiteral("reviewCaption"));
+    reviewCaption =
+        named(label(QString(), this, Twips::rect(ReviewCaptionLeft, 0, WindowWidth - ReviewCaptionLeft, BarHeight)),
+              QStringLiteral("reviewCaption"));
     reviewCaption->setAccessibleDescription(ReviewCaption);
 }
 
@@ -128,23 +130,22 @@ void DictationWindow::createBoard()
 
     const double left = BoardLeft + TierBoard::BoxIndex * TierListWidth;
     const auto row = [left](int r, double offset, double width) {
-        return Twips::rect(left + offset, BoxCommandsTop + r * (BoxCommandHeight + BoxCommandGap), width, BoxCommandHeight);
+        return Twips::rect(left + offset, BoxCommandsTop + r * (BoxCommandHeight + BoxCommandGap), width,
+                           BoxCommandHeight);
     };
     moveToBoxButton = button(QStringLiteral("> >      移入生字"), QStringLiteral("moveToBoxButton"), dictationFrame,
                              row(0, 0, BoxCommandWidth));
-    removeFromBoxButton = button(RemoveFromBoxCaption, QStringLiteral("removeFromBoxButton"), dictationFrame,
-                                 row(1, 0, BoxCommandWidth));
+    removeFromBoxButton =
+        button(RemoveFromBoxCaption, QStringLiteral("removeFromBoxButton"), dictationFrame, row(1, 0, BoxCommandWidth));
     clearBoxButton = button(QStringLiteral("○○      清空生字"), QStringLiteral("clearBoxButton"), dictationFrame,
                             row(2, 0, BoxCommandWidth));
     printSheetButton = button(QStringLiteral("打印练习纸…"), QStringLiteral("printSheetButton"), dictationFrame,
                               row(3, 0, BoxCommandWidth));
     auto *sheetSources = named(new QMenu(printSheetButton), QStringLiteral("printSheetMenu"));
-    sheetSources->addAction(BoxCaption, this, [this] {
-        chooseWorksheet(m_session->boxWorksheet(), WorksheetDialog::Offer::PdfOnly);
-    });
-    sheetSources->addAction(ReviewCaption, this, [this] {
-        chooseWorksheet(m_session->reviewWorksheet(), WorksheetDialog::Offer::PdfOnly);
-    });
+    sheetSources->addAction(BoxCaption, this,
+                            [this] { chooseWorksheet(m_session->boxWorksheet(), WorksheetDialog::Offer::PdfOnly); });
+    sheetSources->addAction(ReviewCaption, this,
+                            [this] { chooseWorksheet(m_session->reviewWorksheet(), WorksheetDialog::Offer::PdfOnly); });
     printSheetButton->setMenu(sheetSources);
     const double editWidth = BoxCommandWidth - LookupButtonWidth - BoxCommandGap;
     lookupEdit = named(new QLineEdit(dictationFrame), QStringLiteral("lookupEdit"));
@@ -165,7 +166,8 @@ void DictationWindow::wireDisplay()
     connect(display, &DictationDisplay::reviewSittingShown, this, &DictationWindow::showReviewSitting);
     connect(display, &DictationDisplay::reviewCaptionChanged, this, &DictationWindow::showReviewCaption);
     // The session decides the mark offered; the learner may still choose by hand.
-    connect(display, &DictationDisplay::writingGraded, this, [this](bool correct) { m_session->writingGraded(correct); });
+    connect(display, &DictationDisplay::writingGraded, this,
+            [this](bool correct) { m_session->writingGraded(correct); });
     connect(display, &DictationDisplay::markOffered, this,
             [this](bool canWrite) { markOptions[canWrite ? 0 : 1]->setChecked(true); });
     for (int i = 0; i < 2; ++i)

@@ -32,13 +32,15 @@ void DictationWindow::createOptionFrames()
 
     recordFrame = frame(QStringLiteral("记录对错"), QStringLiteral("recordFrame"), dictationFrame,
                         Twips::rect(RecordFrameLeft, FramesTop, RecordFrameWidth, FramesHeight));
-    markOptions[0] = option(QStringLiteral("会写"), QStringLiteral("markOptions(0)"), recordFrame, Twips::rect(90, 330, 1050, 360));
+    markOptions[0] =
+        option(QStringLiteral("会写"), QStringLiteral("markOptions(0)"), recordFrame, Twips::rect(90, 330, 1050, 360));
     markOptions[1] = option(QStringLiteral("不会写"), QStringLiteral("markOptions(1)"), recordFrame,
                             Twips::rect(1170, 330, 1140, 360));
     markOptions[0]->setChecked(true);
     submitButton = button(QStringLiteral("提交记录"), QStringLiteral("submitButton"), recordFrame,
                           Twips::rect(90, 780, RecordFrameWidth - 180, 420));
-    clearRedButton = button(QStringLiteral("删红"), QStringLiteral("clearRedButton"), recordFrame, Twips::rect(90, 1290, 990, 420));
+    clearRedButton =
+        button(QStringLiteral("删红"), QStringLiteral("clearRedButton"), recordFrame, Twips::rect(90, 1290, 990, 420));
     clearGreenButton = button(QStringLiteral("删绿"), QStringLiteral("clearGreenButton"), recordFrame,
                               Twips::rect(1170, 1290, 990, 420));
     printRangeButton = button(QStringLiteral("打印"), QStringLiteral("printRangeButton"), recordFrame,
@@ -46,7 +48,8 @@ void DictationWindow::createOptionFrames()
 
     modeFrame = frame(QStringLiteral("模式设置"), QStringLiteral("modeFrame"), dictationFrame,
                       Twips::rect(ModeFrameLeft, FramesTop, ModeFrameWidth, FramesHeight));
-    modeOptions[2] = option(QStringLiteral("自动"), QStringLiteral("modeOptions(2)"), modeFrame, Twips::rect(90, 330, 900, 360));
+    modeOptions[2] =
+        option(QStringLiteral("自动"), QStringLiteral("modeOptions(2)"), modeFrame, Twips::rect(90, 330, 900, 360));
     autoIntervalEdit = named(new QLineEdit(QStringLiteral("10"), modeFrame), QStringLiteral("autoIntervalEdit"));
     autoIntervalEdit->setGeometry(Twips::rect(1020, 330, 690, 360));
     autoIntervalEdit->setEnabled(false);
@@ -57,11 +60,12 @@ void DictationWindow::createOptionFrames()
     modeOptions[1] = option(QStringLiteral("测试模式"), QStringLiteral("modeOptions(1)"), modeFrame,
                             Twips::rect(90, 1200, 1950, 360));
     modeOptions[0]->setChecked(true);
-    startTestButton = button(QStringLiteral("开始"), QStringLiteral("startTestButton"), modeFrame, Twips::rect(90, 1620, 930, 360));
-    clearBlueButton = button(QStringLiteral("删蓝"), QStringLiteral("clearBlueButton"), modeFrame,
-                             Twips::rect(1110, 1620, 930, 360));
-    printTestButton = button(QStringLiteral("打印"), QStringLiteral("printTestButton"), modeFrame,
-                             Twips::rect(90, 1995, 1950, 330));
+    startTestButton =
+        button(QStringLiteral("开始"), QStringLiteral("startTestButton"), modeFrame, Twips::rect(90, 1620, 930, 360));
+    clearBlueButton =
+        button(QStringLiteral("删蓝"), QStringLiteral("clearBlueButton"), modeFrame, Twips::rect(1110, 1620, 930, 360));
+    printTestButton =
+        button(QStringLiteral("打印"), QStringLiteral("printTestButton"), modeFrame, Twips::rect(90, 1995, 1950, 330));
     for (QPushButton *b : {startTestButton, clearBlueButton, printTestButton})
         b->setEnabled(false);
     const DictationSession::Mode modes[] = {DictationSession::Mode::Manual, DictationSession::Mode::Test,

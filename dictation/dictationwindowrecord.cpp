@@ -34,8 +34,7 @@ void DictationWindow::wireRecordCommands()
         if (m_platform.prompter().confirmDeletion(Record::ClearBlueQuestion))
             m_session->clearTestPick();
     });
-    connect(clearRedButton, &QPushButton::clicked, this,
-            [this] { clearTierMarks(Record::ClearRedQuestion, MarkRed); });
+    connect(clearRedButton, &QPushButton::clicked, this, [this] { clearTierMarks(Record::ClearRedQuestion, MarkRed); });
     connect(clearGreenButton, &QPushButton::clicked, this,
             [this] { clearTierMarks(Record::ClearGreenQuestion, MarkGreen); });
     connect(lookupButton, &QPushButton::clicked, this, &DictationWindow::onLookupClicked);
@@ -64,7 +63,9 @@ void DictationWindow::onRemoveFromBoxClicked()
         return;
     }
     const QString &entry = m_session->currentEntry();
-    if (!entry.isEmpty() && m_platform.prompter().confirmDeletion(QStringLiteral("要把“%1”的复习记录清除，当作新字重新学习吗？").arg(entry)))
+    if (!entry.isEmpty()
+        && m_platform.prompter().confirmDeletion(
+            QStringLiteral("要把“%1”的复习记录清除，当作新字重新学习吗？").arg(entry)))
         m_session->resetCurrent();
 }
 

@@ -22,9 +22,8 @@ QIcon square(const QColor &fill)
 
 QIcon forMark(Mark mark)
 {
-    static const std::array<QIcon, 4> icons = {
-        square(QColor(255, 230, 0)), square(QColor(0, 170, 0)),
-        square(QColor(220, 0, 0)), square(QColor(0, 80, 230))};
+    static const std::array<QIcon, 4> icons = {square(QColor(255, 230, 0)), square(QColor(0, 170, 0)),
+                                               square(QColor(220, 0, 0)), square(QColor(0, 80, 230))};
     if (mark < MarkPlain || mark > MarkBlue)
         return {};
     return icons[mark - MarkPlain];

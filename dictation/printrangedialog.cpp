@@ -11,8 +11,8 @@ PrintRangeDialog::PrintRangeDialog(const PrintSheet::Range &chosenBefore, QWidge
     , m_range(chosenBefore)
 {
     setWindowTitle(QStringLiteral("设置"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                   | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
 
     auto *countPrompt = new QLabel(QStringLiteral("你想打印多少个字？"), this);
     countEdit = new QLineEdit(QStringLiteral("20"), this);

@@ -16,8 +16,8 @@
 namespace {
 // Each option names a tier and its size.
 const std::array<const char16_t *, 13> TierChoices = {
-    u"最容易-730字", u"容易-500字", u"最常用-500字", u"常用-500字", u"中等-500字",
-    u"非常用-500字", u"生字-500字", u"生僻字-500字", u"很生僻-500字", u"最生僻1-500字",
+    u"最容易-730字",  u"容易-500字",    u"最常用-500字",  u"常用-500字",   u"中等-500字",
+    u"非常用-500字",  u"生字-500字",    u"生僻字-500字",  u"很生僻-500字", u"最生僻1-500字",
     u"最生僻2-500字", u"最生僻3-500字", u"最生僻4-500字",
 };
 constexpr int OptionColumns = 3;
@@ -29,8 +29,7 @@ TestOptionsDialog::TestOptionsDialog(int lastCount, Prompter &prompter, QWidget 
     , m_options{0, lastCount, false}
 {
     setWindowTitle(QStringLiteral("测试选项"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto *tierPrompt = new QLabel(QStringLiteral("选择难度："), this);
     auto *tiers = new QButtonGroup(this);

@@ -25,8 +25,7 @@ IdiomListModel::IdiomListModel(const IdiomList &idioms, QObject *parent)
     : QAbstractListModel(parent)
     , m_idioms(idioms)
     , m_icon(sealIcon())
-{
-}
+{ }
 
 int IdiomListModel::rowCount(const QModelIndex &parent) const
 {

@@ -17,9 +17,9 @@
 #include <array>
 #include <condition_variable>
 #include <mutex>
-#include <variant>
 #include <string>
 #include <unordered_map>
+#include <variant>
 
 namespace asio = boost::asio;
 namespace http = boost::beast::http;
@@ -57,7 +57,10 @@ HttpResponse plainReply(int status, const QString &text)
 class HttpFrontend::Server
 {
 public:
-    Server(ListService &service, Limits limits) : service(service), limits(limits) {}
+    Server(ListService &service, Limits limits)
+        : service(service)
+        , limits(limits)
+    { }
 
     void accept();
     // Counts a new connection; false when it is over a limit.
@@ -92,10 +95,12 @@ class Connection : public std::enable_shared_from_this<Connection>
 {
 public:
     Connection(HttpFrontend::Server &server, tcp::socket socket, std::string address, bool counted)
-        : m_server(server), m_socket(std::move(socket)), m_timer(m_socket.get_executor()),
-          m_address(std::move(address)), m_counted(counted)
-    {
-    }
+        : m_server(server)
+        , m_socket(std::move(socket))
+        , m_timer(m_socket.get_executor())
+        , m_address(std::move(address))
+        , m_counted(counted)
+    { }
     ~Connection()
     {
         if (m_counted)
@@ -114,19 +119,16 @@ public:
         });
         // The whole head is gathered before it is parsed, so its limit holds for the
         // request line and all headers together, however the client splits them.
-        asio::async_read_until(m_socket, asio::dynamic_buffer(m_received, HttpRequestReader::MaxHeadBytes),
-                               HttpRequestReader::HeadEnd,
-                               [self = shared_from_this()](error_code error, std::size_t headLength) {
-                                   self->onRead(error, headLength);
-                               });
+        asio::async_read_until(
+            m_socket, asio::dynamic_buffer(m_received, HttpRequestReader::MaxHeadBytes), HttpRequestReader::HeadEnd,
+            [self = shared_from_this()](error_code error, std::size_t headLength) { self->onRead(error, headLength); });
     }
 
     void send(const HttpResponse &response, bool withBody, bool linger)
     {
         m_head = "HTTP/1.1 " + std::to_string(response.status) + ' '
-            + std::string(http::obsolete_reason(http::int_to_status(unsigned(response.status))))
-            + "\r\nContent-Type: " + ListService::ContentType.toStdString()
-            + "\r\nContent-Length: " + std::to_string(response.body.size())
+            + std::string(http::obsolete_reason(http::int_to_status(unsigned(response.status)))) + "\r\nContent-Type: "
+            + ListService::ContentType.toStdString() + "\r\nContent-Length: " + std::to_string(response.body.size())
             + "\r\nCache-Control: no-store\r\nConnection: close\r\n";
         for (const auto &[name, value] : response.headers)
             m_head += name.toStdString() + ": " + value.toStdString() + "\r\n";
@@ -140,7 +142,7 @@ public:
                 self->close();
         });
         const std::array<asio::const_buffer, 2> buffers{asio::buffer(m_head),
-                                                       asio::buffer(m_body.constData(), std::size_t(m_body.size()))};
+                                                        asio::buffer(m_body.constData(), std::size_t(m_body.size()))};
         asio::async_write(m_socket, buffers, [self = shared_from_this(), linger](error_code error, std::size_t) {
             self->m_timer.cancel();
             if (error)
@@ -253,7 +255,8 @@ void HttpFrontend::Server::accept()
         if (admitted)
             connection->readRequest();
         else
-            connection->send(plainReply(503, QStringLiteral("Too many connections; please try again later.")), true, false);
+            connection->send(plainReply(503, QStringLiteral("Too many connections; please try again later.")), true,
+                             false);
         accept();
     });
 }
@@ -298,8 +301,7 @@ void HttpFrontend::Server::onWorker(Work work)
 
 HttpFrontend::HttpFrontend(ListService &service, Limits limits)
     : m_server(std::make_unique<Server>(service, limits))
-{
-}
+{ }
 
 HttpFrontend::~HttpFrontend() = default;
 

@@ -46,7 +46,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qingjian-listserver"));
     const QString defaultDatabase = QStringLiteral("sqlite:")
-        + QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("sets.sqlite"));
+        + QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+              .filePath(QStringLiteral("sets.sqlite"));
 
     QString error;
     const std::optional<ServerConfig> config = ServerConfig::fromArguments(app.arguments(), defaultDatabase, &error);
@@ -66,11 +67,12 @@ int main(int argc, char *argv[])
 
     SqlSetRepository repository(*database, config->databaseTimeoutSeconds * 1000);
     ListPagePublisher pages(repository);
-    ListService service(repository, pages,
-                        {config->adminPasswordHash, config->uploadsPerMinute, config->failedDeletesPerMinute,
-                         config->trustedProxies});
-    HttpFrontend http(service, {config->maxConnections, config->maxConnectionsPerAddress,
-                                std::chrono::seconds(config->requestTimeoutSeconds)});
+    ListService service(
+        repository, pages,
+        {config->adminPasswordHash, config->uploadsPerMinute, config->failedDeletesPerMinute, config->trustedProxies});
+    HttpFrontend http(service,
+                      {config->maxConnections, config->maxConnectionsPerAddress,
+                       std::chrono::seconds(config->requestTimeoutSeconds)});
     if (!http.bind(config->listenHost, config->listenPort)) {
         fail(QStringLiteral("cannot listen on %1:%2").arg(config->listenHost).arg(config->listenPort));
         return 1;

@@ -25,7 +25,8 @@ constexpr int ButtonWidth = 1500;
 constexpr int ButtonHeight = 450;
 } // namespace
 
-VocabularyTestDialog::VocabularyTestDialog(Platform &platform, const AppDir &appDir, VocabularyTest &test, QWidget *parent)
+VocabularyTestDialog::VocabularyTestDialog(Platform &platform, const AppDir &appDir, VocabularyTest &test,
+                                           QWidget *parent)
     : QDialog(parent)
     , m_platform(platform)
     , m_appDir(appDir)
@@ -44,10 +45,11 @@ void VocabularyTestDialog::buildControls()
     setFixedSize(Twips::size(WindowWidth, WindowHeight));
     const QFont song = FontMap::font(QStringLiteral("宋体"), 10.5);
 
-    introLabel = new QLabel(QStringLiteral(
-        "本软件虽然小，但是准备工作不少，统计了大量的互联网文章，得出了汉字的使用频率，"
-        "从最常用的汉字开始，到生僻的汉字，按照一定的数学模型，随机抽取91个汉字进行测试，"
-        "就可以得出你的识字量。你可以进行第二次，甚至更多次测试，平均后，你的识字量将会更加准确！"), this);
+    introLabel = new QLabel(
+        QStringLiteral("本软件虽然小，但是准备工作不少，统计了大量的互联网文章，得出了汉字的使用频率，"
+                       "从最常用的汉字开始，到生僻的汉字，按照一定的数学模型，随机抽取91个汉字进行测试，"
+                       "就可以得出你的识字量。你可以进行第二次，甚至更多次测试，平均后，你的识字量将会更加准确！"),
+        this);
     introLabel->setFont(song);
     introLabel->setWordWrap(true);
     introLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -91,9 +93,9 @@ void VocabularyTestDialog::buildControls()
 
     notesFrame = new QGroupBox(QStringLiteral("说明"), this);
     notesFrame->setGeometry(Twips::rect(Margin, 3900, InnerWidth, WindowHeight - 3900 - Margin));
-    notesLabel = new QLabel(QStringLiteral(
-        "如果你不确定是否认识，可以先点击查询按钮，到百度字典查询此字，"
-        "是否和你认为的发音和意思一致，再确定是否认识这个字。"), notesFrame);
+    notesLabel = new QLabel(QStringLiteral("如果你不确定是否认识，可以先点击查询按钮，到百度字典查询此字，"
+                                           "是否和你认为的发音和意思一致，再确定是否认识这个字。"),
+                            notesFrame);
     notesLabel->setFont(song);
     notesLabel->setWordWrap(true);
     notesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

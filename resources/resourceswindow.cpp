@@ -24,16 +24,18 @@ ResourcesWindow::ResourcesWindow(Platform &platform, QWidget *parent)
     : QWidget(parent)
     , m_site(platform.settings().resourcesSite)
 {
-    WindowFrame{ProgramVersion::chineseTitle() + QStringLiteral("--资源"), WidthTwips, HeightTwips, WindowFrame::Sizing::Resizable}.applyTo(*this);
+    WindowFrame{ProgramVersion::chineseTitle() + QStringLiteral("--资源"), WidthTwips, HeightTwips,
+                WindowFrame::Sizing::Resizable}
+        .applyTo(*this);
 
     buttonBar = new ButtonBar({{QStringLiteral("笔画分类"), Destination::StrokeBrowser},
-                         {QStringLiteral("词频分类"), Destination::FrequencyBrowser},
-                         {QStringLiteral("听写汉字"), Destination::Dictation},
-                         {QStringLiteral("成语接龙"), Destination::IdiomChain},
-                         {QStringLiteral("识字量测试"), Destination::VocabularyTest},
-                         {QStringLiteral("资源"), Destination::Resources, false},
-                         {QStringLiteral("学习进度"), Destination::Progress}},
-                        this);
+                               {QStringLiteral("词频分类"), Destination::FrequencyBrowser},
+                               {QStringLiteral("听写汉字"), Destination::Dictation},
+                               {QStringLiteral("成语接龙"), Destination::IdiomChain},
+                               {QStringLiteral("识字量测试"), Destination::VocabularyTest},
+                               {QStringLiteral("资源"), Destination::Resources, false},
+                               {QStringLiteral("学习进度"), Destination::Progress}},
+                              this);
     buttonBar->setGeometry(Twips::rect(0, 0, WidthTwips, BarHeightTwips));
     buttonBar->setButtonHeight(Twips::toPixels(BarHeightTwips));
     buttonBar->setObjectName(QStringLiteral("buttonBar"));

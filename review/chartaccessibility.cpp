@@ -27,8 +27,7 @@ public:
     ChartItem(QAccessibleInterface *chart, int index)
         : m_chart(chart)
         , m_index(index)
-    {
-    }
+    { }
 
     bool isValid() const override { return m_chart->isValid(); }
     QObject *object() const override { return nullptr; }
@@ -46,7 +45,7 @@ public:
         const auto *view = static_cast<QChartView *>(m_chart->object());
         return ChartAccessibility::categoryText(view->chart(), m_index);
     }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override
     {
         const auto *view = static_cast<QChartView *>(m_chart->object());
@@ -71,8 +70,7 @@ class AccessibleChartView : public QAccessibleWidget
 public:
     explicit AccessibleChartView(QChartView *view)
         : QAccessibleWidget(view, QAccessible::Chart)
-    {
-    }
+    { }
 
     ~AccessibleChartView() override
     {

@@ -26,7 +26,6 @@ public:
     // The size the window takes on a screen whose work area is workArea.
     static QSize sizeFor(QSize workArea);
 
-
 private:
     QScrollArea *m_scrollArea;
     QWidget *m_page;

@@ -48,8 +48,7 @@ QString searchPane(const Settings &settings, const QString &term)
 
 QString searchDesktop(const Settings &settings, const QString &term)
 {
-    return settings.searchHost + QStringLiteral("/baidu?word=") + term + desktopTail()
-        + settings.searchPartnerTag;
+    return settings.searchHost + QStringLiteral("/baidu?word=") + term + desktopTail() + settings.searchPartnerTag;
 }
 
 QString dictionaryPane(const Settings &settings, const QString &term)
@@ -59,8 +58,7 @@ QString dictionaryPane(const Settings &settings, const QString &term)
 
 QString dictionaryDesktop(const Settings &settings, const QString &term)
 {
-    return settings.dictionaryHost + QStringLiteral("/s?wd=") + term + desktopTail()
-        + settings.searchPartnerTag;
+    return settings.dictionaryHost + QStringLiteral("/s?wd=") + term + desktopTail() + settings.searchPartnerTag;
 }
 
 } // namespace LookupUrls

@@ -31,5 +31,5 @@ public:
     virtual const Settings &settings() const = 0;
     // Starts setting up, beside the windows, what the services take long to set up
     // before their first use (the synthetic voice). Returns at once.
-    virtual void prepare() {}
+    virtual void prepare() { }
 };

@@ -18,6 +18,5 @@ public:
     virtual bool confirmDeletion(const QString &question) = 0;
     virtual void announce(const QString &text) = 0;
     // The typed text, or nothing when the box was cancelled.
-    virtual std::optional<QString> inputBox(const QString &prompt, const QString &title,
-                                            bool secret = false) = 0;
+    virtual std::optional<QString> inputBox(const QString &prompt, const QString &title, bool secret = false) = 0;
 };

@@ -65,7 +65,8 @@ void WritingPad::resizeEvent(QResizeEvent *)
     const std::array<QPushButton *, 3> buttons = {m_checkButton, m_undoButton, m_clearButton};
     const int buttonWidth = (width() - 2 * Spacing) / 3;
     for (int i = 0; i < 3; ++i)
-        buttons[i]->setGeometry(i * (buttonWidth + Spacing), side + labelHeight + 2 * Spacing, buttonWidth, buttonHeight);
+        buttons[i]->setGeometry(i * (buttonWidth + Spacing), side + labelHeight + 2 * Spacing, buttonWidth,
+                                buttonHeight);
 }
 
 bool WritingPad::setCharacter(const QString &character)

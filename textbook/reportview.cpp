@@ -14,7 +14,7 @@ QStringList cellsOf(const TextbookList &s)
 
 TextbookList setOf(const QTreeWidgetItem &item)
 {
-    return {item.text(Edition), item.text(Grade), item.text(Lesson),
+    return {item.text(Edition),    item.text(Grade), item.text(Lesson),
             item.text(Characters), item.text(Words), item.text(Id)};
 }
 } // namespace
@@ -24,8 +24,8 @@ ReportView::ReportView(const QString &accessibleName, QWidget *parent)
 {
     setAccessibleName(accessibleName);
     setColumnCount(ColumnCount);
-    setHeaderLabels({QStringLiteral("教材"), QStringLiteral("年级"), QStringLiteral("课文名字"),
-                     QStringLiteral("字"), QStringLiteral("词"), QStringLiteral("ID")});
+    setHeaderLabels({QStringLiteral("教材"), QStringLiteral("年级"), QStringLiteral("课文名字"), QStringLiteral("字"),
+                     QStringLiteral("词"), QStringLiteral("ID")});
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
@@ -38,8 +38,7 @@ ReportView::ReportView(const QString &accessibleName, QWidget *parent)
     header()->setDefaultSectionSize(80);
 
     connect(header(), &QHeaderView::sectionClicked, this, &ReportView::sortBy);
-    connect(this, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item) { emit rowChosen(setOf(*item)); });
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { emit rowChosen(setOf(*item)); });
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (m_moveByKey && item)
             emit rowChosen(setOf(*item));

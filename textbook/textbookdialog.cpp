@@ -62,8 +62,7 @@ TextbookDialog::TextbookDialog(Platform &platform, const AppDir &dir, const Piny
     , m_strokes(strokes)
 {
     setWindowTitle(QStringLiteral("输入课本上听写的汉字"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     buildControls();
     layOut();
@@ -117,8 +116,8 @@ void TextbookDialog::buildControls()
     charactersEdit = entryEdit(QStringLiteral("按字听写"), this);
     wordsLabel = redLabel(QStringLiteral("按词听写：（请用空格分隔每个词）"), this);
     wordsEdit = entryEdit(QStringLiteral("按词听写"), this);
-    okNote = redLabel(QStringLiteral("输入完毕后，点击确定按钮，这些字就会进入生字框，点击主界面上生字框里的数字进行听写！"),
-                      this);
+    okNote = redLabel(
+        QStringLiteral("输入完毕后，点击确定按钮，这些字就会进入生字框，点击主界面上生字框里的数字进行听写！"), this);
     okNote->setFont(QFont(QStringLiteral("宋体"), 10.5));
     sheetButton = new QPushButton(QStringLiteral("打印练习纸"), this);
     okButton = new QPushButton(QStringLiteral("确定"), this);

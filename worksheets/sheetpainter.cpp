@@ -31,8 +31,7 @@ class PaperMap
 public:
     explicit PaperMap(const QPagedPaintDevice &device)
         : m_unitsPerMm(device.logicalDpiX() / 25.4)
-    {
-    }
+    { }
     double length(double mm) const { return mm * m_unitsPerMm; }
     QPointF point(QPointF mm) const { return mm * m_unitsPerMm; }
     QRectF rect(const QRectF &mm) const { return QRectF(point(mm.topLeft()), point(mm.bottomRight())); }

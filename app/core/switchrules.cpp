@@ -6,16 +6,22 @@ namespace {
 std::optional<MainWindow> mainWindowOf(Destination destination)
 {
     switch (destination) {
-    case Destination::Dictation: return MainWindow::Dictation;
-    case Destination::StrokeBrowser: return MainWindow::StrokeBrowser;
-    case Destination::FrequencyBrowser: return MainWindow::FrequencyBrowser;
-    case Destination::IdiomChain: return MainWindow::IdiomChain;
-    case Destination::Resources: return MainWindow::Resources;
+    case Destination::Dictation:
+        return MainWindow::Dictation;
+    case Destination::StrokeBrowser:
+        return MainWindow::StrokeBrowser;
+    case Destination::FrequencyBrowser:
+        return MainWindow::FrequencyBrowser;
+    case Destination::IdiomChain:
+        return MainWindow::IdiomChain;
+    case Destination::Resources:
+        return MainWindow::Resources;
     case Destination::VocabularyTest:
     case Destination::Textbook:
     case Destination::About:
     case Destination::Review:
-    case Destination::Progress: return std::nullopt;
+    case Destination::Progress:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -23,11 +29,16 @@ std::optional<MainWindow> mainWindowOf(Destination destination)
 ModalWindow modalOf(Destination destination)
 {
     switch (destination) {
-    case Destination::VocabularyTest: return ModalWindow::VocabularyTest;
-    case Destination::Textbook: return ModalWindow::Textbook;
-    case Destination::About: return ModalWindow::About;
-    case Destination::Progress: return ModalWindow::Progress;
-    default: return ModalWindow::None;
+    case Destination::VocabularyTest:
+        return ModalWindow::VocabularyTest;
+    case Destination::Textbook:
+        return ModalWindow::Textbook;
+    case Destination::About:
+        return ModalWindow::About;
+    case Destination::Progress:
+        return ModalWindow::Progress;
+    default:
+        return ModalWindow::None;
     }
 }
 } // namespace

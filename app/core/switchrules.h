@@ -7,11 +7,11 @@
 // The main windows: each exists at most once and carries a bar of buttons (the
 // idiom chain excepted), between which the program switches.
 enum class MainWindow {
-    Dictation,        // DictationWindow, the start-up window
-    StrokeBrowser,    // StrokeBrowser
+    Dictation, // DictationWindow, the start-up window
+    StrokeBrowser, // StrokeBrowser
     FrequencyBrowser, // FrequencyBrowser
-    IdiomChain,       // IdiomChainWindow
-    Resources,        // ResourcesWindow
+    IdiomChain, // IdiomChainWindow
+    Resources, // ResourcesWindow
 };
 constexpr int MainWindowCount = 5;
 
@@ -19,9 +19,9 @@ constexpr int MainWindowCount = 5;
 enum class ModalWindow {
     None,
     VocabularyTest, // VocabularyTestDialog
-    Textbook,       // TextbookDialog
-    About,          // AboutDialog
-    Progress,       // ProgressWindow
+    Textbook, // TextbookDialog
+    About, // AboutDialog
+    Progress, // ProgressWindow
 };
 
 // Every rule of switching between windows, free of any widget.

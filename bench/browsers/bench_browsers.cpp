@@ -3,9 +3,9 @@
 #include "characterlist.h"
 #include "fakeplatform.h"
 #include "fontmap.h"
+#include "frequencybrowser.h"
 #include "pinyindictionary.h"
 #include "strokebrowser.h"
-#include "frequencybrowser.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -29,19 +29,20 @@ int main(int argc, char *argv[])
     };
 
     report("stroke-count browser: open and paint", medianMs(Runs, [&] {
-        StrokeBrowser window(platform, data, pinyin, nullptr);
-        window.show();
-        window.repaint();
-    }));
+               StrokeBrowser window(platform, data, pinyin, nullptr);
+               window.show();
+               window.repaint();
+           }));
     StrokeBrowser strokes(platform, data, pinyin, nullptr);
     strokes.show();
-    report("stroke-count browser: pick 一 (words row)", medianMs(Runs, [&] { pickFirstRow(strokes, "strokeLists(0)"); }));
+    report("stroke-count browser: pick 一 (words row)",
+           medianMs(Runs, [&] { pickFirstRow(strokes, "strokeLists(0)"); }));
 
     report("frequency browser: open and paint", medianMs(Runs, [&] {
-        FrequencyBrowser window(platform, data, pinyin);
-        window.show();
-        window.repaint();
-    }));
+               FrequencyBrowser window(platform, data, pinyin);
+               window.show();
+               window.repaint();
+           }));
     FrequencyBrowser frequency(platform, data, pinyin);
     frequency.show();
     // The head of the first list is the most frequent character (after an empty
@@ -49,9 +50,10 @@ int main(int argc, char *argv[])
     auto *first = frequency.findChild<CharacterList *>(QStringLiteral("tierLists(0)"));
     const int row = first->item(0)->text().isEmpty() ? 1 : 0;
     report("frequency browser: pick the most frequent character", medianMs(Runs, [&] {
-        QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, first->visualItemRect(first->item(row)).center());
-        frequency.repaint();
-    }));
+               QTest::mouseClick(first->viewport(), Qt::LeftButton, {},
+                                 first->visualItemRect(first->item(row)).center());
+               frequency.repaint();
+           }));
     // Every pick above was heard: the clicks reached the lists.
     std::printf("characters spoken: %lld\n", static_cast<long long>(platform.speech.spoken.size()));
     return 0;

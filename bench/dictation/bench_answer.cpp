@@ -48,8 +48,7 @@ void measureIn(const QString &where, const QString &parent)
     });
     report("  one answer: mark, log line, record, reveal (median of 7)", answers / AnswersPerRun);
     const QString digits = session.recordDigits();
-    report("  the record write alone (median of 7)",
-           medianMs(7, [&] { dir.writeTextFile(Record::FileName, digits); }));
+    report("  the record write alone (median of 7)", medianMs(7, [&] { dir.writeTextFile(Record::FileName, digits); }));
 }
 } // namespace
 

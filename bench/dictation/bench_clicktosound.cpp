@@ -15,8 +15,8 @@
 #include "fakeplatform.h"
 #include "fontmap.h"
 #include "phraseplayer.h"
-#include "probesink.h"
 #include "phrasevoice.h"
+#include "probesink.h"
 #include "recordedvoice.h"
 #include "session.h"
 #include "tierlistview.h"
@@ -42,7 +42,7 @@ public:
             firstSampleNs = clock.nsecsElapsed();
         return true;
     }
-    void stop() override {}
+    void stop() override { }
     QElapsedTimer clock;
     qint64 firstSampleNs = -1;
 };
@@ -52,8 +52,8 @@ class ProbePlatform : public FakePlatform
 {
 public:
     ProbePlatform(AudioSink &sink, const SharedTable<PinyinDictionary> &pinyin)
-        : m_player(sink, EspeakEngine::instance(), std::make_unique<const RecordedVoice>(QStringLiteral(QJ_DATA_DIR "/voice.dat")),
-                   100, pinyin)
+        : m_player(sink, EspeakEngine::instance(),
+                   std::make_unique<const RecordedVoice>(QStringLiteral(QJ_DATA_DIR "/voice.dat")), 100, pinyin)
     {
         mutableSettings().showStrokeOrder = true;
         mutableSettings().showWritingPad = true;

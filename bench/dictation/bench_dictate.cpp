@@ -7,9 +7,9 @@
 
 #include "appdir.h"
 #include "dictationstate.h"
+#include "dictationwindow.h"
 #include "fakeplatform.h"
 #include "fontmap.h"
-#include "dictationwindow.h"
 #include "lexicon.h"
 #include "tierlistview.h"
 #include "wordrow.h"
@@ -73,7 +73,8 @@ int main(int argc, char *argv[])
     const AppDir &dir = copy.dir();
     FakePlatform platform;
     DictationState state;
-    const DictationTables tables{PolyphoneTable::builtIn(), SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn())};
+    const DictationTables tables{PolyphoneTable::builtIn(),
+                                 SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn())};
     DictationWindow form(platform, dir, state, tables, nullptr);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

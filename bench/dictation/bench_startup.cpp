@@ -11,8 +11,8 @@
 #include "appdir.h"
 #include "boardfill.h"
 #include "characterinventory.h"
-#include "fontmap.h"
 #include "dictationwindow.h"
+#include "fontmap.h"
 #include "pinyindictionary.h"
 #include "polyphonetable.h"
 #include "qtplatform.h"
@@ -22,8 +22,8 @@
 #include "twips.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QEvent>
+#include <QLabel>
 
 #include <algorithm>
 #include <functional>
@@ -35,7 +35,9 @@ namespace {
 class PaintWatch : public QObject
 {
 public:
-    explicit PaintWatch(const QElapsedTimer &clock) : m_clock(clock) {}
+    explicit PaintWatch(const QElapsedTimer &clock)
+        : m_clock(clock)
+    { }
     bool painted = false;
     qint64 lastPaintNs = 0;
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -88,9 +90,8 @@ int main(int argc, char *argv[])
 
     const QString recordFile = QString(6730, u'2').insert(3000, QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     QString record;
-    report("record string (6730 digits, CR LF and spaces removed)", medianMs(21, [&] {
-               record = QString(recordFile).remove(QStringLiteral("\r\n")).remove(u' ');
-           }));
+    report("record string (6730 digits, CR LF and spaces removed)",
+           medianMs(21, [&] { record = QString(recordFile).remove(QStringLiteral("\r\n")).remove(u' '); }));
 
     const PolyphoneTable polyphones = PolyphoneTable::builtIn();
     report("board: 6730 items with marks and polyphone checks", medianMs(21, [&] {

@@ -21,7 +21,8 @@ private slots:
         m_idioms = IdiomList::loadIdiomList(AppDir(QStringLiteral(QJ_DATA_DIR)));
         QVERIFY2(!m_dictionary.isEmpty() && !m_idioms.isEmpty(), "needs the built-in dictionary and data/成语.txt");
         for (const QString &text : Texts) {
-            const ChainStepResult result = chainCandidates(text, sources(), [](auto &&...) {}, [](int) {});
+            const ChainStepResult result = chainCandidates(
+                text, sources(), [](auto &&...) {}, [](int) {});
             qInfo("%s: %lld homophones, %lld candidates", qPrintable(text),
                   static_cast<long long>(m_homophones.homophones(m_dictionary.syllableOf(text.right(1))).size()),
                   static_cast<long long>(result.candidates.size()));
@@ -31,14 +32,16 @@ private slots:
     void loadIdiomList()
     {
         const AppDir dir(QStringLiteral(QJ_DATA_DIR));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             IdiomList::loadIdiomList(dir);
         }
     }
 
     void buildHomophoneIndex()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             HomophoneIndex index(m_dictionary.pinyin());
         }
     }
@@ -54,7 +57,8 @@ private slots:
     {
         QFETCH(QString, text);
         const ChainPage::PageFrame frame = ChainPage::PageFrame::standard();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QString firstPage;
             int progress = 0;
             const ChainStepResult result = chainCandidates(

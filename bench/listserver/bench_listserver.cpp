@@ -19,8 +19,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -36,11 +36,11 @@ constexpr int ThroughputSeconds = 6;
 QByteArray uploadTarget(int client, int n)
 {
     auto encoded = [](const QString &text) { return QUrl::toPercentEncoding(text); };
-    return "/qjdict.asp?chubanshe=" + encoded(QStringLiteral("人教版")) + "&nianji="
-        + encoded(QStringLiteral("小学%1年级上").arg(1 + n % 6)) + "&mingzi="
-        + encoded(QStringLiteral("第%1课 客户%2").arg(n).arg(client)) + "&zi="
-        + encoded(QStringLiteral("天地人你我他上下口耳目")) + "&ci="
-        + encoded(QStringLiteral("天地 人们 你我 上下 口耳 耳目 大人 小手"));
+    return "/qjdict.asp?chubanshe=" + encoded(QStringLiteral("人教版"))
+        + "&nianji=" + encoded(QStringLiteral("小学%1年级上").arg(1 + n % 6))
+        + "&mingzi=" + encoded(QStringLiteral("第%1课 客户%2").arg(n).arg(client))
+        + "&zi=" + encoded(QStringLiteral("天地人你我他上下口耳目"))
+        + "&ci=" + encoded(QStringLiteral("天地 人们 你我 上下 口耳 耳目 大人 小手"));
 }
 
 // Runs work(client, index) count times on each of Clients threads; the milliseconds
@@ -146,9 +146,8 @@ bool runOn(const QString &name, const QString &database, QTemporaryDir &folder)
     }
     const quint16 port = server.port();
 
-    const Timings uploads = concurrently(Sets / Clients, [port](int c, int i) {
-        return rawHttpRequest(port, "GET", uploadTarget(c, i)).status;
-    });
+    const Timings uploads = concurrently(
+        Sets / Clients, [port](int c, int i) { return rawHttpRequest(port, "GET", uploadTarget(c, i)).status; });
     // The page follows the uploads within a build or two; a set missing after that is lost.
     RawHttpResponse page;
     qsizetype stored = 0;
@@ -189,10 +188,10 @@ bool runOn(const QString &name, const QString &database, QTemporaryDir &folder)
         const Timings lists = concurrently(ListsPerClient, [port, header](int, int) {
             return rawHttpRequest(port, "GET", "/qjdictall1.asp", header).status;
         });
-        std::printf("%s: list-all of %d sets, %d clients at once%s: p50 %.1f ms, p99 %.1f ms, %.0f pages/s, %d failed\n",
-                    qPrintable(name), Sets, Clients, encoding.isEmpty() ? "" : ", deflated",
-                    percentile(lists.ms, 0.5), percentile(lists.ms, 0.99), lists.ms.size() / lists.wallSeconds,
-                    lists.failures);
+        std::printf(
+            "%s: list-all of %d sets, %d clients at once%s: p50 %.1f ms, p99 %.1f ms, %.0f pages/s, %d failed\n",
+            qPrintable(name), Sets, Clients, encoding.isEmpty() ? "" : ", deflated", percentile(lists.ms, 0.5),
+            percentile(lists.ms, 0.99), lists.ms.size() / lists.wallSeconds, lists.failures);
         listFailures += lists.failures;
     }
 
@@ -212,7 +211,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
-    bool ok = runOn(QStringLiteral("SQLite"), QStringLiteral("sqlite:") + folder.filePath(QStringLiteral("sets.sqlite")), folder);
+    bool ok = runOn(QStringLiteral("SQLite"),
+                    QStringLiteral("sqlite:") + folder.filePath(QStringLiteral("sets.sqlite")), folder);
 
     PostgresCluster postgres;
     const QString database = postgres.start() ? postgres.createDatabase(QStringLiteral("bench")) : QString();

@@ -11,8 +11,8 @@
 
 #include <QtTest>
 
-#include "../dictation/benchclock.h"
 #include "../../tests/review/reviewfixture.h"
+#include "../dictation/benchclock.h"
 
 namespace {
 constexpr int LogLines = 200000;
@@ -32,8 +32,7 @@ QByteArray syntheticLog()
         const bool fresh = introduced < CharacterInventory::CharacterCount && line % 15 == 0;
         const int rank = fresh ? introduced++ : random.bounded(std::max(1, introduced));
         const int number = CharacterInventory::TopNumber - rank;
-        const ReviewRecord record{start.addDays(day).addSecs(line % 150 * 20), number,
-                                  ReviewFixture::character(number),
+        const ReviewRecord record{start.addDays(day).addSecs(line % 150 * 20), number, ReviewFixture::character(number),
                                   random.bounded(6) == 0 ? ReviewRecord::Kind::Wrong : ReviewRecord::Kind::Right};
         bytes += record.toLine() + '\n';
     }
@@ -60,7 +59,8 @@ private slots:
     {
         const ReviewLog log(m_dir.filePath(ReviewLog::FileName));
         ReviewLog::Contents contents;
-        report("read + parse 200,000 lines (median of 7)", medianMs(7, [&] { contents = log.read(m_inventory, Later); }));
+        report("read + parse 200,000 lines (median of 7)",
+               medianMs(7, [&] { contents = log.read(m_inventory, Later); }));
         QCOMPARE(contents.records.size(), LogLines);
         ReviewHistory history;
         report("replay into 6730 states (median of 7)",

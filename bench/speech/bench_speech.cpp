@@ -4,9 +4,9 @@
 // then the resident memory the voice file adds, mapped, after many phrases.
 // The sink here takes the first samples the moment it is started, as the sound
 // server's first pull would; no sound device is needed.
+#include "appdir.h"
 #include "audiosink.h"
 #include "characterinventory.h"
-#include "appdir.h"
 #include "dictationphrase.h"
 #include "espeakengine.h"
 #include "phraseplayer.h"
@@ -15,12 +15,12 @@
 #include "qtaudiosink.h"
 #include "recordedvoice.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QIODevice>
 #include <QMediaDevices>
-#include <QAudioDevice>
 #include <QThread>
 
 #include <algorithm>
@@ -42,7 +42,7 @@ public:
             firstSampleNs = clock.nsecsElapsed();
         return true;
     }
-    void stop() override {}
+    void stop() override { }
     QElapsedTimer clock;
     qint64 firstSampleNs = -1;
 };
@@ -112,8 +112,8 @@ int main(int argc, char **argv)
     const long filesAllRead = statusKb("RssFile:");
     std::printf("voice.dat (%d clips, %.0f s of sound, %lld bytes): resident memory +%ld kB once opened, "
                 "+%ld kB with every clip decoded once (of which mapped file pages +%ld kB)\n",
-                voice.count(), samples / double(voice.sampleRate()), qint64(QFile(VoiceFile).size()),
-                opened - atStart, allRead - atStart, filesAllRead - filesAtStart);
+                voice.count(), samples / double(voice.sampleRate()), qint64(QFile(VoiceFile).size()), opened - atStart,
+                allRead - atStart, filesAllRead - filesAtStart);
 
     // The dictation phrases of the 3000 most used characters, with the word 字 where
     // the window would show the first word.

@@ -13,7 +13,9 @@ class ProbeStream : public QIODevice
 {
 public:
     ProbeStream(QIODevice &inner, QElapsedTimer &clock, qint64 &firstReadNs)
-        : m_inner(inner), m_clock(clock), m_firstReadNs(firstReadNs)
+        : m_inner(inner)
+        , m_clock(clock)
+        , m_firstReadNs(firstReadNs)
     {
         open(QIODevice::ReadOnly);
     }
@@ -56,4 +58,3 @@ private:
     QtAudioSink m_real;
     std::unique_ptr<ProbeStream> m_probe;
 };
-

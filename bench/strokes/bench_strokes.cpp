@@ -16,7 +16,8 @@ private slots:
 
     void openFile()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             StrokeDataFile data(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
             data.isAvailable();
         }
@@ -24,7 +25,8 @@ private slots:
 
     void checkForTheAboutWindow()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             StrokeDataFile data(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
             data.status();
         }
@@ -41,7 +43,8 @@ private slots:
     void loadCharacter()
     {
         QFETCH(QString, character);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             m_data.load(character);
         }
     }
@@ -73,7 +76,8 @@ private slots:
                 std::reverse(stroke.begin(), stroke.end());
             writing.append(stroke);
         }
-        QBENCHMARK {
+        QBENCHMARK
+        {
             StrokeGrader(medians).grade(writing);
         }
     }

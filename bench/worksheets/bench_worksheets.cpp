@@ -43,7 +43,8 @@ private slots:
     {
         const QStringList texts = mostUsed(100);
         QByteArray pdf;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const WorksheetSource source = sourceOf(texts);
             pdf = SheetPainter::pdf(
                 PracticeSheet::layOut(source.title, PracticeSheet::characters(source, m_strokes), PaperSize::A4));
@@ -55,7 +56,8 @@ private slots:
     {
         const QStringList texts = mostUsed(30);
         QByteArray pdf;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             pdf = SheetPainter::pdf(DictationSheet::layOut(sourceOf(texts), PaperSize::A4));
         }
         qInfo("30-character dictation sheet: %lld bytes", qint64(pdf.size()));

@@ -33,12 +33,14 @@ int main(int argc, char **argv)
     QStringList common;
     for (int n = CharacterInventory::TopNumber; common.size() < 100; --n)
         common.append(inventory.character(n));
-    const WorksheetSource range = WorksheetSource::make(QStringLiteral("第6729号到第6630号字"), common, dictionary, words);
-    const WorksheetSource lesson = WorksheetSource::make(
-        QStringLiteral("人教版 小学2年级上 小蝌蚪找妈妈"),
-        {QStringLiteral("塘"), QStringLiteral("脑"), QStringLiteral("袋"), QStringLiteral("灰"), QStringLiteral("鼻"),
-         QStringLiteral("爨"), QStringLiteral("长大"), QStringLiteral("快活"), QStringLiteral("披着碧绿的衣裳的青蛙妈妈")},
-        dictionary, words, QStringLiteral("池塘 脑袋 灰色"));
+    const WorksheetSource range =
+        WorksheetSource::make(QStringLiteral("第6729号到第6630号字"), common, dictionary, words);
+    const WorksheetSource lesson =
+        WorksheetSource::make(QStringLiteral("人教版 小学2年级上 小蝌蚪找妈妈"),
+                              {QStringLiteral("塘"), QStringLiteral("脑"), QStringLiteral("袋"), QStringLiteral("灰"),
+                               QStringLiteral("鼻"), QStringLiteral("爨"), QStringLiteral("长大"),
+                               QStringLiteral("快活"), QStringLiteral("披着碧绿的衣裳的青蛙妈妈")},
+                              dictionary, words, QStringLiteral("池塘 脑袋 灰色"));
     for (PaperSize paper : {PaperSize::A4, PaperSize::Letter}) {
         const QString suffix = u'-' + Paper::name(paper) + QStringLiteral(".pdf");
         for (const WorksheetSource *source : {&range, &lesson}) {

@@ -37,7 +37,8 @@ QString strokeDataNotice(const StrokeDataFile::Status &status, const QString &pa
     case Problem::NotStrokeData:
         return file + QStringLiteral("已损坏（不是笔顺数据），") + allGone + remedy;
     case Problem::Truncated:
-        return file + QStringLiteral("不完整（文件后面一部分缺了），") + (codes.isEmpty() ? allGone : someGone) + remedy;
+        return file + QStringLiteral("不完整（文件后面一部分缺了），") + (codes.isEmpty() ? allGone : someGone)
+            + remedy;
     case Problem::BadRecords:
         return file + QStringLiteral("有损坏：") + someGone + remedy;
     }

@@ -22,14 +22,13 @@ double pinyinWidthFactor(int characters, bool single)
     return factors[4] + step * (characters - int(factors.size()));
 }
 
-DictationPlan planDictation(const QString &entry, bool polyphone, int listIndex,
-                            const PolyphoneTable &polyphones, const PinyinDictionary &pinyin)
+DictationPlan planDictation(const QString &entry, bool polyphone, int listIndex, const PolyphoneTable &polyphones,
+                            const PinyinDictionary &pinyin)
 {
     DictationPlan plan;
     if (polyphone) {
         for (const PolyphoneTable::Reading &reading : polyphones.readings(entry))
-            plan.labels.append({reading.pinyin, reading.word,
-                                QString(reading.word).replace(entry, Placeholder)});
+            plan.labels.append({reading.pinyin, reading.word, QString(reading.word).replace(entry, Placeholder)});
     } else {
         for (const QString &character : charactersOf(entry))
             plan.labels.append({pinyin.pinyinOf(character), {}, {}});

@@ -15,7 +15,7 @@ struct DictationPlan
     struct PinyinLabel
     {
         QString pinyin;
-        QString tag;  // the reading's example word; empty for plain characters
+        QString tag; // the reading's example word; empty for plain characters
         QString hint; // the tag with the entry blanked as "○"
         double widthFactor = 0; // times the width of a tier list
     };
@@ -35,8 +35,8 @@ struct DictationPlan
 double pinyinWidthFactor(int characters, bool single);
 
 // listIndex 13 is the new-character box, whose words get one tile per character.
-DictationPlan planDictation(const QString &entry, bool polyphone, int listIndex,
-                            const PolyphoneTable &polyphones, const PinyinDictionary &pinyin);
+DictationPlan planDictation(const QString &entry, bool polyphone, int listIndex, const PolyphoneTable &polyphones,
+                            const PinyinDictionary &pinyin);
 
 // The tile texts once revealed: tile i shows the character at position m - i of the
 // entry (from 1), m being the number of tiles, so the last character is in tile 0.

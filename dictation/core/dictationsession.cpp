@@ -16,8 +16,7 @@ DictationSession::DictationSession(DictationFrontEnd &frontEnd, DictationState &
     : m_frontEnd(frontEnd)
     , m_state(state)
     , m_tables(std::move(tables))
-{
-}
+{ }
 
 const QString &DictationSession::currentEntry() const
 {
@@ -76,7 +75,8 @@ void DictationSession::dictate(int list, int row)
     m_state.currentEntry = dictated.entry;
     const QString entry = dictated.entry;
 
-    const DictationPlan plan = planDictation(entry, dictated.polyphone, list, m_tables.polyphones, m_tables.pinyin.get());
+    const DictationPlan plan =
+        planDictation(entry, dictated.polyphone, list, m_tables.polyphones, m_tables.pinyin.get());
     m_tiles = std::max(1, std::min(plan.tiles, plan.count()));
     m_hints.clear();
     for (const DictationPlan::PinyinLabel &label : plan.labels)

@@ -33,8 +33,8 @@ public:
 
     static inline const QString FirstTip = QStringLiteral(
         "数字代表一个汉字，用鼠标单击数字开始听写，然后按向下键切换到其他汉字，鼠标双击或者向左键显示汉字");
-    static inline const QString AutoModeMessage = QStringLiteral(
-        "在下面的列表框里先点击一个汉字，然后软件会按照设定的时间自动听写下一个汉字。");
+    static inline const QString AutoModeMessage =
+        QStringLiteral("在下面的列表框里先点击一个汉字，然后软件会按照设定的时间自动听写下一个汉字。");
     static inline const QString NothingToReview = QStringLiteral("今天要复习的字都复习完了，明天再来吧！");
     static inline const QString SittingDone = QStringLiteral("今天的复习完成了！明天再来吧。");
     // Milliseconds from the load to the first tip.

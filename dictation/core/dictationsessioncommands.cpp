@@ -86,12 +86,14 @@ WorksheetSource DictationSession::testWorksheet() const
 WorksheetSource DictationSession::rangeWorksheet(const PrintSheet::Range &range)
 {
     m_state.printRange = range;
-    const QList<PrintSheet::SheetCharacter> sheet = PrintSheet::rangeSheetCharacters(m_inventory, range.first, range.last);
+    const QList<PrintSheet::SheetCharacter> sheet =
+        PrintSheet::rangeSheetCharacters(m_inventory, range.first, range.last);
     QStringList characters;
     for (const PrintSheet::SheetCharacter &c : sheet)
         characters.append(c.character);
     // The title names the numbers printed, after clipping to the inventory.
-    const PrintSheet::Range printed = sheet.isEmpty() ? range : PrintSheet::Range{sheet.first().number, sheet.last().number};
+    const PrintSheet::Range printed =
+        sheet.isEmpty() ? range : PrintSheet::Range{sheet.first().number, sheet.last().number};
     return worksheetFor(QStringLiteral("第%1号到第%2号字").arg(printed.first).arg(printed.last), characters);
 }
 

@@ -24,7 +24,8 @@ bool unstorable(QChar c)
 class BoxNumbering
 {
 public:
-    explicit BoxNumbering(const TierBoard &board) : m_runningNumber(board.count(TierBoard::BoxIndex))
+    explicit BoxNumbering(const TierBoard &board)
+        : m_runningNumber(board.count(TierBoard::BoxIndex))
     {
         for (const BoardItem &held : board.items(TierBoard::BoxIndex))
             m_taken.insert(held.key);

@@ -31,14 +31,13 @@ QString line(int number, const QString &pinyin, const QString &hiddenWords)
     QStringList words = hiddenWords.split(Gap);
     for (QString &word : words)
         word = word.toHtmlEscaped();
-    return QString::number(number) + Gap + pinyin.toHtmlEscaped() + Gap + words.join(Gap)
-        + QStringLiteral("<br>");
+    return QString::number(number) + Gap + pinyin.toHtmlEscaped() + Gap + words.join(Gap) + QStringLiteral("<br>");
 }
 
 QString page(const QStringList &lines)
 {
-    return QStringLiteral("<html><head><meta charset=\"gbk\"></head><body><font size=5>")
-        + lines.join(QString()) + QStringLiteral("</font></body></html>");
+    return QStringLiteral("<html><head><meta charset=\"gbk\"></head><body><font size=5>") + lines.join(QString())
+        + QStringLiteral("</font></body></html>");
 }
 
 QList<int> rangeNumbers(int first, int last)
@@ -69,8 +68,7 @@ QList<SheetCharacter> rangeSheetCharacters(const CharacterInventory &inventory, 
     return characters;
 }
 
-QString pageFor(const QList<SheetCharacter> &characters, const PinyinDictionary &pinyin,
-                QStringView wordsText)
+QString pageFor(const QList<SheetCharacter> &characters, const PinyinDictionary &pinyin, QStringView wordsText)
 {
     QStringList lines;
     lines.reserve(characters.size());
@@ -81,8 +79,7 @@ QString pageFor(const QList<SheetCharacter> &characters, const PinyinDictionary 
 
 Range rangeFromFields(const QString &countText, const QString &startText)
 {
-    return {roundedNumber(leadingNumber(startText)),
-            roundedNumber(lastNumberValue(countText, startText))};
+    return {roundedNumber(leadingNumber(startText)), roundedNumber(lastNumberValue(countText, startText))};
 }
 
 QString rangeSummary(const QString &countText, const QString &startText)

@@ -37,8 +37,7 @@ QList<SheetCharacter> testSheetCharacters(const TierBoard &board, int testList);
 QList<SheetCharacter> rangeSheetCharacters(const CharacterInventory &inventory, int first, int last);
 
 // The page for the characters, pinyin from the dictionary, words from 2.txt.
-QString pageFor(const QList<SheetCharacter> &characters, const PinyinDictionary &pinyin,
-                QStringView wordsText);
+QString pageFor(const QList<SheetCharacter> &characters, const PinyinDictionary &pinyin, QStringView wordsText);
 
 // The numbers of a range sheet: from first down to last, clipped to the
 // inventory's numbers 0..6729; none when first is below last.

@@ -14,12 +14,9 @@ namespace Record {
 
 inline const QString FileName = QStringLiteral("记录.txt");
 
-inline const QString ClearRedQuestion
-    = QStringLiteral("红色表示这些字你不会写！你确定要删除所有红色标记吗？");
-inline const QString ClearGreenQuestion
-    = QStringLiteral("绿色表示这些字你会写！你确定要删除所有绿色标记吗？");
-inline const QString ClearBlueQuestion
-    = QStringLiteral("蓝色表示测试选出的字！你确定要删除所有蓝色标记吗？");
+inline const QString ClearRedQuestion = QStringLiteral("红色表示这些字你不会写！你确定要删除所有红色标记吗？");
+inline const QString ClearGreenQuestion = QStringLiteral("绿色表示这些字你会写！你确定要删除所有绿色标记吗？");
+inline const QString ClearBlueQuestion = QStringLiteral("蓝色表示测试选出的字！你确定要删除所有蓝色标记吗？");
 
 // The record string of the file's text: CR LF pairs and spaces removed, so line
 // breaks and spaces inserted anywhere shift no position.

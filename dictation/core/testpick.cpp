@@ -22,12 +22,11 @@ QString onlyLeftMessage(int candidates)
     return QStringLiteral("只剩下") + QString::number(candidates) + QStringLiteral("个字！");
 }
 
-std::optional<int> pick(TierBoard &board, int testList, int testNum, bool greenSelect,
-                        RandomSource &random)
+std::optional<int> pick(TierBoard &board, int testList, int testNum, bool greenSelect, RandomSource &random)
 {
     const QList<BoardItem> &items = board.items(testList);
-    const int candidates = int(std::count_if(items.begin(), items.end(),
-                                             [](const BoardItem &item) { return item.mark != MarkGreen; }));
+    const int candidates =
+        int(std::count_if(items.begin(), items.end(), [](const BoardItem &item) { return item.mark != MarkGreen; }));
     if (testNum >= candidates) {
         for (int row = 0; row < board.count(testList); ++row) {
             if (board.itemAt(testList, row)->mark != MarkGreen)

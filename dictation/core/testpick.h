@@ -38,7 +38,6 @@ QString onlyLeftMessage(int candidates);
 // green item is drawn again unless greenSelect, and so is a position beyond a list
 // shorter than N. Otherwise every candidate turns blue and the count of candidates
 // is returned for the "只剩下" message. Earlier blue marks stay.
-std::optional<int> pick(TierBoard &board, int testList, int testNum, bool greenSelect,
-                        RandomSource &random);
+std::optional<int> pick(TierBoard &board, int testList, int testNum, bool greenSelect, RandomSource &random);
 
 } // namespace TestPick

@@ -18,8 +18,7 @@ ChainGame::ChainGame(IdiomList idioms, const PinyinDictionary &dictionary, const
     , m_dictionary(dictionary)
     , m_homophones(homophones)
     , m_frontEnd(frontEnd)
-{
-}
+{ }
 
 void ChainGame::pickIdiom(const QString &idiom)
 {
@@ -44,9 +43,9 @@ void ChainGame::search(const QString &text)
     m_frontEnd.marksChanged();
     m_frontEnd.lookUp(text);
     m_steps.push_back(Step{text,
-                    count > 0 ? QStringLiteral("搜索到了%1个结果。已经用红色字体标注了搜索结果").arg(count)
-                              : QStringLiteral("没有搜索到任何结果"),
-                    std::nullopt});
+                           count > 0 ? QStringLiteral("搜索到了%1个结果。已经用红色字体标注了搜索结果").arg(count)
+                                     : QStringLiteral("没有搜索到任何结果"),
+                           std::nullopt});
     waitForEvents();
 }
 
@@ -96,8 +95,8 @@ void ChainGame::runPiece()
     m_steps.pop_back();
     const ChainStepResult &result = ended.walk->result();
     m_frontEnd.showStatus(progressText(100));
-    m_frontEnd.writeChainPage(ChainPage::build(frame, ended.text, result.reading, result.candidates,
-                                               ChainPage::finalEnding()));
+    m_frontEnd.writeChainPage(
+        ChainPage::build(frame, ended.text, result.reading, result.candidates, ChainPage::finalEnding()));
     if (ended.report)
         m_frontEnd.inform(*ended.report);
 }

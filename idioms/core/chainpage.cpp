@@ -21,7 +21,8 @@ PageFrame PageFrame::standard()
 
 QString waitingNote()
 {
-    return QStringLiteral("<BR><BR>正在查找同音字开头的成语......<BR>请稍等......") + QStringLiteral("<BR>").repeated(25);
+    return QStringLiteral("<BR><BR>正在查找同音字开头的成语......<BR>请稍等......")
+        + QStringLiteral("<BR>").repeated(25);
 }
 
 QString finalEnding()
@@ -29,16 +30,16 @@ QString finalEnding()
     return QStringLiteral("<BR>").repeated(28);
 }
 
-QString build(const PageFrame &frame, const QString &idiom, const QString &reading,
-              const QStringList &candidates, const QString &ending, int fontSize)
+QString build(const PageFrame &frame, const QString &idiom, const QString &reading, const QStringList &candidates,
+              const QString &ending, int fontSize)
 {
     const QString size = QString::number(fontSize);
     QString page = frame.head;
     page += QStringLiteral("<font face=黑体 color= size=") + size + QStringLiteral("></font>");
     page += frame.middle;
     page += QStringLiteral("<br><font face=黑体 color= size=") + size + QStringLiteral("><BR>");
-    page += reading.toHtmlEscaped() + QStringLiteral("<br>") + idiom.toHtmlEscaped()
-          + QStringLiteral("</font><BR><BR>");
+    page +=
+        reading.toHtmlEscaped() + QStringLiteral("<br>") + idiom.toHtmlEscaped() + QStringLiteral("</font><BR><BR>");
     for (const QString &candidate : candidates)
         page += QStringLiteral("<a href=#>") + candidate.toHtmlEscaped() + QStringLiteral("</a><br>");
     page += ending;

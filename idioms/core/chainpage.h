@@ -27,7 +27,7 @@ QString finalEnding();
 // every link text are escaped for HTML: they come from what the learner typed and
 // from the idiom file, and markup in them must show as text, never run in the pane.
 // A link's text as the pane reads it back is the candidate itself.
-QString build(const PageFrame &frame, const QString &idiom, const QString &reading,
-              const QStringList &candidates, const QString &ending, int fontSize = PageFontSize);
+QString build(const PageFrame &frame, const QString &idiom, const QString &reading, const QStringList &candidates,
+              const QString &ending, int fontSize = PageFontSize);
 
 } // namespace ChainPage

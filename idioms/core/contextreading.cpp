@@ -31,10 +31,9 @@ struct DefaultReading
 const QList<DefaultReading> &defaultReadings()
 {
     static const QList<DefaultReading> readings = {
-        {u'游', QStringLiteral("you2")}, {u'乐', QStringLiteral("le4")},
-        {u'呱', QStringLiteral("gua1")}, {u'谁', QStringLiteral("shui2")},
-        {u'行', QStringLiteral("xing2")}, {u'为', QStringLiteral("wei4")},
-        {u'背', QStringLiteral("bei1")}, {u'重', QStringLiteral("zhong4")},
+        {u'游', QStringLiteral("you2")},  {u'乐', QStringLiteral("le4")},    {u'呱', QStringLiteral("gua1")},
+        {u'谁', QStringLiteral("shui2")}, {u'行', QStringLiteral("xing2")},  {u'为', QStringLiteral("wei4")},
+        {u'背', QStringLiteral("bei1")},  {u'重', QStringLiteral("zhong4")},
     };
     return readings;
 }
@@ -92,13 +91,10 @@ const QList<ContextRule> &contextRules()
         {u'背', before({u"牛", u"向", u"违"}), QStringLiteral("bei4")},
         {u'背', before({u"捶捶"}), QStringLiteral("bei4")},
         {u'长',
-         after({u"上", u"成", u"大", u"着", u"得", u"在", u"幼", u"癣", u"出", u"高", u"个", u"肉",
-                u"羊毛", u"了一", u"身体", u"脂膘", u"疙瘩", u"到蓝", u"了个", u"了几", u"眼皮",
-                u"长到蓝"}),
+         after({u"上", u"成",   u"大",   u"着",   u"得",   u"在",   u"幼",   u"癣",   u"出",   u"高",   u"个",
+                u"肉", u"羊毛", u"了一", u"身体", u"脂膘", u"疙瘩", u"到蓝", u"了个", u"了几", u"眼皮", u"长到蓝"}),
          QStringLiteral("zhang3")},
-        {u'长',
-         before({u"水里", u"快快", u"往上", u"弟于", u"消", u"成", u"兄", u"团"}),
-         QStringLiteral("zhang3"), 2},
+        {u'长', before({u"水里", u"快快", u"往上", u"弟于", u"消", u"成", u"兄", u"团"}), QStringLiteral("zhang3"), 2},
     };
     return rules;
 }

@@ -6,8 +6,8 @@ std::optional<BasicCredentials> BasicCredentials::parse(QByteArrayView header)
     const qsizetype space = value.indexOf(' ');
     if (space < 0 || value.first(space).compare("Basic", Qt::CaseInsensitive) != 0)
         return std::nullopt;
-    const auto decoded = QByteArray::fromBase64Encoding(value.sliced(space + 1).trimmed(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(value.sliced(space + 1).trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;
     const QByteArray &pair = decoded.decoded;

@@ -17,7 +17,8 @@ std::optional<DatabaseTarget> DatabaseTarget::parse(const QString &url, QString 
         return target;
     }
     const QUrl parsed(url, QUrl::StrictMode);
-    if (!parsed.isValid() || (parsed.scheme() != QLatin1String("postgresql") && parsed.scheme() != QLatin1String("postgres"))) {
+    if (!parsed.isValid()
+        || (parsed.scheme() != QLatin1String("postgresql") && parsed.scheme() != QLatin1String("postgres"))) {
         *error = QStringLiteral("the database must be sqlite:FILE or postgresql://user@host/name");
         return std::nullopt;
     }

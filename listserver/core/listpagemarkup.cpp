@@ -3,9 +3,8 @@
 #include "sharedlistprotocol.h"
 
 namespace {
-const QByteArray Head = QByteArrayLiteral(
-    "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
-    "<meta name=\"viewport\" content=\"width=device-width\">");
+const QByteArray Head = QByteArrayLiteral("<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
+                                          "<meta name=\"viewport\" content=\"width=device-width\">");
 
 // Escapes the UTF-8 bytes directly: "&", "<" and ">" never occur inside a multi-byte
 // sequence, and most values hold none of them.
@@ -40,7 +39,8 @@ QByteArray page(const QList<SharedSet> &sets)
     page.reserve(1024 + sets.size() * 256);
     page += Head;
     page += "<title>共享课文</title></head><body>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
-            "<tr><th>编号</th><th>" + SharedListProtocol::ListPageMark.toUtf8()
+            "<tr><th>编号</th><th>"
+        + SharedListProtocol::ListPageMark.toUtf8()
         + "</th><th>年级</th><th>课文名字</th><th>字</th><th>词</th></tr>\n";
     const QByteArray idCell = "<tr><td style=\"color:" + SharedListProtocol::IdColour.toLatin1() + "\">";
     const QByteArray fieldCell = "<td style=\"color:" + SharedListProtocol::FieldColour.toLatin1() + "\">";

@@ -13,9 +13,9 @@ constexpr int RestPerBuild = 3;
 } // namespace
 
 ListPagePublisher::ListPagePublisher(SetRepository &repository, std::chrono::milliseconds pollInterval)
-    : m_repository(repository), m_pollInterval(pollInterval)
-{
-}
+    : m_repository(repository)
+    , m_pollInterval(pollInterval)
+{ }
 
 ListPagePublisher::~ListPagePublisher()
 {

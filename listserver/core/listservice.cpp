@@ -1,8 +1,8 @@
 #include "listservice.h"
 
 #include "basiccredentials.h"
-#include "listpagepublisher.h"
 #include "listpagemarkup.h"
+#include "listpagepublisher.h"
 #include "passwordhash.h"
 #include "requesttarget.h"
 #include "setrepository.h"
@@ -76,14 +76,13 @@ std::function<qint64()> steadyClock()
 
 ListService::ListService(SetRepository &repository, ListPagePublisher &pages, Options options,
                          std::function<qint64()> clockMs)
-    : m_repository(repository),
-      m_pages(pages),
-      m_options(std::move(options)),
-      m_clockMs(clockMs ? std::move(clockMs) : steadyClock()),
-      m_uploads(m_options.uploadsPerMinute),
-      m_failedDeletes(m_options.failedDeletesPerMinute)
-{
-}
+    : m_repository(repository)
+    , m_pages(pages)
+    , m_options(std::move(options))
+    , m_clockMs(clockMs ? std::move(clockMs) : steadyClock())
+    , m_uploads(m_options.uploadsPerMinute)
+    , m_failedDeletes(m_options.failedDeletesPerMinute)
+{ }
 
 bool ListService::isTrustedProxy(const QString &address) const
 {
@@ -186,8 +185,8 @@ HttpResponse ListService::remove(const RequestTarget &target, const HttpRequest 
         return reply(429, QStringLiteral("Too many failed attempts; please wait a minute."));
     if (!isAdministrator(request.authorization)) {
         HttpResponse response = reply(401, QStringLiteral("Deleting needs the administrator password."));
-        response.headers.append(qMakePair(QByteArray("WWW-Authenticate"),
-                                          QByteArray("Basic realm=\"qingjian\", charset=\"UTF-8\"")));
+        response.headers.append(
+            qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"qingjian\", charset=\"UTF-8\"")));
         return response;
     }
     m_failedDeletes.giveBack(client, m_clockMs());

@@ -9,7 +9,9 @@ constexpr qint64 MinuteMs = 60000;
 constexpr qsizetype MaxRemembered = 10000;
 } // namespace
 
-RateLimiter::RateLimiter(int perMinute) : m_capacity(std::max(perMinute, 0)) {}
+RateLimiter::RateLimiter(int perMinute)
+    : m_capacity(std::max(perMinute, 0))
+{ }
 
 RateLimiter::Bucket &RateLimiter::refilled(const QString &client, qint64 nowMs)
 {

@@ -79,7 +79,8 @@ std::optional<RequestTarget> RequestTarget::parse(QByteArrayView raw)
             continue;
         const qsizetype equals = pair.indexOf('=');
         const std::optional<QByteArray> name = percentDecoded(equals < 0 ? pair : pair.first(equals), true);
-        const std::optional<QByteArray> value = percentDecoded(equals < 0 ? QByteArrayView() : pair.sliced(equals + 1), true);
+        const std::optional<QByteArray> value =
+            percentDecoded(equals < 0 ? QByteArrayView() : pair.sliced(equals + 1), true);
         if (!name || !value)
             return std::nullopt;
         parts << *name << *value;

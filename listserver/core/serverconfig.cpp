@@ -113,8 +113,8 @@ bool readFile(ServerConfig &config, const QString &path, QString *error)
 }
 } // namespace
 
-std::optional<ServerConfig> ServerConfig::fromArguments(const QStringList &arguments,
-                                                        const QString &defaultDatabase, QString *error)
+std::optional<ServerConfig> ServerConfig::fromArguments(const QStringList &arguments, const QString &defaultDatabase,
+                                                        QString *error)
 {
     QCommandLineParser parser;
     const QCommandLineOption listen(QStringLiteral("listen"), QString(), QStringLiteral("HOST:PORT"));

@@ -37,9 +37,10 @@ const QList<Migration> Migrations = {
      {QStringLiteral("CREATE TABLE shared_sets (id INTEGER PRIMARY KEY AUTOINCREMENT,"
                      " chubanshe TEXT NOT NULL, nianji TEXT NOT NULL, mingzi TEXT NOT NULL,"
                      " zi TEXT NOT NULL, ci TEXT NOT NULL, uploaded_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP)")},
-     {QStringLiteral("CREATE TABLE shared_sets (id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
-                     " chubanshe TEXT NOT NULL, nianji TEXT NOT NULL, mingzi TEXT NOT NULL,"
-                     " zi TEXT NOT NULL, ci TEXT NOT NULL, uploaded_at TIMESTAMPTZ NOT NULL DEFAULT CURRENT_TIMESTAMP)")}},
+     {QStringLiteral(
+         "CREATE TABLE shared_sets (id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+         " chubanshe TEXT NOT NULL, nianji TEXT NOT NULL, mingzi TEXT NOT NULL,"
+         " zi TEXT NOT NULL, ci TEXT NOT NULL, uploaded_at TIMESTAMPTZ NOT NULL DEFAULT CURRENT_TIMESTAMP)")}},
 };
 
 // For the operator's log: what the database said, never the values sent.
@@ -60,11 +61,10 @@ bool exec(QSqlDatabase &db, const QString &sql)
 } // namespace
 
 SqlSetRepository::SqlSetRepository(DatabaseTarget target, int timeoutMs)
-    : m_target(std::move(target)),
-      m_timeoutMs(timeoutMs),
-      m_namePrefix(QStringLiteral("qingjian-listserver-%1-").arg(++repositorySerial))
-{
-}
+    : m_target(std::move(target))
+    , m_timeoutMs(timeoutMs)
+    , m_namePrefix(QStringLiteral("qingjian-listserver-%1-").arg(++repositorySerial))
+{ }
 
 SqlSetRepository::~SqlSetRepository()
 {
@@ -123,7 +123,8 @@ bool SqlSetRepository::open(QSqlDatabase &db)
 bool SqlSetRepository::openReadOnly(QSqlDatabase &db)
 {
     const bool changesWaiting = QFileInfo::exists(m_target.file + QStringLiteral("-wal"));
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI").arg(m_timeoutMs));
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI").arg(m_timeoutMs));
     db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(m_target.file).absoluteFilePath()).toString(QUrl::FullyEncoded)
                        + (changesWaiting ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1")));
     if (db.open())
@@ -149,7 +150,8 @@ bool SqlSetRepository::migrate(QSqlDatabase &db)
             continue;
         if (!db.transaction())
             return false;
-        const QStringList &steps = m_target.kind == DatabaseTarget::Kind::Sqlite ? migration.sqlite : migration.postgres;
+        const QStringList &steps =
+            m_target.kind == DatabaseTarget::Kind::Sqlite ? migration.sqlite : migration.postgres;
         bool ok = true;
         for (const QString &step : steps)
             ok = ok && exec(db, step);
@@ -173,9 +175,8 @@ auto SqlSetRepository::withConnection(Work work) -> decltype(work(std::declval<Q
     bool reused = true;
     QSqlDatabase db = QSqlDatabase::database(name, false);
     if (!db.isValid()) {
-        db = QSqlDatabase::addDatabase(m_target.kind == DatabaseTarget::Kind::Sqlite ? QStringLiteral("QSQLITE")
-                                                                                       : QStringLiteral("QPSQL"),
-                                       name);
+        db = QSqlDatabase::addDatabase(
+            m_target.kind == DatabaseTarget::Kind::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
         threadConnections.names.append(name);
     }
     if (!db.isOpen()) {

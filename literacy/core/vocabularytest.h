@@ -21,9 +21,9 @@ public:
     // What the window shows after an answer.
     struct Step
     {
-        QString caption;       // "你认识…个字！"
+        QString caption; // "你认识…个字！"
         bool finished = false; // the 91st answer: the result is announced
-        QString character;     // the next character (empty when finished)
+        QString character; // the next character (empty when finished)
         QString positionLabel; // "第n个字" of the next character (empty when finished)
     };
 

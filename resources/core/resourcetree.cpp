@@ -7,7 +7,10 @@ namespace {
 class ForwardSearch
 {
 public:
-    ForwardSearch(const QString &text, QLatin1StringView needle) : m_text(text), m_needle(needle) {}
+    ForwardSearch(const QString &text, QLatin1StringView needle)
+        : m_text(text)
+        , m_needle(needle)
+    { }
 
     // The first occurrence at or after from (0-based), or -1.
     qsizetype from(qsizetype from)

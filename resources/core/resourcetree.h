@@ -8,14 +8,14 @@
 // markup and hold no double quotes.
 struct ResourceItem
 {
-    QString key;  // unique in the tree: group number and item number
+    QString key; // unique in the tree: group number and item number
     QString text; // the link text
-    QString tag;  // the link target, resolved against the story folder
+    QString tag; // the link target, resolved against the story folder
 };
 
 struct ResourceGroup
 {
-    QString key;   // "K" + group number, counted from 1
+    QString key; // "K" + group number, counted from 1
     QString title; // the list's title attribute
     QList<ResourceItem> items;
 };

@@ -18,8 +18,7 @@ Fsrs::Fsrs(double desiredRetention, const std::array<double, 21> &weights)
     , m_decay(-weights[20])
     , m_factor(std::pow(0.9, 1.0 / m_decay) - 1.0)
     , m_intervalModifier((std::pow(desiredRetention, 1.0 / m_decay) - 1.0) / m_factor)
-{
-}
+{ }
 
 double Fsrs::initialDifficulty(int grade) const
 {
@@ -43,19 +42,18 @@ Fsrs::Memory Fsrs::next(const Memory &memory, int elapsedDays, Grade grade) cons
     } else {
         const double r = recall(s, elapsedDays);
         if (grade == Grade::Again) {
-            const double afterLapse = m_w[11] * std::pow(d, -m_w[12]) * (std::pow(s + 1, m_w[13]) - 1)
-                                      * std::exp((1 - r) * m_w[14]);
+            const double afterLapse =
+                m_w[11] * std::pow(d, -m_w[12]) * (std::pow(s + 1, m_w[13]) - 1) * std::exp((1 - r) * m_w[14]);
             // A lapse never leaves more stability than a same-day miss would.
             stability = std::min(s / std::exp(m_w[17] * m_w[18]), afterLapse);
         } else {
-            stability = s * (1 + std::exp(m_w[8]) * (11 - d) * std::pow(s, -m_w[9])
-                                     * (std::exp((1 - r) * m_w[10]) - 1));
+            stability =
+                s * (1 + std::exp(m_w[8]) * (11 - d) * std::pow(s, -m_w[9]) * (std::exp((1 - r) * m_w[10]) - 1));
         }
     }
     const double damped = d - m_w[6] * (g - 3) * (10 - d) / 9;
     const double reverted = m_w[7] * initialDifficulty(EasyGrade) + (1 - m_w[7]) * damped;
-    return {std::clamp(stability, MinimumStability, double(MaximumIntervalDays)),
-            std::clamp(reverted, 1.0, 10.0)};
+    return {std::clamp(stability, MinimumStability, double(MaximumIntervalDays)), std::clamp(reverted, 1.0, 10.0)};
 }
 
 double Fsrs::recall(double stability, double elapsedDays) const

@@ -46,8 +46,8 @@ int bandOf(int number)
 {
     const int tier = CharacterInventory::tierOf(number);
     return tier * ProgressData::BandsPerTier
-           + (CharacterInventory::positionInTier(number) - 1) * ProgressData::BandsPerTier
-                 / CharacterInventory::tierSize(tier);
+        + (CharacterInventory::positionInTier(number) - 1) * ProgressData::BandsPerTier
+        / CharacterInventory::tierSize(tier);
 }
 
 ProgressData::WritingEstimate estimateWriting(QStringView record, std::optional<int> recognised)

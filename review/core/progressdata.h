@@ -26,8 +26,8 @@ struct ProgressData
 
     struct TierCounts
     {
-        int known = 0;    // marked 会写 in 记录.txt
-        int wrong = 0;    // marked 不会写
+        int known = 0; // marked 会写 in 记录.txt
+        int wrong = 0; // marked 不会写
         int untested = 0; // any other mark
     };
     struct DayCount
@@ -58,21 +58,21 @@ struct ProgressData
         int estimated = 0;
         int low = 0;
         int high = 0;
-        int bandsEstimated = 0;        // of TierCount × BandsPerTier
+        int bandsEstimated = 0; // of TierCount × BandsPerTier
         std::optional<int> recognised; // the vocabulary-size test's estimate, if taken
     };
     // Why a day's sitting may ask fewer characters than are due.
     struct DailyCap
     {
-        int limit = 0;     // DailyLimit: due and new characters a day
+        int limit = 0; // DailyLimit: due and new characters a day
         int newPerDay = 0; // NewPerDay
-        int done = 0;      // due and new characters already answered today
+        int done = 0; // due and new characters already answered today
     };
 
     QDate today;
-    QList<TierCounts> tiers;       // tier 0 first
+    QList<TierCounts> tiers; // tier 0 first
     QList<DayCount> reviewsPerDay; // DaysBack days, oldest first, today last
-    QList<DueCount> dueAhead;      // DaysAhead days from today; today's holds the overdue too
+    QList<DueCount> dueAhead; // DaysAhead days from today; today's holds the overdue too
     WritingEstimate writing;
     DailyCap cap;
 

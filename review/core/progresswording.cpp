@@ -15,15 +15,15 @@ QString estimateNote(const ProgressData::WritingEstimate &estimate)
     const QString bands = QStringLiteral("每级字按字频分成 %1 段，").arg(ProgressData::BandsPerTier);
     if (estimate.bandsEstimated == 0) {
         return note + bands
-               + QStringLiteral("还没有哪一段测过（会写或不会写）%1 个字，没测过的字不估计，只算标为会写的。")
-                     .arg(ProgressData::MinimumSample);
+            + QStringLiteral("还没有哪一段测过（会写或不会写）%1 个字，没测过的字不估计，只算标为会写的。")
+                  .arg(ProgressData::MinimumSample);
     }
     note += bands
-            + QStringLiteral("一段里测过（会写或不会写）满 %1 个字，才按这一段写对的比例估计它没测过的字；"
-                             "测得更少的段不估计。按 95% 的把握（Wilson 区间），会写的字在 %2 到 %3 个之间。")
-                  .arg(ProgressData::MinimumSample)
-                  .arg(estimate.low)
-                  .arg(estimate.high);
+        + QStringLiteral("一段里测过（会写或不会写）满 %1 个字，才按这一段写对的比例估计它没测过的字；"
+                         "测得更少的段不估计。按 95% 的把握（Wilson 区间），会写的字在 %2 到 %3 个之间。")
+              .arg(ProgressData::MinimumSample)
+              .arg(estimate.low)
+              .arg(estimate.high);
     if (estimate.recognised)
         note += QStringLiteral("识字量测试估计认识约 %1 个字，比这更生的字不算。").arg(*estimate.recognised);
     return note;
@@ -40,10 +40,10 @@ QString capNote(const ProgressData &data)
     if (cap.done > 0)
         note += QStringLiteral("今天已复习 %1 个，还能复习 %2 个。").arg(cap.done).arg(room);
     return note
-           + QStringLiteral("今天到期的 %1 个字里先复习最不熟的 %2 个，其余 %3 个顺延到明天以后。")
-                 .arg(dueToday)
-                 .arg(room)
-                 .arg(dueToday - room);
+        + QStringLiteral("今天到期的 %1 个字里先复习最不熟的 %2 个，其余 %3 个顺延到明天以后。")
+              .arg(dueToday)
+              .arg(room)
+              .arg(dueToday - room);
 }
 
 } // namespace ProgressWording

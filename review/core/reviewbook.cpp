@@ -6,8 +6,7 @@
 
 ReviewBook::ReviewBook(const AppDir &dir, const Clock &clock)
     : ReviewBook(dir.filePath(ReviewLog::FileName), ReviewSettings::load(dir), CharacterInventory::load(dir), clock)
-{
-}
+{ }
 
 ReviewBook::ReviewBook(QString logPath, const ReviewSettings &settings, CharacterInventory inventory,
                        const Clock &clock)

@@ -5,8 +5,7 @@
 ReviewHistory::ReviewHistory(double desiredRetention)
     : m_fsrs(desiredRetention)
     , m_states(CharacterInventory::CharacterCount)
-{
-}
+{ }
 
 ReviewHistory ReviewHistory::replay(const QList<ReviewRecord> &records, double desiredRetention)
 {

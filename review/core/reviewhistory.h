@@ -21,7 +21,7 @@ struct CharacterState
     QDate due;
     DayStart lastDayStart = DayStart::Extra;
     bool lastRight = false; // the latest answer
-    QDate resetOn;          // the day of the latest reset, if it left the character new
+    QDate resetOn; // the day of the latest reset, if it left the character new
 
     bool isNew() const { return !lastReview.isValid(); }
     // Written wrong on day and not right since: asked again that day.

@@ -81,12 +81,14 @@ ReviewLog::Contents parse(QByteArrayView bytes, const QString &path, const Chara
         if (!record)
             skip(lineNumber, QStringLiteral("not a review record"));
         else if (record->time > now)
-            skip(lineNumber, QStringLiteral("dated %1, after now (%2)")
-                                 .arg(record->time.toString(Qt::ISODate), now.toString(Qt::ISODate)));
+            skip(lineNumber,
+                 QStringLiteral("dated %1, after now (%2)")
+                     .arg(record->time.toString(Qt::ISODate), now.toString(Qt::ISODate)));
         else if (!record->namesItsCharacter(inventory))
-            skip(lineNumber, QStringLiteral("number %1 is %2 in the character list, not %3")
-                                 .arg(record->number)
-                                 .arg(inventory.character(record->number), record->character));
+            skip(lineNumber,
+                 QStringLiteral("number %1 is %2 in the character list, not %3")
+                     .arg(record->number)
+                     .arg(inventory.character(record->number), record->character));
         else
             contents.records.append(std::move(*record));
     }
@@ -96,8 +98,7 @@ ReviewLog::Contents parse(QByteArrayView bytes, const QString &path, const Chara
 
 ReviewLog::ReviewLog(QString filePath)
     : m_path(std::move(filePath))
-{
-}
+{ }
 
 bool ReviewLog::openForAppend()
 {

@@ -2,8 +2,7 @@
 
 ReviewQueue::ReviewQueue(QList<int> numbers)
     : m_numbers(std::move(numbers))
-{
-}
+{ }
 
 void ReviewQueue::answer(int number, bool right)
 {

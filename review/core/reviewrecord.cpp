@@ -39,7 +39,7 @@ QByteArray stamp(const QDateTime &time)
     const int offsetMinutes = time.offsetFromUtc() / 60;
     const int absolute = std::abs(offsetMinutes);
     return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + (offsetMinutes < 0 ? '-' : '+')
-           + twoDigits(absolute / 60) + ':' + twoDigits(absolute % 60);
+        + twoDigits(absolute / 60) + ':' + twoDigits(absolute % 60);
 }
 
 // Read by hand: the log is read whole at every start and QDateTime::fromString
@@ -97,12 +97,12 @@ std::optional<ReviewRecord> ReviewRecord::fromLine(QByteArrayView line)
         return std::nullopt;
     // Bytes that are not UTF-8 decode to U+FFFD, which no record holds.
     record.character = QString::fromUtf8(fields[2]);
-    const bool oneCharacter = record.character.size() == 1
-                              || (record.character.size() == 2 && record.character[0].isHighSurrogate());
+    const bool oneCharacter =
+        record.character.size() == 1 || (record.character.size() == 2 && record.character[0].isHighSurrogate());
     if (!oneCharacter || record.character.contains(QChar::ReplacementCharacter))
         return std::nullopt;
-    const auto kind = std::find_if(KindWords.begin(), KindWords.end(),
-                                   [&](const auto &entry) { return entry.second == fields[3]; });
+    const auto kind =
+        std::find_if(KindWords.begin(), KindWords.end(), [&](const auto &entry) { return entry.second == fields[3]; });
     if (kind == KindWords.end())
         return std::nullopt;
     record.kind = kind->first;

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 namespace {
-template<typename T>
+template <typename T>
 T valueIn(const QSettings &ini, const char *key, T fallback, T lowest, T highest)
 {
     bool ok = false;

@@ -9,8 +9,8 @@ class AppDir;
 struct ReviewSettings
 {
     double desiredRetention = Fsrs::DefaultRetention; // DesiredRetention: 0.70..0.99
-    int dailyLimit = 30;           // DailyLimit: characters planned a day, old and new together
-    int newPerDay = 10;            // NewPerDay: new characters a day, within DailyLimit
+    int dailyLimit = 30; // DailyLimit: characters planned a day, old and new together
+    int newPerDay = 10; // NewPerDay: new characters a day, within DailyLimit
 
     static ReviewSettings load(const AppDir &dir);
 };

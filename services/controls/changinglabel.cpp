@@ -8,8 +8,7 @@ class ChangingLabelAccessible : public QAccessibleWidget
 public:
     explicit ChangingLabelAccessible(QWidget *label)
         : QAccessibleWidget(label, QAccessible::StaticText)
-    {
-    }
+    { }
 
     QString text(QAccessible::Text t) const override
     {

@@ -10,14 +10,17 @@ namespace {
 // map still works when only some packages are installed; the Noto faces and
 // Droid Sans Fallback come last because they cover every GB2312 character.
 const QStringList SongFaces = {
-    QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL SungtiL GB"),
+    QStringLiteral("Noto Serif CJK SC"),
+    QStringLiteral("AR PL SungtiL GB"),
 };
 const QStringList HeiFaces = {QStringLiteral("Noto Sans CJK SC")};
 const QStringList KaiFaces = {
-    QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL KaitiM GB"),
+    QStringLiteral("AR PL UKai CN"),
+    QStringLiteral("AR PL KaitiM GB"),
 };
 const QStringList CoverEverything = {
-    QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
+    QStringLiteral("Noto Serif CJK SC"),
+    QStringLiteral("Noto Sans CJK SC"),
     QStringLiteral("Droid Sans Fallback"),
 };
 

@@ -23,9 +23,8 @@ double fromPixels(int pixels, double logicalDpi)
 
 double screenDpi()
 {
-    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        ? QGuiApplication::primaryScreen()
-        : nullptr;
+    const QScreen *screen =
+        qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     return screen ? screen->logicalDotsPerInch() : 96.0;
 }
 

@@ -7,8 +7,8 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
+#include <QPaintEvent>
 
 #include <algorithm>
 

@@ -11,7 +11,10 @@ namespace {
 class WordRowLabelAccessible : public QAccessibleInterface
 {
 public:
-    WordRowLabelAccessible(WordRow *row, int index) : m_row(row), m_index(index) {}
+    WordRowLabelAccessible(WordRow *row, int index)
+        : m_row(row)
+        , m_index(index)
+    { }
 
     bool isValid() const override { return m_row && m_index < m_row->count(); }
     QObject *object() const override { return nullptr; }
@@ -30,7 +33,7 @@ public:
     {
         return isValid() && t == QAccessible::Name ? m_row->text(m_index) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
 
     QRect rect() const override
     {
@@ -70,8 +73,7 @@ QAccessibleInterface *wordRowFactory(const QString &className, QObject *object)
 
 WordRowAccessible::WordRowAccessible(WordRow *row)
     : QAccessibleWidget(row, QAccessible::Grouping)
-{
-}
+{ }
 
 WordRowAccessible::~WordRowAccessible()
 {

@@ -28,8 +28,10 @@ WordRowStrip WordRowStrip::create(const QString &caption, const QString &name, c
     strip.row->setAccessibleDescription(caption);
     strip.row->setObjectName(name + QStringLiteral("Row"));
 
-    strip.rightButton = scrollButton(QStringLiteral(">"), caption + QStringLiteral("右移"), placement.rightButton, parent);
-    strip.leftButton = scrollButton(QStringLiteral("<"), caption + QStringLiteral("左移"), placement.leftButton, parent);
+    strip.rightButton =
+        scrollButton(QStringLiteral(">"), caption + QStringLiteral("右移"), placement.rightButton, parent);
+    strip.leftButton =
+        scrollButton(QStringLiteral("<"), caption + QStringLiteral("左移"), placement.leftButton, parent);
     strip.rightButton->setObjectName(name + QStringLiteral("RightButton"));
     strip.leftButton->setObjectName(name + QStringLiteral("LeftButton"));
     WordRow *row = strip.row;

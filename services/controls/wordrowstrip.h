@@ -27,6 +27,6 @@ struct WordRowStrip
     QPushButton *leftButton = nullptr;
 
     // scrollStep gives the pixels of one press, asked at the press.
-    static WordRowStrip create(const QString &caption, const QString &name, const Placement &placement, std::function<int()> scrollStep,
-                               QWidget *parent);
+    static WordRowStrip create(const QString &caption, const QString &name, const Placement &placement,
+                               std::function<int()> scrollStep, QWidget *parent);
 };

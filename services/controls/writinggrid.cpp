@@ -26,8 +26,8 @@ void paint(QPainter &painter, const QRect &area, const WritingGridColours &colou
     const int side = std::min(area.width(), area.height());
     if (side < 4)
         return;
-    const QRectF square(area.left() + (area.width() - side) / 2.0, area.top() + (area.height() - side) / 2.0,
-                        side, side);
+    const QRectF square(area.left() + (area.width() - side) / 2.0, area.top() + (area.height() - side) / 2.0, side,
+                        side);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     const qreal frameWidth = 2;

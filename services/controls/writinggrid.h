@@ -14,8 +14,8 @@ struct WritingGridColours
     QColor frame;
     QColor guides;
 
-    static WritingGridColours red();   // dictation tiles
-    static WritingGridColours grey();  // dictation tiles, subdued
+    static WritingGridColours red(); // dictation tiles
+    static WritingGridColours grey(); // dictation tiles, subdued
     static WritingGridColours green(); // frequency browser
 };
 

@@ -14,14 +14,15 @@ const QString Scheme = QStringLiteral("pbkdf2-sha256");
 
 bool isHex(const QString &text)
 {
-    return !text.isEmpty() && text.size() % 2 == 0
-        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f'); });
+    return !text.isEmpty() && text.size() % 2 == 0 && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
+    });
 }
 
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
-                                              salt, iterations, KeyLength);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
+                                              KeyLength);
 }
 } // namespace
 
@@ -40,7 +41,8 @@ bool isWellFormed(const QString &stored)
 {
     const QStringList parts = stored.split(u'$');
     bool ok = false;
-    return parts.size() == 4 && parts[0] == Scheme && parts[1].toInt(&ok) > 0 && ok && isHex(parts[2]) && isHex(parts[3]);
+    return parts.size() == 4 && parts[0] == Scheme && parts[1].toInt(&ok) > 0 && ok && isHex(parts[2])
+        && isHex(parts[3]);
 }
 
 bool matches(const QString &stored, const QString &typed)

@@ -4,13 +4,11 @@
 
 ClockRandom::ClockRandom()
     : ClockRandom(std::uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count()))
-{
-}
+{ }
 
 ClockRandom::ClockRandom(std::uint64_t seed)
     : m_generator(seed)
-{
-}
+{ }
 
 double ClockRandom::next()
 {

@@ -29,8 +29,7 @@ EspeakEngine &EspeakEngine::instance()
 
 EspeakEngine::EspeakEngine()
     : m_state(&EspeakEngine::start)
-{
-}
+{ }
 
 EspeakEngine::State EspeakEngine::start()
 {
@@ -74,7 +73,8 @@ QVector<qint16> EspeakEngine::render(const QString &text)
     // Plain text, not SSML: "<" and "&" in a word are read, never parsed.
     const QByteArray utf8 = text.toUtf8();
     if (espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                     &rendering) != EE_OK)
+                     &rendering)
+        != EE_OK)
         return {};
     return rendering;
 }

@@ -8,8 +8,8 @@
 QtPlatform::QtPlatform(Settings settings, const QString &voiceFile, SharedTable<PinyinDictionary> pinyin)
     : m_settings(std::move(settings))
 {
-    auto recorded = m_settings.recordedVoice && !voiceFile.isEmpty() ? std::make_unique<const RecordedVoice>(voiceFile)
-                                                                       : nullptr;
+    auto recorded =
+        m_settings.recordedVoice && !voiceFile.isEmpty() ? std::make_unique<const RecordedVoice>(voiceFile) : nullptr;
     m_player = std::make_unique<PhrasePlayer>(m_audio, EspeakEngine::instance(), std::move(recorded),
                                               m_settings.speechVolume, std::move(pinyin));
 }

@@ -24,8 +24,9 @@ public:
     // voiceFile: the recorded voice (voice.dat); when missing, damaged or switched
     // off in the settings, the synthetic voice says everything. pinyin: the
     // program's dictionary (the session's), which reads the characters spoken.
-    explicit QtPlatform(Settings settings, const QString &voiceFile = {},
-                        SharedTable<PinyinDictionary> pinyin = SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn));
+    explicit QtPlatform(
+        Settings settings, const QString &voiceFile = {},
+        SharedTable<PinyinDictionary> pinyin = SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn));
     ~QtPlatform() override;
 
     std::unique_ptr<SpeechVoice> createVoice() override;

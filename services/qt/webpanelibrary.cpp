@@ -29,11 +29,11 @@ public:
         m_view->hide();
     }
     QWidget *view() override { return m_view; }
-    void navigate(const QString &) override {}
-    void setSilent(bool) override {}
-    void refresh() override {}
+    void navigate(const QString &) override { }
+    void setSilent(bool) override { }
+    void refresh() override { }
     void readBody(std::function<void(const QString &)> done) override { done(QString()); }
-    void writeBody(const QString &) override {}
+    void writeBody(const QString &) override { }
     QString locationUrl() const override { return {}; }
 
 private:
@@ -59,8 +59,7 @@ void shareOpenGLContexts(QObject *owner)
 
 WebPaneLibrary::WebPaneLibrary()
     : m_loader(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/qingjian/qingjian-webengine.so"))
-{
-}
+{ }
 
 BrowserPane *WebPaneLibrary::createPane(QWidget *parent)
 {

@@ -15,8 +15,7 @@ PhrasePlayer::PhrasePlayer(AudioSink &sink, Synthesizer &synthesizer, std::uniqu
     , m_recorded(recorded ? std::move(recorded) : std::make_unique<const RecordedVoice>())
     , m_gain(std::clamp(volumePercent, 0, 100) / 100.0)
     , m_pinyin(std::move(pinyin))
-{
-}
+{ }
 
 const RecordedVoice &PhrasePlayer::recorded() const
 {
@@ -48,16 +47,16 @@ bool PhrasePlayer::hasRecording(const QString &reading) const
 
 QList<SpokenPart> PhrasePlayer::plan(const QString &text) const
 {
-    return planSpeech(text, [this](const QString &reading) { return hasRecording(reading); }, m_pinyin.get());
+    return planSpeech(
+        text, [this](const QString &reading) { return hasRecording(reading); }, m_pinyin.get());
 }
 
 bool PhrasePlayer::speak(const QString &text)
 {
     stop();
     QList<SpokenPart> parts = plan(text);
-    const bool anyRecording = std::any_of(parts.cbegin(), parts.cend(), [](const SpokenPart &part) {
-        return part.kind == SpokenPart::Kind::Recording;
-    });
+    const bool anyRecording = std::any_of(
+        parts.cbegin(), parts.cend(), [](const SpokenPart &part) { return part.kind == SpokenPart::Kind::Recording; });
     if (!anyRecording && !m_synthesizer.ready())
         return false;
     m_stream = std::make_unique<PhraseStream>(std::move(parts), recorded(), m_synthesizer, sampleRate(), m_gain);

@@ -9,7 +9,9 @@ class PhrasePlayer;
 class PhraseVoice : public SpeechVoice
 {
 public:
-    explicit PhraseVoice(PhrasePlayer &player) : m_player(player) {}
+    explicit PhraseVoice(PhrasePlayer &player)
+        : m_player(player)
+    { }
     bool speak(const QString &text) override;
 
 private:

@@ -21,8 +21,7 @@ quint32 readU32(const uchar *at)
 
 StrokeDataFile::StrokeDataFile(QString path)
     : m_file(std::move(path))
-{
-}
+{ }
 
 bool StrokeDataFile::open() const
 {
@@ -94,8 +93,8 @@ StrokeDataFile::Status StrokeDataFile::status() const
     for (const char32_t code : unreadable)
         status.unreadable += QString::fromUcs4(&code, 1);
     status.problem = !m_cutOff->empty() ? Status::Problem::Truncated
-                     : !m_damaged.empty() ? Status::Problem::BadRecords
-                                          : Status::Problem::None;
+        : !m_damaged.empty()            ? Status::Problem::BadRecords
+                                        : Status::Problem::None;
     return status;
 }
 

@@ -25,10 +25,10 @@ public:
     {
         enum class Problem {
             None,
-            Missing,       // no file, or it cannot be opened
+            Missing, // no file, or it cannot be opened
             NotStrokeData, // another kind of file, or its header is damaged
-            Truncated,     // the file ends before the records its index lists
-            BadRecords,    // some records cannot be read
+            Truncated, // the file ends before the records its index lists
+            BadRecords, // some records cannot be read
         };
         Problem problem = Problem::None;
         QString unreadable; // the characters known to have no readable record, in code point order
@@ -65,5 +65,5 @@ private:
     mutable quint32 m_count = 0;
     mutable Status::Problem m_openProblem = Status::Problem::None;
     mutable std::optional<std::set<char32_t>> m_cutOff; // found by the first status()
-    mutable std::set<char32_t> m_damaged;               // met by load()
+    mutable std::set<char32_t> m_damaged; // met by load()
 };

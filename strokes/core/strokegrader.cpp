@@ -60,13 +60,15 @@ double angleBetween(QPointF a, QPointF b)
 
 bool WritingGrade::correct() const
 {
-    return countMatches()
-        && std::all_of(strokes.begin(), strokes.end(), [](const StrokeVerdict &v) { return v.kind == StrokeVerdict::Correct; });
+    return countMatches() && std::all_of(strokes.begin(), strokes.end(), [](const StrokeVerdict &v) {
+               return v.kind == StrokeVerdict::Correct;
+           });
 }
 
 bool WritingGrade::orderFault() const
 {
-    return std::any_of(strokes.begin(), strokes.end(), [](const StrokeVerdict &v) { return v.kind == StrokeVerdict::WrongOrder; });
+    return std::any_of(strokes.begin(), strokes.end(),
+                       [](const StrokeVerdict &v) { return v.kind == StrokeVerdict::WrongOrder; });
 }
 
 int WritingGrade::missingCount() const

@@ -11,12 +11,12 @@ struct StrokeVerdict
         Correct,
         WrongShape, // start, end, direction or course differ from the expected stroke
         WrongOrder, // it is another stroke of the character, written out of turn
-        Extra,      // the character has no stroke at this place
+        Extra, // the character has no stroke at this place
     };
 
     Kind kind = Correct;
     int expectedStroke = -1; // the character's stroke due here; -1 for Extra
-    int writtenAs = -1;      // WrongOrder: the character's stroke this one matches
+    int writtenAs = -1; // WrongOrder: the character's stroke this one matches
     bool startOff = false;
     bool endOff = false;
     bool reversed = false;

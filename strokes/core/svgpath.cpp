@@ -7,8 +7,7 @@ class Reader
 public:
     explicit Reader(QStringView text)
         : m_text(text)
-    {
-    }
+    { }
 
     void skipSeparators()
     {
@@ -43,8 +42,7 @@ public:
             ++m_pos;
         const qsizetype digitsStart = m_pos;
         bool seenPoint = false;
-        while (m_pos < m_text.size()
-               && (m_text[m_pos].isDigit() || (m_text[m_pos] == u'.' && !seenPoint))) {
+        while (m_pos < m_text.size() && (m_text[m_pos].isDigit() || (m_text[m_pos] == u'.' && !seenPoint))) {
             seenPoint |= m_text[m_pos] == u'.';
             ++m_pos;
         }
@@ -93,12 +91,23 @@ int pointCount(PathCommand::Kind kind)
 bool commandKind(QChar letter, PathCommand::Kind &kind)
 {
     switch (letter.toUpper().unicode()) {
-    case 'M': kind = PathCommand::MoveTo; return true;
-    case 'L': kind = PathCommand::LineTo; return true;
-    case 'Q': kind = PathCommand::QuadTo; return true;
-    case 'C': kind = PathCommand::CubicTo; return true;
-    case 'Z': kind = PathCommand::Close; return true;
-    default: return false;
+    case 'M':
+        kind = PathCommand::MoveTo;
+        return true;
+    case 'L':
+        kind = PathCommand::LineTo;
+        return true;
+    case 'Q':
+        kind = PathCommand::QuadTo;
+        return true;
+    case 'C':
+        kind = PathCommand::CubicTo;
+        return true;
+    case 'Z':
+        kind = PathCommand::Close;
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -17,8 +17,7 @@ QPointF insideBox(QPointF point)
 
 Writing::Writing(CharacterStrokes target)
     : m_target(std::move(target))
-{
-}
+{ }
 
 void Writing::beginStroke(QPointF point)
 {

@@ -49,19 +49,24 @@ void TestSwitchRules::buttons_data()
     using D = Destination;
     using W = MainWindow;
     QTest::newRow("dictation: 笔画分类") << W::Dictation << D::StrokeBrowser << shows(W::StrokeBrowser, Caller::Closes);
-    QTest::newRow("dictation: 词频分类") << W::Dictation << D::FrequencyBrowser << shows(W::FrequencyBrowser, Caller::Closes);
+    QTest::newRow("dictation: 词频分类") << W::Dictation << D::FrequencyBrowser
+                                         << shows(W::FrequencyBrowser, Caller::Closes);
     QTest::newRow("dictation: own button") << W::Dictation << D::Dictation << Step{};
     QTest::newRow("dictation: 成语接龙 hides") << W::Dictation << D::IdiomChain << shows(W::IdiomChain, Caller::Hides);
     QTest::newRow("dictation: textbook") << W::Dictation << D::Textbook << modal(ModalWindow::Textbook);
     QTest::newRow("dictation: 识字量测试") << W::Dictation << D::VocabularyTest << modal(ModalWindow::VocabularyTest);
     QTest::newRow("dictation: 资源") << W::Dictation << D::Resources << shows(W::Resources, Caller::Closes);
-    QTest::newRow("stroke: 词频分类") << W::StrokeBrowser << D::FrequencyBrowser << shows(W::FrequencyBrowser, Caller::Closes);
+    QTest::newRow("stroke: 词频分类") << W::StrokeBrowser << D::FrequencyBrowser
+                                      << shows(W::FrequencyBrowser, Caller::Closes);
     QTest::newRow("stroke: 听写汉字") << W::StrokeBrowser << D::Dictation << shows(W::Dictation, Caller::Closes);
     QTest::newRow("stroke: about") << W::StrokeBrowser << D::About << modal(ModalWindow::About);
-    QTest::newRow("frequency: 笔画分类") << W::FrequencyBrowser << D::StrokeBrowser << shows(W::StrokeBrowser, Caller::Closes);
+    QTest::newRow("frequency: 笔画分类") << W::FrequencyBrowser << D::StrokeBrowser
+                                         << shows(W::StrokeBrowser, Caller::Closes);
     QTest::newRow("frequency: 听写汉字") << W::FrequencyBrowser << D::Dictation << shows(W::Dictation, Caller::Closes);
-    QTest::newRow("frequency: 识字量测试") << W::FrequencyBrowser << D::VocabularyTest << modal(ModalWindow::VocabularyTest);
-    QTest::newRow("resources: 成语接龙 closes") << W::Resources << D::IdiomChain << shows(W::IdiomChain, Caller::Closes);
+    QTest::newRow("frequency: 识字量测试")
+        << W::FrequencyBrowser << D::VocabularyTest << modal(ModalWindow::VocabularyTest);
+    QTest::newRow("resources: 成语接龙 closes")
+        << W::Resources << D::IdiomChain << shows(W::IdiomChain, Caller::Closes);
     QTest::newRow("resources: 笔画分类") << W::Resources << D::StrokeBrowser << shows(W::StrokeBrowser, Caller::Closes);
     QTest::newRow("dictation: 学习进度") << W::Dictation << D::Progress << modal(ModalWindow::Progress);
     QTest::newRow("stroke: 学习进度") << W::StrokeBrowser << D::Progress << modal(ModalWindow::Progress);

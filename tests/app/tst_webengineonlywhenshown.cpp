@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTextBrowser>
-#include <QtTest>
 #include <QTreeWidget>
+#include <QtTest>
 
 #include <unistd.h>
 

@@ -1,29 +1,28 @@
+#include "aboutdialog.h"
 #include "childnamed.h"
-#include "fakeplatform.h"
-#include "strokebrowser.h"
-#include "frequencybrowser.h"
 #include "dictationwindow.h"
-#include "vocabularytestdialog.h"
+#include "fakeplatform.h"
+#include "frequencybrowser.h"
 #include "idiomchainwindow.h"
+#include "progresswindow.h"
 #include "resourceswindow.h"
+#include "session.h"
+#include "strokebrowser.h"
+#include "tempappdir.h"
 #include "textbookcontrols.h"
 #include "textbookdialog.h"
-#include "aboutdialog.h"
-#include "session.h"
-#include "tempappdir.h"
-#include "progresswindow.h"
+#include "vocabularytestdialog.h"
 #include "windowmanager.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QLabel>
-#include <QPlainTextEdit>
+#include <QChartView>
 #include <QLabel>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QAccessible>
-#include <QChartView>
 #include <QTimer>
 #include <QtTest>
 
@@ -123,8 +122,8 @@ void TestWindowManager::startsOnTheDictationWindow()
 {
     QVERIFY(qobject_cast<DictationWindow *>(window(MainWindow::Dictation)));
     QVERIFY(window(MainWindow::Dictation)->isVisible());
-    for (MainWindow other : {MainWindow::StrokeBrowser, MainWindow::FrequencyBrowser, MainWindow::IdiomChain,
-                             MainWindow::Resources})
+    for (MainWindow other :
+         {MainWindow::StrokeBrowser, MainWindow::FrequencyBrowser, MainWindow::IdiomChain, MainWindow::Resources})
         QVERIFY(!window(other));
 }
 
@@ -308,7 +307,8 @@ void TestWindowManager::progressShowsMarksNotYetSaved()
     QVERIFY(progress);
     QVERIFY(progress->isVisible());
     QCOMPARE(progress->windowModality(), Qt::WindowModal);
-    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(childNamed<QChartView>(*progress, QStringLiteral("tierChart")));
+    QAccessibleInterface *chart =
+        QAccessible::queryAccessibleInterface(childNamed<QChartView>(*progress, QStringLiteral("tierChart")));
     QVERIFY(chart && chart->childCount() > 0);
     QVERIFY2(chart->child(0)->text(QAccessible::Name).contains(QStringLiteral("不会写 1")),
              qPrintable(chart->child(0)->text(QAccessible::Name)));

@@ -52,8 +52,8 @@ void TestBrowserRules::frequencyListsRunFromTheMostFrequentDown()
 void TestBrowserRules::frequencyListsOfOddFiles_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QList<int>>("sizes");   // of lists 0, 1 and 12
-    QTest::addColumn<QStringList>("heads");  // of lists 0, 1 and 12
+    QTest::addColumn<QList<int>>("sizes"); // of lists 0, 1 and 12
+    QTest::addColumn<QStringList>("heads"); // of lists 0, 1 and 12
 
     const QString full = numberedPxcp(6730);
     QTest::newRow("final CR LF puts an empty entry at the head of the first list")
@@ -63,8 +63,7 @@ void TestBrowserRules::frequencyListsOfOddFiles_data()
         << numberedPxcp(6800) << QList<int>{800, 500, 500}
         << QStringList{characterOf(6799), characterOf(5999), characterOf(499)};
     QTest::newRow("short file lists only the lines it has")
-        << numberedPxcp(5600) << QList<int>{0, 100, 500}
-        << QStringList{QString(), characterOf(5599), characterOf(499)};
+        << numberedPxcp(5600) << QList<int>{0, 100, 500} << QStringList{QString(), characterOf(5599), characterOf(499)};
     QTest::newRow("missing file leaves every list empty")
         << QString() << QList<int>{0, 0, 0} << QStringList{QString(), QString(), QString()};
 }
@@ -95,8 +94,10 @@ void TestBrowserRules::strokeListsStandInTwoRowsMeetingAtTheRight()
 void TestBrowserRules::rowEntries()
 {
     const QString words = QStringLiteral("\r\n妈妈\r\n大人\r\n人口\r\n");
-    QCOMPARE(RowEntries::of(words, QStringLiteral("妈")), (QStringList{QStringLiteral("妈妈"), QStringLiteral("妈妈")}));
-    QCOMPARE(RowEntries::of(words, QStringLiteral("人")), (QStringList{QStringLiteral("大人"), QStringLiteral("人口")}));
+    QCOMPARE(RowEntries::of(words, QStringLiteral("妈")),
+             (QStringList{QStringLiteral("妈妈"), QStringLiteral("妈妈")}));
+    QCOMPARE(RowEntries::of(words, QStringLiteral("人")),
+             (QStringList{QStringLiteral("大人"), QStringLiteral("人口")}));
     QVERIFY(RowEntries::of(words, QStringLiteral("我")).isEmpty());
     QVERIFY(RowEntries::of(QString(), QStringLiteral("我")).isEmpty());
 }
@@ -113,15 +114,17 @@ void TestBrowserRules::strokeDataNoticeSaysWhichFileAndWhatIsWrong_data()
     QTest::newRow("missing") << int(Problem::Missing) << QString()
                              << file + QStringLiteral("找不到或打不开，所以没有笔顺动画和写字板。") + remedy;
     QTest::newRow("another file") << int(Problem::NotStrokeData) << QString()
-                                  << file + QStringLiteral("已损坏（不是笔顺数据），所以没有笔顺动画和写字板。") + remedy;
-    QTest::newRow("cut in the index")
-        << int(Problem::Truncated) << QString()
-        << file + QStringLiteral("不完整（文件后面一部分缺了），所以没有笔顺动画和写字板。") + remedy;
+                                  << file + QStringLiteral("已损坏（不是笔顺数据），所以没有笔顺动画和写字板。")
+            + remedy;
+    QTest::newRow("cut in the index") << int(Problem::Truncated) << QString()
+                                      << file
+            + QStringLiteral("不完整（文件后面一部分缺了），所以没有笔顺动画和写字板。") + remedy;
     QTest::newRow("cut in the records")
         << int(Problem::Truncated) << QStringLiteral("二三")
         << file
-               + QStringLiteral("不完整（文件后面一部分缺了），有 2 个字的笔顺读不出来（二、三），这些字没有笔顺动画和写字板。")
-               + remedy;
+            + QStringLiteral(
+                "不完整（文件后面一部分缺了），有 2 个字的笔顺读不出来（二、三），这些字没有笔顺动画和写字板。")
+            + remedy;
     // A damaged file may lose thousands: twenty are named.
     QString many;
     QStringList named;
@@ -130,10 +133,9 @@ void TestBrowserRules::strokeDataNoticeSaysWhichFileAndWhatIsWrong_data()
         if (i < 20)
             named.append(characterOf(i));
     }
-    QTest::newRow("many damaged records")
-        << int(Problem::BadRecords) << many
-        << file + QStringLiteral("有损坏：有 25 个字的笔顺读不出来（") + named.join(QStringLiteral("、"))
-               + QStringLiteral("等），这些字没有笔顺动画和写字板。") + remedy;
+    QTest::newRow("many damaged records") << int(Problem::BadRecords) << many
+                                          << file + QStringLiteral("有损坏：有 25 个字的笔顺读不出来（")
+            + named.join(QStringLiteral("、")) + QStringLiteral("等），这些字没有笔顺动画和写字板。") + remedy;
 }
 
 void TestBrowserRules::strokeDataNoticeSaysWhichFileAndWhatIsWrong()

@@ -50,7 +50,10 @@ private slots:
     void rowsScrollByThreeListWidthsAndStayScrolled();
 
 private:
-    CharacterList *list(int t) const { return m_form->findChild<CharacterList *>(QStringLiteral("tierLists(%1)").arg(t)); }
+    CharacterList *list(int t) const
+    {
+        return m_form->findChild<CharacterList *>(QStringLiteral("tierLists(%1)").arg(t));
+    }
     QLabel *label(const QString &name) const { return m_form->findChild<QLabel *>(name); }
     WordRow *row(const QString &name) const { return m_form->findChild<WordRow *>(name); }
     FakePane *pane() const { return m_platform->panes.first(); }
@@ -111,20 +114,20 @@ void TestFrequencyBrowser::clickShowsEverythingThenSpeaks()
         seenWhenReported << tiles() << label(QStringLiteral("pinyinLabel"))->text()
                          << row(QStringLiteral("wordsRow"))->texts().join(u'/')
                          << row(QStringLiteral("idiomsRow"))->texts().join(u'/')
-                         << row(QStringLiteral("poemsRow"))->texts().join(u'/')
-                         << pane()->locationUrl();
+                         << row(QStringLiteral("poemsRow"))->texts().join(u'/') << pane()->locationUrl();
     };
     MouseActions::clickRow(list(0), 0);
     QCOMPARE(m_platform->prompterFake.informed, QStringList{QStringLiteral("请安装中文语音库")});
-    QCOMPARE(seenWhenReported, (QStringList{QStringLiteral("大大大"), QStringLiteral("dà"),
-                                            QStringLiteral("大人/大大方方/大大方方"), QStringLiteral(" "),
-                                            QStringLiteral("大漠孤烟直"), DaDictionaryPane}));
+    QCOMPARE(seenWhenReported,
+             (QStringList{QStringLiteral("大大大"), QStringLiteral("dà"), QStringLiteral("大人/大大方方/大大方方"),
+                          QStringLiteral(" "), QStringLiteral("大漠孤烟直"), DaDictionaryPane}));
 
     m_platform->speech.speechWorks = true;
     MouseActions::clickRow(list(0), 1);
     QCOMPARE(m_platform->speech.spoken, QStringList{QStringLiteral("人")});
     QCOMPARE(row(QStringLiteral("wordsRow"))->texts(), (QStringList{QStringLiteral("大人"), QStringLiteral("人口")}));
-    QCOMPARE(row(QStringLiteral("idiomsRow"))->texts(), (QStringList{QStringLiteral("人山人海"), QStringLiteral("人山人海")}));
+    QCOMPARE(row(QStringLiteral("idiomsRow"))->texts(),
+             (QStringList{QStringLiteral("人山人海"), QStringLiteral("人山人海")}));
 }
 
 void TestFrequencyBrowser::doubleClickOnAListDeliversTheClickFirst()
@@ -135,7 +138,8 @@ void TestFrequencyBrowser::doubleClickOnAListDeliversTheClickFirst()
     MouseActions::doubleClickRow(list(0), 0);
     QVERIFY(openedWhenReported.isEmpty());
     QCOMPARE(pane()->locationUrl(), DaDictionaryPane);
-    QCOMPARE(m_platform->desktopFake.opened, QStringList{QStringLiteral("https://search.test/baidu?word=大&select=0&tn=tag")});
+    QCOMPARE(m_platform->desktopFake.opened,
+             QStringList{QStringLiteral("https://search.test/baidu?word=大&select=0&tn=tag")});
 }
 
 void TestFrequencyBrowser::characterInNoEntryLeavesOneSpace()

@@ -1,9 +1,9 @@
 #include "characterlist.h"
 #include "fakeplatform.h"
-#include "strokebrowser.h"
 #include "lookupurls.h"
 #include "mouseactions.h"
 #include "pinyindictionary.h"
+#include "strokebrowser.h"
 #include "strokedatafile.h"
 #include "tempappdir.h"
 #include "wordrow.h"
@@ -45,7 +45,10 @@ private slots:
     void barAsksForOtherWindows();
 
 private:
-    CharacterList *list(int k) const { return m_form->findChild<CharacterList *>(QStringLiteral("strokeLists(%1)").arg(k)); }
+    CharacterList *list(int k) const
+    {
+        return m_form->findChild<CharacterList *>(QStringLiteral("strokeLists(%1)").arg(k));
+    }
     QLabel *label(const QString &name) const { return m_form->findChild<QLabel *>(name); }
     WordRow *words() const { return m_form->findChild<WordRow *>(QStringLiteral("wordsRow")); }
     int rowOf(int k, const QString &character) const
@@ -81,8 +84,8 @@ void TestStrokeBrowser::cleanup()
 void TestStrokeBrowser::listsHoldEveryCharacterByStrokeCount()
 {
     QCOMPARE(m_platform->voicesCreated, 1);
-    const QList<int> sizes = {2, 24, 61, 151, 190, 348, 531, 676, 754, 733, 698, 639, 522,
-                              395, 310, 258, 172, 71, 79, 41, 26, 15, 14, 12, 6, 2};
+    const QList<int> sizes = {2,   24,  61,  151, 190, 348, 531, 676, 754, 733, 698, 639, 522,
+                              395, 310, 258, 172, 71,  79,  41,  26,  15,  14,  12,  6,   2};
     QSet<QString> seen;
     int total = 0;
     for (int k = 0; k < StrokeBrowser::ListCount; ++k) {
@@ -119,7 +122,8 @@ void TestStrokeBrowser::selectingShowsSixFacesPinyinWordsAndSpeaks()
         QCOMPARE(label(QStringLiteral("typefaceLabels(%1)").arg(i))->text(), QStringLiteral("乙"));
         QCOMPARE(label(QStringLiteral("typefaceLabels(%1)").arg(i))->font().family(), faces[i]);
         // A screen reader hears the character, and the typeface as what the label is.
-        const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(label(QStringLiteral("typefaceLabels(%1)").arg(i)));
+        const QAccessibleInterface *face =
+            QAccessible::queryAccessibleInterface(label(QStringLiteral("typefaceLabels(%1)").arg(i)));
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("乙"));
         QCOMPARE(face->text(QAccessible::Description), faces[i]);
     }
@@ -179,8 +183,8 @@ void TestStrokeBrowser::longReadingsShowWholeBesideTheStrokeOrder()
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QLabel *pinyin = label(QStringLiteral("pinyinLabel"));
-    const QList<std::pair<int, QString>> characters = {{11, QStringLiteral("装")}, {10, QStringLiteral("爽")},
-                                                       {14, QStringLiteral("幢")}, {0, QStringLiteral("乙")}};
+    const QList<std::pair<int, QString>> characters = {
+        {11, QStringLiteral("装")}, {10, QStringLiteral("爽")}, {14, QStringLiteral("幢")}, {0, QStringLiteral("乙")}};
     for (const auto &[k, character] : characters) {
         MouseActions::clickRow(list(k), rowOf(k, character));
         QVERIFY2(!pinyin->text().isEmpty(), qPrintable(character));
@@ -221,7 +225,8 @@ void TestStrokeBrowser::wordLabelsSpeakAndDoubleClicksSearch()
              QStringList{QStringLiteral("https://search.test/baidu?word=乙烯&select=0&tn=tag")});
 
     MouseActions::doubleClickRow(list(1), 1);
-    QCOMPARE(m_platform->desktopFake.opened.last(), QStringLiteral("https://search.test/baidu?word=七&select=0&tn=tag"));
+    QCOMPARE(m_platform->desktopFake.opened.last(),
+             QStringLiteral("https://search.test/baidu?word=七&select=0&tn=tag"));
     QCOMPARE(m_platform->speech.spoken.last(), QStringLiteral("七"));
 }
 

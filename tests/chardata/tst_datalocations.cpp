@@ -20,7 +20,10 @@ public:
             touch(installed(), CharacterInventory::FileName);
     }
     QString program() const { return m_tmp.filePath(QStringLiteral("bin")); }
-    QString installed() const { return QDir::cleanPath(QDir(program()).filePath(DataLocations::InstalledDataFromProgram)); }
+    QString installed() const
+    {
+        return QDir::cleanPath(QDir(program()).filePath(DataLocations::InstalledDataFromProgram));
+    }
     QString user() const { return m_tmp.filePath(QStringLiteral("home/.local/share/qingjian")); }
 
     static void touch(const QString &folder, const QString &name, const QByteArray &bytes = "x")
@@ -46,13 +49,19 @@ private slots:
         QTest::addColumn<bool>("writable");
         QTest::addColumn<QString>("shipped"); // program, installed
         QTest::addColumn<QString>("learner"); // program, user
-        QTest::newRow("build or portable copy") << true << false << true << "program" << "program";
-        QTest::newRow("portable copy beats an installation") << true << true << true << "program" << "program";
-        QTest::newRow("read-only portable copy") << true << false << false << "program" << "user";
-        QTest::newRow("installed") << false << true << false << "installed" << "user";
+        QTest::newRow("build or portable copy") << true << false << true << "program"
+                                                << "program";
+        QTest::newRow("portable copy beats an installation") << true << true << true << "program"
+                                                             << "program";
+        QTest::newRow("read-only portable copy") << true << false << false << "program"
+                                                 << "user";
+        QTest::newRow("installed") << false << true << false << "installed"
+                                   << "user";
         // Root may write into /usr/bin, which still holds no data of ours.
-        QTest::newRow("installed, program folder writable") << false << true << true << "installed" << "user";
-        QTest::newRow("no data anywhere") << false << false << true << "program" << "user";
+        QTest::newRow("installed, program folder writable") << false << true << true << "installed"
+                                                            << "user";
+        QTest::newRow("no data anywhere") << false << false << true << "program"
+                                          << "user";
     }
 
     void chooseFolders()

@@ -20,11 +20,13 @@ private slots:
         QTest::addColumn<QString>("wellFormed");
         const QString pair = QString::fromUtf16(u"\U00020000");
         QTest::newRow("plain text is kept") << QStringLiteral("春天") << QStringLiteral("春天");
-        QTest::newRow("a pair is kept") << "a" + pair + "b" << "a" + pair + "b";
+        QTest::newRow("a pair is kept") << "a" + pair + "b"
+                                        << "a" + pair + "b";
         QTest::newRow("lone high before a character") << withChar(u"", 0xD840, u"|春") << QStringLiteral("\uFFFD|春");
         QTest::newRow("lone high at the end") << withChar(u"春", 0xD840, u"") << QStringLiteral("春\uFFFD");
         QTest::newRow("lone low") << withChar(u"a", 0xDC00, u"b") << QStringLiteral("a\uFFFDb");
-        QTest::newRow("low before high") << withChar(u"", 0xDC00, u"") + QChar(0xD840) << QStringLiteral("\uFFFD\uFFFD");
+        QTest::newRow("low before high") << withChar(u"", 0xDC00, u"") + QChar(0xD840)
+                                         << QStringLiteral("\uFFFD\uFFFD");
         QTest::newRow("high, then a pair") << withChar(u"", 0xD840, u"") + pair << "\uFFFD" + pair;
     }
     void loneSurrogatesBecomeReplacementCharacters()
@@ -43,7 +45,8 @@ private slots:
         QTest::newRow("cut-off two-byte character") << QByteArray("ab\xB5") << QStringLiteral("ab\uFFFD");
         QTest::newRow("cut-off four-byte character, 3 of 4") << QByteArray("\x81\x30\x81") << QStringLiteral("\uFFFD");
         QTest::newRow("cut-off four-byte character, 2 of 4") << QByteArray("a\x81\x30") << QStringLiteral("a\uFFFD");
-        QTest::newRow("whole four-byte character") << QByteArray("\x95\x32\x82\x36") << QString::fromUtf16(u"\U00020000");
+        QTest::newRow("whole four-byte character")
+            << QByteArray("\x95\x32\x82\x36") << QString::fromUtf16(u"\U00020000");
         QTest::newRow("lead byte alone") << QByteArray("\x81") << QStringLiteral("\uFFFD");
         QTest::newRow("broken sequence inside, whole end") << QByteArray("x\x81\x0Ay") << QStringLiteral("x\uFFFD\ny");
         QTest::newRow("empty") << QByteArray() << QString();

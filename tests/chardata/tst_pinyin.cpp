@@ -12,16 +12,26 @@ private slots:
     {
         QTest::addColumn<QString>("digitForm");
         QTest::addColumn<QString>("marked");
-        QTest::newRow("a wins") << "zhuang1" << "zhuāng";
-        QTest::newRow("o before e") << "wo3" << "wǒ";
-        QTest::newRow("e") << "xue2" << "xué";
-        QTest::newRow("ui marks i") << "gui4" << "guì";
-        QTest::newRow("iu marks u") << "jiu3" << "jiǔ";
-        QTest::newRow("ü") << "lü4" << "lǜ";
-        QTest::newRow("üe marks e") << "lüe4" << "lüè";
-        QTest::newRow("neutral") << "de5" << "de";
-        QTest::newRow("no digit") << "de" << "de";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("a wins") << "zhuang1"
+                                << "zhuāng";
+        QTest::newRow("o before e") << "wo3"
+                                    << "wǒ";
+        QTest::newRow("e") << "xue2"
+                           << "xué";
+        QTest::newRow("ui marks i") << "gui4"
+                                    << "guì";
+        QTest::newRow("iu marks u") << "jiu3"
+                                    << "jiǔ";
+        QTest::newRow("ü") << "lü4"
+                           << "lǜ";
+        QTest::newRow("üe marks e") << "lüe4"
+                                    << "lüè";
+        QTest::newRow("neutral") << "de5"
+                                 << "de";
+        QTest::newRow("no digit") << "de"
+                                  << "de";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void toneMarks()
     {
@@ -34,10 +44,14 @@ private slots:
     {
         QTest::addColumn<QString>("marked");
         QTest::addColumn<QString>("digitForm");
-        QTest::newRow("first tone") << "zhōng" << "zhong1";
-        QTest::newRow("ü fourth") << "lǜ" << "lü4";
-        QTest::newRow("neutral has no digit") << "de" << "de";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("first tone") << "zhōng"
+                                    << "zhong1";
+        QTest::newRow("ü fourth") << "lǜ"
+                                  << "lü4";
+        QTest::newRow("neutral has no digit") << "de"
+                                              << "de";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void toneDigitFormOfMarkedPinyin()
     {
@@ -69,9 +83,8 @@ private slots:
         QTest::addColumn<QString>("character");
         QTest::addColumn<QString>("pinyin");
         const QList<QPair<QString, QString>> rows = {
-            {"中", "zhōng"}, {"我", "wǒ"}, {"学", "xué"}, {"贵", "guì"}, {"水", "shuǐ"},
-            {"九", "jiǔ"}, {"六", "liù"}, {"绿", "lǜ"}, {"女", "nǚ"}, {"略", "lüè"},
-            {"的", "de"}, {"大", "dà"}, {"肀", ""},
+            {"中", "zhōng"}, {"我", "wǒ"}, {"学", "xué"}, {"贵", "guì"}, {"水", "shuǐ"}, {"九", "jiǔ"}, {"六", "liù"},
+            {"绿", "lǜ"},    {"女", "nǚ"}, {"略", "lüè"}, {"的", "de"},  {"大", "dà"},   {"肀", ""},
         };
         for (const auto &[c, p] : rows)
             QTest::newRow(qPrintable(c)) << c << p;
@@ -88,11 +101,10 @@ private slots:
 
     void polyphoneReadings()
     {
-        const PolyphoneTable table(QStringLiteral(
-            "[大](dà dài){如临大敌 大夫}\r\n[的](de dí dì){美丽的 的确 众矢之的}\r\n"));
+        const PolyphoneTable table(
+            QStringLiteral("[大](dà dài){如临大敌 大夫}\r\n[的](de dí dì){美丽的 的确 众矢之的}\r\n"));
         using R = PolyphoneTable::Reading;
-        QCOMPARE(table.readings(QStringLiteral("大")),
-                 (QList<R>{{"dà", "如临大敌"}, {"dài", "大夫"}}));
+        QCOMPARE(table.readings(QStringLiteral("大")), (QList<R>{{"dà", "如临大敌"}, {"dài", "大夫"}}));
         QCOMPARE(table.readings(QStringLiteral("的")),
                  (QList<R>{{"de", "美丽的"}, {"dí", "的确"}, {"dì", "众矢之的"}}));
         QVERIFY(table.readings(QStringLiteral("我")).isEmpty());
@@ -106,8 +118,7 @@ private slots:
         const PolyphoneTable table = PolyphoneTable::builtIn();
         QVERIFY2(!table.text().isEmpty(), "the built-in polyphone table is missing");
         using R = PolyphoneTable::Reading;
-        QCOMPARE(table.readings(QStringLiteral("大")),
-                 (QList<R>{{"dà", "如临大敌"}, {"dài", "大夫"}}));
+        QCOMPARE(table.readings(QStringLiteral("大")), (QList<R>{{"dà", "如临大敌"}, {"dài", "大夫"}}));
         QCOMPARE(table.readings(QStringLiteral("的")),
                  (QList<R>{{"de", "美丽的"}, {"dí", "的确"}, {"dì", "众矢之的"}}));
     }

@@ -10,8 +10,8 @@
 
 #include <cfloat>
 #include <climits>
-#include <limits>
 #include <csignal>
+#include <limits>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -49,8 +49,7 @@ public:
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             qFatal("cannot create the filler file");
         const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
+        while (filler.write(block) == block.size()) { }
         filler.resize(filler.size() - freeBytes);
     }
 

@@ -23,8 +23,14 @@ QByteArray readAll(const QString &path)
     return f.readAll();
 }
 
-QString dataPath(const QString &name) { return QStringLiteral(QJ_DATA_DIR "/") + name; }
-QString tablePath(const QString &name) { return QStringLiteral(QJ_TABLES_DIR "/") + name; }
+QString dataPath(const QString &name)
+{
+    return QStringLiteral(QJ_DATA_DIR "/") + name;
+}
+QString tablePath(const QString &name)
+{
+    return QStringLiteral(QJ_TABLES_DIR "/") + name;
+}
 
 // The file's text, or a null string when it is missing or not valid GBK.
 QString readGbk(const QString &path)
@@ -81,8 +87,8 @@ QString inventoryFromStrokeTable()
 // Tone-marked syllable -> digit form ("lǜ" -> "lü4", "de" -> "de5").
 QString toneDigitForm(QString syllable)
 {
-    static const QString marked[4] = {QStringLiteral("āōēīūǖ"), QStringLiteral("áóéíúǘ"),
-                                      QStringLiteral("ǎǒěǐǔǚ"), QStringLiteral("àòèìùǜ")};
+    static const QString marked[4] = {QStringLiteral("āōēīūǖ"), QStringLiteral("áóéíúǘ"), QStringLiteral("ǎǒěǐǔǚ"),
+                                      QStringLiteral("àòèìùǜ")};
     static const QString plain = QStringLiteral("aoeiuü");
     for (int tone = 0; tone < 4; ++tone) {
         for (int v = 0; v < plain.size(); ++v) {
@@ -211,9 +217,8 @@ void DataFilesTest::strokeLists_data()
     QTest::addColumn<int>("strokes");
     // Counts a child learns with the characters, across the whole range of lists.
     const std::pair<const char *, int> rows[] = {
-        {"一", 1}, {"乙", 1}, {"人", 2}, {"十", 2}, {"大", 3}, {"山", 3}, {"中", 4}, {"水", 4},
-        {"目", 5}, {"汉", 5}, {"字", 6}, {"我", 7}, {"学", 8}, {"高", 10}, {"黄", 11},
-        {"黑", 12}, {"鼠", 13}, {"蠼", 26},
+        {"一", 1}, {"乙", 1}, {"人", 2}, {"十", 2}, {"大", 3},  {"山", 3},  {"中", 4},  {"水", 4},  {"目", 5},
+        {"汉", 5}, {"字", 6}, {"我", 7}, {"学", 8}, {"高", 10}, {"黄", 11}, {"黑", 12}, {"鼠", 13}, {"蠼", 26},
     };
     for (const auto &[character, strokes] : rows)
         QTest::newRow(character) << QString::fromUtf8(character) << strokes;
@@ -229,8 +234,8 @@ void DataFilesTest::strokeLists()
     QCOMPARE(lists.size(), 26);
     for (const QString &list : lists)
         QVERIFY(!list.isEmpty());
-    const auto holding = std::find_if(lists.cbegin(), lists.cend(),
-                                      [&](const QString &list) { return list.contains(character); });
+    const auto holding =
+        std::find_if(lists.cbegin(), lists.cend(), [&](const QString &list) { return list.contains(character); });
     QVERIFY(holding != lists.cend());
     QCOMPARE(int(holding - lists.cbegin()) + 1, strokes);
 }
@@ -267,8 +272,8 @@ void DataFilesTest::frequencyOrder()
     }
     QCOMPARE(seen.size(), 6730);
     // Everyday characters belong to the first tier (numbers 6000 to 6729).
-    for (const QString &c : {QStringLiteral("的"), QStringLiteral("一"), QStringLiteral("我"),
-                             QStringLiteral("水"), QStringLiteral("学")})
+    for (const QString &c :
+         {QStringLiteral("的"), QStringLiteral("一"), QStringLiteral("我"), QStringLiteral("水"), QStringLiteral("学")})
         QVERIFY2(lines.indexOf(QRegularExpression(c + QStringLiteral("\\|\\d+"))) >= 6000, qPrintable(c));
 }
 
@@ -307,10 +312,9 @@ void DataFilesTest::firstReadings_data()
     QTest::addColumn<QString>("character");
     QTest::addColumn<QString>("reading");
     const char *rows[][2] = {
-        {"中", "zhong1"}, {"我", "wo3"}, {"学", "xue2"}, {"贵", "gui4"}, {"水", "shui3"},
-        {"九", "jiu3"}, {"六", "liu4"}, {"绿", "lü4"}, {"女", "nü3"}, {"略", "lüe4"},
-        {"的", "de5"}, {"长", "chang2"}, {"行", "xing2"}, {"了", "le5"}, {"和", "he2"},
-        {"大", "da4"}, {"着", "zhe5"}, {"著", "zhu4"},
+        {"中", "zhong1"}, {"我", "wo3"}, {"学", "xue2"}, {"贵", "gui4"}, {"水", "shui3"}, {"九", "jiu3"},
+        {"六", "liu4"},   {"绿", "lü4"}, {"女", "nü3"},  {"略", "lüe4"}, {"的", "de5"},   {"长", "chang2"},
+        {"行", "xing2"},  {"了", "le5"}, {"和", "he2"},  {"大", "da4"},  {"着", "zhe5"},  {"著", "zhu4"},
     };
     for (const auto &r : rows)
         QTest::newRow(r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]);
@@ -333,7 +337,8 @@ void DataFilesTest::polyphoneTable()
     QVERIFY2(lines.size() > 150, qPrintable(QString::number(lines.size())));
     const auto readings = dictionaryReadings();
     const QString inventory = inventoryFromStrokeTable();
-    static const QRegularExpression form(QStringLiteral("^\\[(.)\\]\\(([^ ()]+(?: [^ ()]+){1,2})\\)\\{([^ {}]+(?: [^ {}]+){1,2})\\}$"));
+    static const QRegularExpression form(
+        QStringLiteral("^\\[(.)\\]\\(([^ ()]+(?: [^ ()]+){1,2})\\)\\{([^ {}]+(?: [^ {}]+){1,2})\\}$"));
     QSet<QString> listed;
     for (const QString &line : lines) {
         const auto m = form.match(line);

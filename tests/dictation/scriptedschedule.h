@@ -22,7 +22,7 @@ public:
         resets.append(number);
         due.removeAll(number);
     }
-    void planSitting(const QList<int> &, QStringView) override {}
+    void planSitting(const QList<int> &, QStringView) override { }
     QList<int> sitting() const override { return due; }
     QString sittingCaption() const override { return QStringLiteral("今日待复习 %1 个字").arg(due.size()); }
 

@@ -18,8 +18,8 @@ QString inventoryText(int lines = CharacterInventory::CharacterCount)
     return chars.join(QStringLiteral("\r\n"));
 }
 
-const PolyphoneTable Polyphones(QStringLiteral(
-    "[大](dà dài){如临大敌 大夫}\r\n[的](de dí dì){美丽的 的确 众矢之的}\r\n"));
+const PolyphoneTable
+    Polyphones(QStringLiteral("[大](dà dài){如临大敌 大夫}\r\n[的](de dí dì){美丽的 的确 众矢之的}\r\n"));
 
 QStringList numbersOf(const TierBoard &board, int list)
 {
@@ -60,10 +60,9 @@ private slots:
 
     void polyphonesAreRed()
     {
-        const QList<BoardItem> items =
-            tierItems(0, CharacterInventory::fromText(inventoryText()), {}, Polyphones);
-        QVERIFY(items[0].polyphone);  // 的
-        QVERIFY(items[1].polyphone);  // 大
+        const QList<BoardItem> items = tierItems(0, CharacterInventory::fromText(inventoryText()), {}, Polyphones);
+        QVERIFY(items[0].polyphone); // 的
+        QVERIFY(items[1].polyphone); // 大
         QVERIFY(!items[2].polyphone); // 我
         QVERIFY(!items[3].polyphone);
     }
@@ -98,8 +97,7 @@ private slots:
     void marksReachTheBoard()
     {
         TierBoard board;
-        fillTierLists(board, CharacterInventory::fromText(inventoryText()), QString(6730, u'3'),
-                      Polyphones);
+        fillTierLists(board, CharacterInventory::fromText(inventoryText()), QString(6730, u'3'), Polyphones);
         QCOMPARE(board.itemAt(0, 0)->mark, MarkRed);
         QCOMPARE(board.itemAt(12, 499)->mark, MarkRed);
     }

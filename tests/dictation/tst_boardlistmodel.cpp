@@ -28,8 +28,8 @@ private slots:
         QTest::newRow("cleared shows its icon too") << 3 << MarkPlain << false << false << true << false;
         QTest::newRow("polyphone") << 12 << MarkUnset << true << false << false << true;
         QTest::newRow("looked up") << 0 << MarkRed << false << true << true << false;
-        QTest::newRow("box item, marked polyphone") << int(TierBoard::BoxIndex) << MarkRed << true << false << false
-                                                    << false;
+        QTest::newRow("box item, marked polyphone")
+            << int(TierBoard::BoxIndex) << MarkRed << true << false << false << false;
     }
 
     void rolesOfAnItem()

@@ -34,12 +34,14 @@ void TestCharacterLookup::findsTheFirstCharacter_data()
     QTest::addColumn<int>("row");
     QTest::newRow("most frequent") << fixtureCharacter(6729) << "6729" << 0 << 0;
     QTest::newRow("last of all") << fixtureCharacter(0) << "0" << 12 << 499;
-    QTest::newRow("only the first of several")
-        << fixtureCharacter(5999) + fixtureCharacter(6729) << "5999" << 1 << 0;
+    QTest::newRow("only the first of several") << fixtureCharacter(5999) + fixtureCharacter(6729) << "5999" << 1 << 0;
     QTest::newRow("leading space") << " " + fixtureCharacter(6729) << "" << 0 << 0;
-    QTest::newRow("outside the inventory") << "A" << "" << 0 << 0;
-    QTest::newRow("only in the box") << "龍" << "" << 0 << 0;
-    QTest::newRow("empty") << "" << "" << 0 << 0;
+    QTest::newRow("outside the inventory") << "A"
+                                           << "" << 0 << 0;
+    QTest::newRow("only in the box") << "龍"
+                                     << "" << 0 << 0;
+    QTest::newRow("empty") << ""
+                           << "" << 0 << 0;
 }
 
 void TestCharacterLookup::findsTheFirstCharacter()

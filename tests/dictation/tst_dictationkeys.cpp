@@ -20,10 +20,10 @@ private slots:
     void downAndLeftDictateWhereverTheFocusIs_data()
     {
         QTest::addColumn<QString>("control");
-        for (const char *name : {"submitButton", "clearRedButton", "clearGreenButton", "printRangeButton",
-                                 "markOptions(0)", "markOptions(1)", "revealDelayOptions(3)", "modeOptions(0)",
-                                 "modeOptions(1)", "moveToBoxButton", "removeFromBoxButton", "clearBoxButton",
-                                 "lookupButton"})
+        for (const char *name :
+             {"submitButton", "clearRedButton", "clearGreenButton", "printRangeButton", "markOptions(0)",
+              "markOptions(1)", "revealDelayOptions(3)", "modeOptions(0)", "modeOptions(1)", "moveToBoxButton",
+              "removeFromBoxButton", "clearBoxButton", "lookupButton"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -81,8 +81,8 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, question);
-        f->app.write(Record::FileName, DictationWindowFixture::recordMarking(
-                                           {{6729, MarkRed}, {6728, MarkGreen}, {6727, MarkBlue}}));
+        f->app.write(Record::FileName,
+                     DictationWindowFixture::recordMarking({{6729, MarkRed}, {6728, MarkGreen}, {6727, MarkBlue}}));
         f->app.write(NewCharacterBox::FileName, QStringLiteral("1=大人|\r\n"));
         f->open();
         f->part<QRadioButton>(QStringLiteral("modeOptions(1)"))->click(); // 删蓝 works in test mode

@@ -86,7 +86,8 @@ private slots:
                 || canvas()->isAncestorOf(control))
                 continue;
             const QRect r(control->mapTo(&form, QPoint()), control->size());
-            QVERIFY2(!r.intersects(onWindow), qPrintable(control->objectName() + QStringLiteral(" ") + control->metaObject()->className()));
+            QVERIFY2(!r.intersects(onWindow),
+                     qPrintable(control->objectName() + QStringLiteral(" ") + control->metaObject()->className()));
         }
         // The readings stand whole, clear of the box's commands.
         QWidget *boxCommand = f->button(QStringLiteral("moveToBoxButton"));
@@ -96,7 +97,8 @@ private slots:
             QVERIFY2(pinyin->mapTo(&form, QPoint(pinyin->width(), 0)).x() < commandsLeft, qPrintable(pinyin->text()));
         }
         // Every point of the square, and a few pixels beyond it, writes on the pad.
-        for (const QPoint &p : {onWindow.topLeft() + QPoint(-3, -3), onWindow.center(), onWindow.bottomRight() + QPoint(3, 3)})
+        for (const QPoint &p :
+             {onWindow.topLeft() + QPoint(-3, -3), onWindow.center(), onWindow.bottomRight() + QPoint(3, 3)})
             QCOMPARE(form.childAt(p), canvas());
     }
 

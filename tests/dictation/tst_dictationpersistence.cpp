@@ -1,10 +1,10 @@
 #include "dictationwindowfixture.h"
 
-#include "testoptionsdialog.h"
-#include "printrangedialog.h"
 #include "gbk.h"
+#include "printrangedialog.h"
 #include "scriptedschedule.h"
 #include "sheetreader.h"
+#include "testoptionsdialog.h"
 #include "worksheetcontrols.h"
 #include "worksheetdialog.h"
 
@@ -60,10 +60,7 @@ class TestDictationPersistence : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        f = std::make_unique<DictationWindowFixture>();
-    }
+    void init() { f = std::make_unique<DictationWindowFixture>(); }
     void cleanup() { f.reset(); }
 
     void restartKeepsMarksAndBox()

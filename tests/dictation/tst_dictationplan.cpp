@@ -11,14 +11,13 @@ namespace {
 // Built when first used: the dictionary's parser relies on other statics.
 const PolyphoneTable &polyphones()
 {
-    static const PolyphoneTable table(QStringLiteral(
-        "[大](dà dài){如临大敌 大夫}\r\n[的](de dí dì){美丽的 的确 众矢之的}\r\n"));
+    static const PolyphoneTable table(
+        QStringLiteral("[大](dà dài){如临大敌 大夫}\r\n[的](de dí dì){美丽的 的确 众矢之的}\r\n"));
     return table;
 }
 const PinyinDictionary &pinyin()
 {
-    static const PinyinDictionary dictionary(
-        QStringLiteral("大 da4\r\n我 wo3\r\n学 xue2\r\n习 xi2\r\n床 chuang2\r\n"));
+    static const PinyinDictionary dictionary(QStringLiteral("大 da4\r\n我 wo3\r\n学 xue2\r\n习 xi2\r\n床 chuang2\r\n"));
     return dictionary;
 }
 } // namespace

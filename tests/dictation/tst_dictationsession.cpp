@@ -1,8 +1,8 @@
 #include "appdir.h"
-#include "fakeservices.h"
 #include "characterinventory.h"
 #include "dictationsession.h"
 #include "dictationstate.h"
+#include "fakeservices.h"
 #include "lexicon.h"
 #include "newcharacterbox.h"
 #include "printsheet.h"
@@ -200,7 +200,8 @@ private slots:
         QTest::addColumn<QString>("marks");
         QTest::newRow("submit before the reveal grades first")
             << QStringList{"write wrong", "submit"} << QStringLiteral("30");
-        QTest::newRow("reveal grades, then submit") << QStringList{"write wrong", "reveal", "submit"} << QStringLiteral("30");
+        QTest::newRow("reveal grades, then submit")
+            << QStringList{"write wrong", "reveal", "submit"} << QStringLiteral("30");
         QTest::newRow("a right writing") << QStringList{"write right", "reveal", "submit"} << QStringLiteral("20");
         QTest::newRow("checked before the reveal")
             << QStringList{"write right", "check", "reveal", "submit"} << QStringLiteral("20");
@@ -443,8 +444,8 @@ private slots:
         f.dir.writeTextFile(Record::FileName, QStringLiteral("040"));
         f.loadAndSettle();
         f.state.test.tier = 0;
-        QCOMPARE(f.session.testSheet(), PrintSheet::page({PrintSheet::line(6728, QStringLiteral("dà"),
-                                                                           QStringLiteral("○人&nbsp; 伟○"))}));
+        QCOMPARE(f.session.testSheet(),
+                 PrintSheet::page({PrintSheet::line(6728, QStringLiteral("dà"), QStringLiteral("○人&nbsp; 伟○"))}));
         const PrintSheet::Range range{6729, 6727};
         QCOMPARE(f.session.rangeSheet(range),
                  PrintSheet::page({PrintSheet::line(6729, QStringLiteral("de"), QString()),

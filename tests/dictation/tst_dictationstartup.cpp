@@ -66,8 +66,8 @@ private slots:
                 QTcpSocket *client = host.nextPendingConnection();
                 connect(client, &QTcpSocket::readyRead, client, [client, page] {
                     client->readAll();
-                    client->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
-                                  QByteArray::number(page.size()) + "\r\n\r\n" + page);
+                    client->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
+                                  + QByteArray::number(page.size()) + "\r\n\r\n" + page);
                     client->disconnectFromHost();
                 });
             });
@@ -158,7 +158,9 @@ private slots:
     {
         DictationWindowFixture f;
         f.open(false);
-        const auto numberAt = [&f](int list, int row) { return f.list(list)->model()->index(row, 0).data().toString(); };
+        const auto numberAt = [&f](int list, int row) {
+            return f.list(list)->model()->index(row, 0).data().toString();
+        };
         QCOMPARE(f.list(0)->model()->rowCount(), 730);
         QCOMPARE(numberAt(0, 0), "6729");
         QCOMPARE(numberAt(0, 729), "6000");
@@ -175,10 +177,12 @@ private slots:
     {
         DictationWindowFixture f;
         f.open(false);
-        const auto itemOf = [&f](int number) { return f.list(0)->model()->index(DictationWindowFixture::rowOf(number), 0); };
+        const auto itemOf = [&f](int number) {
+            return f.list(0)->model()->index(DictationWindowFixture::rowOf(number), 0);
+        };
         QCOMPARE(itemOf(6729).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red)); // 的
         QCOMPARE(itemOf(6728).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red)); // 大
-        QVERIFY(!itemOf(6727).data(Qt::ForegroundRole).isValid());                          // 我
+        QVERIFY(!itemOf(6727).data(Qt::ForegroundRole).isValid()); // 我
 
         QVERIFY(!itemOf(6727).data(Qt::FontRole).value<QFont>().bold());
         f.part<QLineEdit>(QStringLiteral("lookupEdit"))->setText(QStringLiteral("我"));

@@ -19,10 +19,7 @@ class TestDictationWindow : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        f = std::make_unique<DictationWindowFixture>();
-    }
+    void init() { f = std::make_unique<DictationWindowFixture>(); }
     void cleanup() { f.reset(); }
 
     void blackNumberShowsOnePinyinLabelAndSpeaksThePhrase()
@@ -102,8 +99,10 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<QStringList>("revealedTiles");
-        QTest::newRow("in a words line") << "小学生" << "小学生。小学生。小学生" << QStringList{"生", "学", "小"};
-        QTest::newRow("in no words line") << "生学小" << "生学小" << QStringList{"小", "学", "生"};
+        QTest::newRow("in a words line") << "小学生"
+                                         << "小学生。小学生。小学生" << QStringList{"生", "学", "小"};
+        QTest::newRow("in no words line") << "生学小"
+                                          << "生学小" << QStringList{"小", "学", "生"};
     }
 
     void wordFromTheBoxGetsATilePerCharacter()

@@ -47,8 +47,7 @@ void TestNewCharacterBox::loading_data()
     QTest::newRow("as written") << "6729=的|1=春天|\r\n" << Pairs{{"6729", "的"}, {"1", "春天"}};
     QTest::newRow("empty box") << "\r\n" << Pairs{};
     QTest::newRow("missing file") << "" << Pairs{};
-    QTest::newRow("later duplicate replaces in place")
-        << "1=甲|2=乙|1=丙|\r\n" << Pairs{{"1", "丙"}, {"2", "乙"}};
+    QTest::newRow("later duplicate replaces in place") << "1=甲|2=乙|1=丙|\r\n" << Pairs{{"1", "丙"}, {"2", "乙"}};
     QTest::newRow("piece without equals sign") << "junk|3=天|\r\n" << Pairs{{"3", "天"}};
     QTest::newRow("equals sign in the entry") << "4=a=b|" << Pairs{{"4", "a=b"}};
     QTest::newRow("line breaks inside") << "1=春\r\n天|2=花|\r\n" << Pairs{{"1", "春天"}, {"2", "花"}};
@@ -75,8 +74,7 @@ void TestNewCharacterBox::savingAndLoadingAgainKeepsTheBox()
     const QString line = NewCharacterBox::fileText(board.items(TierBoard::BoxIndex));
 
     QCOMPARE(line, QStringLiteral("6729=") + fixtureCharacter(6729) + QStringLiteral("|2=春|3=春天|4=a=b|"));
-    QCOMPARE(NewCharacterBox::itemsFromFileText(line + QStringLiteral("\r\n")),
-             board.items(TierBoard::BoxIndex));
+    QCOMPARE(NewCharacterBox::itemsFromFileText(line + QStringLiteral("\r\n")), board.items(TierBoard::BoxIndex));
     QCOMPARE(NewCharacterBox::fileText({}), QString());
 }
 
@@ -114,9 +112,9 @@ void TestNewCharacterBox::textbookEntriesAreNumberedOn()
 
     NewCharacterBox::appendTextbookEntries(board, QStringLiteral("丁戊"), {});
 
-    QCOMPARE(pairsOf(board.items(TierBoard::BoxIndex)),
-             (Pairs{{"1", "甲"}, {"2", "乙"}, {"3", "丙"}, {"4500", fixtureCharacter(4500)},
-                    {"5", "丁"}, {"6", "戊"}}));
+    QCOMPARE(
+        pairsOf(board.items(TierBoard::BoxIndex)),
+        (Pairs{{"1", "甲"}, {"2", "乙"}, {"3", "丙"}, {"4500", fixtureCharacter(4500)}, {"5", "丁"}, {"6", "戊"}}));
 }
 
 void TestNewCharacterBox::textbookEntriesSkipTakenNumbers()
@@ -139,13 +137,19 @@ void TestNewCharacterBox::textbookEntriesSkipSeparators_data()
     QTest::addColumn<QString>("characters");
     QTest::addColumn<QString>("words");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("characters first, then words")
-        << "春天" << "花朵 小鸟" << QStringList{"春", "天", "花朵", "小鸟"};
-    QTest::newRow("space between characters") << "春 天" << "" << QStringList{"春", "天"};
-    QTest::newRow("two spaces between words") << "" << "花朵  小鸟" << QStringList{"花朵", "小鸟"};
-    QTest::newRow("line breaks") << "春\r\n天" << "花朵\r\n小鸟\n" << QStringList{"春", "天", "花朵", "小鸟"};
-    QTest::newRow("separator of the box file") << "春|" << "花|朵 |" << QStringList{"春", "花朵"};
-    QTest::newRow("nothing") << "" << "   " << QStringList{};
+    QTest::newRow("characters first, then words") << "春天"
+                                                  << "花朵 小鸟" << QStringList{"春", "天", "花朵", "小鸟"};
+    QTest::newRow("space between characters") << "春 天"
+                                              << "" << QStringList{"春", "天"};
+    QTest::newRow("two spaces between words") << ""
+                                              << "花朵  小鸟" << QStringList{"花朵", "小鸟"};
+    QTest::newRow("line breaks") << "春\r\n天"
+                                 << "花朵\r\n小鸟\n"
+                                 << QStringList{"春", "天", "花朵", "小鸟"};
+    QTest::newRow("separator of the box file") << "春|"
+                                               << "花|朵 |" << QStringList{"春", "花朵"};
+    QTest::newRow("nothing") << ""
+                             << "   " << QStringList{};
 }
 
 void TestNewCharacterBox::textbookEntriesSkipSeparators()
@@ -162,8 +166,7 @@ void TestNewCharacterBox::textbookEntriesSkipSeparators()
     QCOMPARE(appended, entries);
     // Whatever was typed, the box reads back as it was.
     const QString line = NewCharacterBox::fileText(board.items(TierBoard::BoxIndex));
-    QCOMPARE(NewCharacterBox::itemsFromFileText(line + QStringLiteral("\r\n")),
-             board.items(TierBoard::BoxIndex));
+    QCOMPARE(NewCharacterBox::itemsFromFileText(line + QStringLiteral("\r\n")), board.items(TierBoard::BoxIndex));
 }
 
 // Sizes a shared set or a learner's years of use reach, read with the same rules as

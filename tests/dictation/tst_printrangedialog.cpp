@@ -34,11 +34,21 @@ void TestPrintRangeDialog::summaryFollowsTheFields_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("summary");
-    QTest::newRow("initial texts") << "20" << "6729" << "目前要打印的字从6729到6710";
-    QTest::newRow("one") << "1" << "100" << "目前要打印的字从100到100";
-    QTest::newRow("start shown as typed") << "5" << "12abc" << "目前要打印的字从12abc到8";
-    QTest::newRow("empty start") << "20" << "" << "目前要打印的字从到-19";
-    QTest::newRow("fraction") << "2" << "10.5" << "目前要打印的字从10.5到9.5";
+    QTest::newRow("initial texts") << "20"
+                                   << "6729"
+                                   << "目前要打印的字从6729到6710";
+    QTest::newRow("one") << "1"
+                         << "100"
+                         << "目前要打印的字从100到100";
+    QTest::newRow("start shown as typed") << "5"
+                                          << "12abc"
+                                          << "目前要打印的字从12abc到8";
+    QTest::newRow("empty start") << "20"
+                                 << ""
+                                 << "目前要打印的字从到-19";
+    QTest::newRow("fraction") << "2"
+                              << "10.5"
+                              << "目前要打印的字从10.5到9.5";
 }
 
 void TestPrintRangeDialog::summaryFollowsTheFields()
@@ -62,10 +72,14 @@ void TestPrintRangeDialog::confirmSetsTheRange_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
-    QTest::newRow("initial texts") << "20" << "6729" << 6729 << 6710;
-    QTest::newRow("halves to even") << "2" << "10.5" << 10 << 10; // 9.5 -> 10
-    QTest::newRow("count of nothing") << "" << "300" << 300 << 301;
-    QTest::newRow("huge start") << "1" << "99999999999999" << 1000000000 << 1000000000;
+    QTest::newRow("initial texts") << "20"
+                                   << "6729" << 6729 << 6710;
+    QTest::newRow("halves to even") << "2"
+                                    << "10.5" << 10 << 10; // 9.5 -> 10
+    QTest::newRow("count of nothing") << ""
+                                      << "300" << 300 << 301;
+    QTest::newRow("huge start") << "1"
+                                << "99999999999999" << 1000000000 << 1000000000;
 }
 
 void TestPrintRangeDialog::confirmSetsTheRange()

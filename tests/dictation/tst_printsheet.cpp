@@ -23,12 +23,18 @@ void TestPrintSheet::lineParts_data()
     QTest::addColumn<QString>("pinyin");
     QTest::addColumn<QString>("hiddenWords");
     QTest::addColumn<QString>("line");
-    QTest::newRow("three words") << 6728 << "dà" << "○人&nbsp; 伟○&nbsp; ○小"
+    QTest::newRow("three words") << 6728 << "dà"
+                                 << "○人&nbsp; 伟○&nbsp; ○小"
                                  << "6728&nbsp; dà&nbsp; ○人&nbsp; 伟○&nbsp; ○小<br>";
-    QTest::newRow("no word holds it") << 5 << "yī" << "" << "5&nbsp; yī&nbsp; <br>";
-    QTest::newRow("no reading") << 0 << "" << "○" << "0&nbsp; &nbsp; ○<br>";
-    QTest::newRow("markup in a word is escaped")
-        << 7 << "a" << "<b>○</b>&nbsp; &" << "7&nbsp; a&nbsp; &lt;b&gt;○&lt;/b&gt;&nbsp; &amp;<br>";
+    QTest::newRow("no word holds it") << 5 << "yī"
+                                      << ""
+                                      << "5&nbsp; yī&nbsp; <br>";
+    QTest::newRow("no reading") << 0 << ""
+                                << "○"
+                                << "0&nbsp; &nbsp; ○<br>";
+    QTest::newRow("markup in a word is escaped") << 7 << "a"
+                                                 << "<b>○</b>&nbsp; &"
+                                                 << "7&nbsp; a&nbsp; &lt;b&gt;○&lt;/b&gt;&nbsp; &amp;<br>";
 }
 
 void TestPrintSheet::lineParts()
@@ -85,8 +91,8 @@ void TestPrintSheet::testSheetListsTheBlueItemsOfTheTestTier()
 
     const QList<PrintSheet::SheetCharacter> sheet = PrintSheet::testSheetCharacters(board, 3);
 
-    QCOMPARE(sheet, (QList<PrintSheet::SheetCharacter>{{4997, fixtureCharacter(4997)},
-                                                        {4994, fixtureCharacter(4994)}}));
+    QCOMPARE(sheet,
+             (QList<PrintSheet::SheetCharacter>{{4997, fixtureCharacter(4997)}, {4994, fixtureCharacter(4994)}}));
     QVERIFY(PrintSheet::testSheetCharacters(board, 5).isEmpty());
 }
 

@@ -31,11 +31,15 @@ void TestRecord::fileTextLosesLineBreaksAndSpaces_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("record");
-    QTest::newRow("as written") << "0123\r\n" << "0123";
-    QTest::newRow("breaks and spaces inside") << "01 2\r\n3 \r\n\r\n4" << "01234";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("as written") << "0123\r\n"
+                                << "0123";
+    QTest::newRow("breaks and spaces inside") << "01 2\r\n3 \r\n\r\n4"
+                                              << "01234";
+    QTest::newRow("empty") << ""
+                           << "";
     // A lone LF is not a line break of these files; it takes a position.
-    QTest::newRow("lone line feed") << "1\n2" << "1\n2";
+    QTest::newRow("lone line feed") << "1\n2"
+                                    << "1\n2";
 }
 
 void TestRecord::fileTextLosesLineBreaksAndSpaces()

@@ -1,5 +1,5 @@
-#include "fakeplatform.h"
 #include "childnamed.h"
+#include "fakeplatform.h"
 #include "testoptionsdialog.h"
 
 #include <QCheckBox>

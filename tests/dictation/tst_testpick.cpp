@@ -66,7 +66,7 @@ void TestTestPick::drawsSkipRepeatsAndGreen()
         board.setMark(1, row, MarkGreen);
     ScriptedRandom random;
     random.draws.enqueue(drawOf(1, 500));
-    random.draws.enqueue(drawOf(1, 500));   // drawn before
+    random.draws.enqueue(drawOf(1, 500)); // drawn before
     random.draws.enqueue(drawOf(300, 500)); // green
     random.draws.enqueue(drawOf(300, 500)); // green and drawn before
     for (int d = 2; d <= 25; ++d)

@@ -19,12 +19,24 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hidden");
-        QTest::newRow("one character") << "大" << "伟大" << "伟○";
-        QTest::newRow("twice") << "妈" << "妈妈" << "○○";
-        QTest::newRow("word") << "学习" << "学习学习" << "○○○○";
-        QTest::newRow("five characters") << "一二三四五" << "一二三四五" << "○○○○○";
-        QTest::newRow("absent") << "大" << "小孩" << "小孩";
-        QTest::newRow("empty entry") << "" << "小孩" << "小孩";
+        QTest::newRow("one character") << "大"
+                                       << "伟大"
+                                       << "伟○";
+        QTest::newRow("twice") << "妈"
+                               << "妈妈"
+                               << "○○";
+        QTest::newRow("word") << "学习"
+                              << "学习学习"
+                              << "○○○○";
+        QTest::newRow("five characters") << "一二三四五"
+                                         << "一二三四五"
+                                         << "○○○○○";
+        QTest::newRow("absent") << "大"
+                                << "小孩"
+                                << "小孩";
+        QTest::newRow("empty entry") << ""
+                                     << "小孩"
+                                     << "小孩";
     }
 
     void charactersKeepPairsAndNothingElse_data()
@@ -107,14 +119,38 @@ private slots:
         QTest::addColumn<QString>("firstWord");
         QTest::addColumn<QString>("reading");
         QTest::addColumn<QString>("phrase");
-        QTest::newRow("character with a word") << "大" << "○人" << "" << "大。大人的大";
-        QTest::newRow("no word") << "大" << " " << "" << "大";
-        QTest::newRow("word found") << "学习" << "○○○○" << "" << "学习。学习。学习";
-        QTest::newRow("word not found") << "学习" << " " << "" << "学习";
-        QTest::newRow("empty entry") << "" << " " << "" << "";
-        QTest::newRow("reading at both places") << "识" << "认○" << "shi2" << "shi2。认识的 shi2";
-        QTest::newRow("reading without a word") << "识" << " " << "shi2" << "shi2";
-        QTest::newRow("a word is never a reading") << "学习" << "○○○○" << "xue2" << "学习。学习。学习";
+        QTest::newRow("character with a word") << "大"
+                                               << "○人"
+                                               << ""
+                                               << "大。大人的大";
+        QTest::newRow("no word") << "大"
+                                 << " "
+                                 << ""
+                                 << "大";
+        QTest::newRow("word found") << "学习"
+                                    << "○○○○"
+                                    << ""
+                                    << "学习。学习。学习";
+        QTest::newRow("word not found") << "学习"
+                                        << " "
+                                        << ""
+                                        << "学习";
+        QTest::newRow("empty entry") << ""
+                                     << " "
+                                     << ""
+                                     << "";
+        QTest::newRow("reading at both places") << "识"
+                                                << "认○"
+                                                << "shi2"
+                                                << "shi2。认识的 shi2";
+        QTest::newRow("reading without a word") << "识"
+                                                << " "
+                                                << "shi2"
+                                                << "shi2";
+        QTest::newRow("a word is never a reading") << "学习"
+                                                   << "○○○○"
+                                                   << "xue2"
+                                                   << "学习。学习。学习";
     }
 
     void phrase()
@@ -131,13 +167,20 @@ private slots:
         QTest::addColumn<QStringList>("shown"); // reading=example word, one per label
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("reading");
-        QTest::newRow("one reading") << QStringList{"shí="} << "认识" << "shi2";
-        QTest::newRow("neutral tone gets its digit") << QStringList{"de="} << "我的" << "de5";
-        QTest::newRow("umlaut") << QStringList{"lǜ="} << "绿色" << "lü4";
-        QTest::newRow("polyphone by its example") << QStringList{"dà=如临大敌", "dài=大夫"} << "大夫" << "dai4";
-        QTest::newRow("polyphone, other word") << QStringList{"dà=如临大敌", "dài=大夫"} << "大人" << "da4";
-        QTest::newRow("no pinyin") << QStringList{"="} << "肀" << "";
-        QTest::newRow("no label") << QStringList{} << "" << "";
+        QTest::newRow("one reading") << QStringList{"shí="} << "认识"
+                                     << "shi2";
+        QTest::newRow("neutral tone gets its digit") << QStringList{"de="} << "我的"
+                                                     << "de5";
+        QTest::newRow("umlaut") << QStringList{"lǜ="} << "绿色"
+                                << "lü4";
+        QTest::newRow("polyphone by its example") << QStringList{"dà=如临大敌", "dài=大夫"} << "大夫"
+                                                  << "dai4";
+        QTest::newRow("polyphone, other word") << QStringList{"dà=如临大敌", "dài=大夫"} << "大人"
+                                               << "da4";
+        QTest::newRow("no pinyin") << QStringList{"="} << "肀"
+                                   << "";
+        QTest::newRow("no label") << QStringList{} << ""
+                                  << "";
     }
     void spokenReadingOfThePlan()
     {

@@ -16,7 +16,10 @@
 class FuzzInput
 {
 public:
-    FuzzInput(const uint8_t *data, size_t size) : m_data(data), m_size(size) {}
+    FuzzInput(const uint8_t *data, size_t size)
+        : m_data(data)
+        , m_size(size)
+    { }
 
     // The next eight bytes as a number (fewer when the input runs out).
     long long takeNumber()
@@ -39,10 +42,7 @@ public:
 
     QByteArray rest() const { return QByteArray(reinterpret_cast<const char *>(m_data), qsizetype(m_size)); }
     QString restAsFileText() const { return decodeGbk(rest()); }
-    QString restAsUtf16() const
-    {
-        return QString(reinterpret_cast<const QChar *>(m_data), qsizetype(m_size / 2));
-    }
+    QString restAsUtf16() const { return QString(reinterpret_cast<const QChar *>(m_data), qsizetype(m_size / 2)); }
 
 private:
     const uint8_t *m_data;
@@ -50,10 +50,10 @@ private:
 };
 
 // A finding the sanitizers cannot see: a broken promise of a reader.
-#define FUZZ_CHECK(condition)                                                                               \
-    do {                                                                                                    \
-        if (!(condition)) {                                                                                 \
-            fprintf(stderr, "broken promise: %s (%s:%d)\n", #condition, __FILE__, __LINE__);               \
-            abort();                                                                                        \
-        }                                                                                                   \
+#define FUZZ_CHECK(condition)                                                                                          \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            fprintf(stderr, "broken promise: %s (%s:%d)\n", #condition, __FILE__, __LINE__);                           \
+            abort();                                                                                                   \
+        }                                                                                                              \
     } while (false)

@@ -8,10 +8,10 @@
 #include <QtTest>
 
 namespace {
-const QString Dictionary = QStringLiteral(
-    "中 zhong1\r\n中 zhong4\r\n钟 zhong1\r\n种 zhong3\r\n冲 chong1\r\n忠 zhong1\r\n重 zhong4\r\n"
-    "终 zhong1\r\n的 de5\r\n的 di2\r\n得 de2\r\n地 de5\r\n底 de5\r\n嗯 ng2\r\n嗯 ng4\r\n"
-    "天 tian1\r\n添 tian1\r\n意 yi4\r\n一 yi1\r\n心 xin1\r\n新 xin1\r\n日 ri4\r\n");
+const QString Dictionary =
+    QStringLiteral("中 zhong1\r\n中 zhong4\r\n钟 zhong1\r\n种 zhong3\r\n冲 chong1\r\n忠 zhong1\r\n重 zhong4\r\n"
+                   "终 zhong1\r\n的 de5\r\n的 di2\r\n得 de2\r\n地 de5\r\n底 de5\r\n嗯 ng2\r\n嗯 ng4\r\n"
+                   "天 tian1\r\n添 tian1\r\n意 yi4\r\n一 yi1\r\n心 xin1\r\n新 xin1\r\n日 ri4\r\n");
 
 struct Step
 {
@@ -77,16 +77,15 @@ private slots:
         QCOMPARE(step.reading, QStringLiteral("xīn zhōng "));
         QCOMPARE(step.firstPart, (QStringList{"中流砥柱", "中西合璧"}));
         // Homophones of 中 in dictionary order: 中, 钟, 忠, 终; never 重, 种 or 冲.
-        QCOMPARE(step.result.candidates,
-                 (QStringList{"中流砥柱", "中西合璧", "钟鸣鼎食", "忠心耿耿", "终身大事"}));
+        QCOMPARE(step.result.candidates, (QStringList{"中流砥柱", "中西合璧", "钟鸣鼎食", "忠心耿耿", "终身大事"}));
         QCOMPARE(step.result.reading, step.reading);
         QCOMPARE(step.progress, (QList<int>{12, 25, 37, 50, 62, 75, 87, 100}));
     }
 
     void neutralToneTailMatchesOnlyNeutralToneLines()
     {
-        const Step step = runStep(QStringLiteral("众矢之的"),
-                                  QStringLiteral("\r\n得心应手\r\n地大物博\r\n底气十足\r\n"));
+        const Step step =
+            runStep(QStringLiteral("众矢之的"), QStringLiteral("\r\n得心应手\r\n地大物博\r\n底气十足\r\n"));
         QCOMPARE(step.result.candidates, (QStringList{"地大物博", "底气十足"}));
     }
 

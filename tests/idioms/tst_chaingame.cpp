@@ -79,14 +79,16 @@ private slots:
         f.runEvents();
 
         // 意 yi4: homophones 意 and 亿.
-        QCOMPARE(f.view.log, (QStringList{"lookup 一心一意", "page", "查询进度到25%", "events", "查询进度到50%", "events",
-                                        "查询进度到75%", "events", "查询进度到100%", "events", "查询进度到100%", "page"}));
+        QCOMPARE(f.view.log,
+                 (QStringList{"lookup 一心一意", "page", "查询进度到25%", "events", "查询进度到50%", "events",
+                              "查询进度到75%", "events", "查询进度到100%", "events", "查询进度到100%", "page"}));
         QCOMPARE(f.view.pages.first(),
                  ChainPage::build(ChainPage::PageFrame::standard(), QStringLiteral("一心一意"),
                                   QStringLiteral("yī xīn yī yì "), {QStringLiteral("意气风发")},
                                   ChainPage::waitingNote()));
-        QCOMPARE(f.view.pages.last(), finalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
-                                              {QStringLiteral("意气风发"), QStringLiteral("亿万富翁")}));
+        QCOMPARE(f.view.pages.last(),
+                 finalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
+                           {QStringLiteral("意气风发"), QStringLiteral("亿万富翁")}));
     }
 
     void noHomophonesStillEndsAtHundredAndWritesTwice()
@@ -106,8 +108,8 @@ private slots:
         f.game.followLink(QStringLiteral("A"), QStringLiteral("意气风发"));
         f.runEvents();
         QCOMPARE(f.view.log.mid(0, 3), (QStringList{"lookup 意气风发", "events", "page"}));
-        QCOMPARE(f.view.pages.last(), finalPage(QStringLiteral("意气风发"), QStringLiteral("yì   fā "),
-                                              {QStringLiteral("发奋图强")}));
+        QCOMPARE(f.view.pages.last(),
+                 finalPage(QStringLiteral("意气风发"), QStringLiteral("yì   fā "), {QStringLiteral("发奋图强")}));
     }
 
     void searchMarksStepsThenReports_data()
@@ -116,9 +118,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("reading");
         QTest::addColumn<QStringList>("candidates");
-        QTest::newRow("found") << "意" << "搜索到了2个结果。已经用红色字体标注了搜索结果" << "yì "
-                               << QStringList{"意气风发", "亿万富翁"};
-        QTest::newRow("found nowhere") << "龙" << "没有搜索到任何结果" << " " << QStringList{};
+        QTest::newRow("found") << "意"
+                               << "搜索到了2个结果。已经用红色字体标注了搜索结果"
+                               << "yì " << QStringList{"意气风发", "亿万富翁"};
+        QTest::newRow("found nowhere") << "龙"
+                                       << "没有搜索到任何结果"
+                                       << " " << QStringList{};
     }
 
     void searchMarksStepsThenReports()
@@ -153,15 +158,17 @@ private slots:
         f.game.pickIdiom(QStringLiteral("一心一意"));
         f.runEvents();
 
-        const qsizetype inform = f.view.log.indexOf(QStringLiteral("inform 搜索到了2个结果。已经用红色字体标注了搜索结果"));
+        const qsizetype inform =
+            f.view.log.indexOf(QStringLiteral("inform 搜索到了2个结果。已经用红色字体标注了搜索结果"));
         QVERIFY(inform > 0);
         // The interrupted step goes on after the nested one has reported, then
         // finishes its walk and writes its own page and status last.
         QCOMPARE(f.view.log.mid(inform + 1),
                  (QStringList{"查询进度到50%", "events", "查询进度到75%", "events", "查询进度到100%", "events",
                               "查询进度到100%", "page"}));
-        QCOMPARE(f.view.pages.last(), finalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
-                                              {QStringLiteral("意气风发"), QStringLiteral("亿万富翁")}));
+        QCOMPARE(f.view.pages.last(),
+                 finalPage(QStringLiteral("一心一意"), QStringLiteral("yī xīn yī yì "),
+                           {QStringLiteral("意气风发"), QStringLiteral("亿万富翁")}));
         QCOMPARE(f.game.idioms().at(1).mark, IdiomList::Mark::Red);
         QVERIFY(!f.view.askedTwice);
     }

@@ -59,7 +59,8 @@ QStringList linkTexts(BrowserPane *pane)
 
 QString fontText(BrowserPane *pane)
 {
-    return evaluateInPane(*pane, QStringLiteral("(function(){var f=document.querySelectorAll('font');"
+    return evaluateInPane(*pane,
+                          QStringLiteral("(function(){var f=document.querySelectorAll('font');"
                                          "return f.length > 1 ? f[1].innerText : '';})()"))
         .toString();
 }
@@ -172,7 +173,8 @@ private slots:
         searchEdit()->setText(QStringLiteral("发"));
         searchButton()->click();
         QTRY_COMPARE(platform->prompterFake.informed.size(), 1);
-        QCOMPARE(platform->prompterFake.informed.last(), QStringLiteral("搜索到了2个结果。已经用红色字体标注了搜索结果"));
+        QCOMPARE(platform->prompterFake.informed.last(),
+                 QStringLiteral("搜索到了2个结果。已经用红色字体标注了搜索结果"));
         QCOMPARE(redRows(), (QList<int>{1, 3}));
 
         QStringList linksWhenInformed;
@@ -211,8 +213,9 @@ private:
 
     void waitForHelpPage()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(evaluateInPane(*chainPane(), QStringLiteral("document.readyState === 'complete' && "
-                                                                              "location.href.endsWith('help.htm')"))
+        QTRY_VERIFY_WITH_TIMEOUT(evaluateInPane(*chainPane(),
+                                                QStringLiteral("document.readyState === 'complete' && "
+                                                               "location.href.endsWith('help.htm')"))
                                      .toBool(),
                                  20000);
     }
@@ -243,11 +246,12 @@ private:
     void clickLink(const QString &text)
     {
         const QVariantList centre =
-            evaluateInPane(*chainPane(),
-                     QStringLiteral("(function(t){var a=Array.from(document.querySelectorAll('a'))"
-                                    ".find(a => a.innerText === t); a.scrollIntoView();"
-                                    "var r=a.getBoundingClientRect(); return [r.left+r.width/2, r.top+r.height/2];})(%1)")
-                         .arg(QStringLiteral("'") + text + QStringLiteral("'")))
+            evaluateInPane(
+                *chainPane(),
+                QStringLiteral("(function(t){var a=Array.from(document.querySelectorAll('a'))"
+                               ".find(a => a.innerText === t); a.scrollIntoView();"
+                               "var r=a.getBoundingClientRect(); return [r.left+r.width/2, r.top+r.height/2];})(%1)")
+                    .arg(QStringLiteral("'") + text + QStringLiteral("'")))
                 .toList();
         QCOMPARE(centre.size(), 2);
         QWidget *view = chainPane()->view();

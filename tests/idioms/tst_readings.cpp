@@ -67,22 +67,29 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("one character, first dictionary line") << "长" << "cháng ";
-        QTest::newRow("长 before 大 reads zhǎng") << "长大成人" << "zhǎng dà chéng rén ";
-        QTest::newRow("one character never uses the rules") << "行" << "háng ";
-        QTest::newRow("context reading without tone digit stays unmarked") << "暖和" << "nuǎn huo ";
-        QTest::newRow("neutral tone stays unmarked") << "的" << "de ";
-        QTest::newRow("ASCII and unknown characters keep their space") << "a长?" << " cháng  ";
-        QTest::newRow("empty text") << "" << "";
+        QTest::newRow("one character, first dictionary line") << "长"
+                                                              << "cháng ";
+        QTest::newRow("长 before 大 reads zhǎng") << "长大成人"
+                                                  << "zhǎng dà chéng rén ";
+        QTest::newRow("one character never uses the rules") << "行"
+                                                            << "háng ";
+        QTest::newRow("context reading without tone digit stays unmarked") << "暖和"
+                                                                           << "nuǎn huo ";
+        QTest::newRow("neutral tone stays unmarked") << "的"
+                                                     << "de ";
+        QTest::newRow("ASCII and unknown characters keep their space") << "a长?"
+                                                                       << " cháng  ";
+        QTest::newRow("empty text") << ""
+                                    << "";
     }
 
     void readingsOfText()
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        const PinyinDictionary dictionary(QStringLiteral(
-            "长 chang2\r\n长 zhang3\r\n大 da4\r\n成 cheng2\r\n人 ren2\r\n行 hang2\r\n行 xing2\r\n"
-            "暖 nuan3\r\n和 he2\r\n的 de5\r\n"));
+        const PinyinDictionary dictionary(
+            QStringLiteral("长 chang2\r\n长 zhang3\r\n大 da4\r\n成 cheng2\r\n人 ren2\r\n行 hang2\r\n行 xing2\r\n"
+                           "暖 nuan3\r\n和 he2\r\n的 de5\r\n"));
         QCOMPARE(textReading(text, dictionary), expected);
     }
 

@@ -2,8 +2,6 @@
 // page and its view shows every set exactly as stored; an edited set is uploaded once
 // and comes back with its id on the next opening; a delete reaches the server only
 // with the administrator password, sent as credentials.
-#include "textbookcontrols.h"
-#include "textbookdialog.h"
 #include "fakeplatform.h"
 #include "listpage.h"
 #include "noworksheettables.h"
@@ -11,6 +9,8 @@
 #include "reportview.h"
 #include "serverprocess.h"
 #include "tempappdir.h"
+#include "textbookcontrols.h"
+#include "textbookdialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +53,8 @@ public:
         if (!m_process.start({QStringLiteral("--config"), ini.fileName(), QStringLiteral("--database"),
                               QStringLiteral("sqlite:") + m_folder.filePath(QStringLiteral("sets.sqlite"))}))
             return false;
-        return get("/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88&nianji=%E5%B0%8F%E5%AD%A63%E5%B9%B4%E7%BA%A7%E4%B8%8A"
+        return get("/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88&nianji=%E5%B0%8F%E5%AD%A63%E5%B9%B4%E7%BA%A7%E4%"
+                   "B8%8A"
                    "&mingzi=%E7%A7%8B%E5%A4%A9&zi=%E7%A7%8B%E5%A4%A9%E5%8F%B6&ci=%E7%A7%8B%E5%A4%A9+%E5%8F%B6%E5%AD%90")
                    .status
             == 200
@@ -103,7 +104,8 @@ private slots:
             const TextbookControls controls(dialog);
             dialog.show();
             QTRY_COMPARE_WITH_TIMEOUT(controls.allSharedView()->topLevelItemCount(), 2, LoadTimeout);
-            QCOMPARE(row(controls.allSharedView(), 0), QStringList({"人教版", "小学3年级上", "秋天", "秋天叶", "秋天 叶子", "1"}));
+            QCOMPARE(row(controls.allSharedView(), 0),
+                     QStringList({"人教版", "小学3年级上", "秋天", "秋天叶", "秋天 叶子", "1"}));
             QCOMPARE(row(controls.allSharedView(), 1), QStringList({"A&B <b>", "1", "x<y", "大", "a  b", "2"}));
 
             // A shared set, edited, goes back to the server as a new one.
@@ -144,8 +146,8 @@ private slots:
         // The program's own check stops a wrong password before anything is sent.
         QTest::newRow("wrong") << Password << QStringLiteral("猜的") << false << QStringList{"1", "2"};
         // A program whose stored password the server does not share is refused there.
-        QTest::newRow("not the server's") << QStringLiteral("旧密码") << QStringLiteral("旧密码") << true
-                                          << QStringList{"1", "2"};
+        QTest::newRow("not the server's")
+            << QStringLiteral("旧密码") << QStringLiteral("旧密码") << true << QStringList{"1", "2"};
     }
     void deleteReachesTheServerOnlyWithItsPassword()
     {

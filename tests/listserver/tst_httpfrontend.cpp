@@ -37,8 +37,8 @@ private:
 struct RunningFrontend
 {
     RunningFrontend()
-        : service(repository, pages, {{}, 1000, 5, {}}),
-          http(service, {512, 64, std::chrono::seconds(5)})
+        : service(repository, pages, {{}, 1000, 5, {}})
+        , http(service, {512, 64, std::chrono::seconds(5)})
     {
         pages.buildNow();
         bound = http.bind(QStringLiteral("127.0.0.1"), 0);
@@ -118,21 +118,21 @@ private slots:
         QTest::newRow("escapes reach the decoder untouched")
             << QByteArray("GET /qjdict.asp?zi=%FF%zz+%E4 HTTP/1.1\r\nHost: x\r\n\r\n") << 0
             << QByteArray("/qjdict.asp?zi=%FF%zz+%E4") << QByteArray();
-        QTest::newRow("raw bytes above ASCII too")
-            << QByteArray("GET /qjdict.asp?zi=\xe4\xb8\x80 HTTP/1.1\r\n\r\n") << 0
-            << QByteArray("/qjdict.asp?zi=\xe4\xb8\x80") << QByteArray();
+        QTest::newRow("raw bytes above ASCII too") << QByteArray("GET /qjdict.asp?zi=\xe4\xb8\x80 HTTP/1.1\r\n\r\n")
+                                                   << 0 << QByteArray("/qjdict.asp?zi=\xe4\xb8\x80") << QByteArray();
         QTest::newRow("forwarded lines joined")
-            << QByteArray("GET / HTTP/1.1\r\nX-Forwarded-For: 1.1.1.1\r\nx-forwarded-for: 2.2.2.2, 3.3.3.3\r\n\r\n") << 0
-            << QByteArray("/") << QByteArray("1.1.1.1,2.2.2.2, 3.3.3.3");
-        QTest::newRow("request line over the limit") << longLine + " HTTP/1.1\r\n\r\n" << 414 << QByteArray() << QByteArray();
-        QTest::newRow("headers over the limit")
-            << "GET / HTTP/1.1\r\n" + QByteArray("X-A: b\r\n").repeated(3000) + "\r\n" << 431 << QByteArray() << QByteArray();
-        QTest::newRow("one huge header") << "GET / HTTP/1.1\r\nX-A: " + QByteArray(20000, 'b') + "\r\n\r\n" << 431
-                                         << QByteArray() << QByteArray();
+            << QByteArray("GET / HTTP/1.1\r\nX-Forwarded-For: 1.1.1.1\r\nx-forwarded-for: 2.2.2.2, 3.3.3.3\r\n\r\n")
+            << 0 << QByteArray("/") << QByteArray("1.1.1.1,2.2.2.2, 3.3.3.3");
+        QTest::newRow("request line over the limit") << longLine + " HTTP/1.1\r\n\r\n"
+                                                     << 414 << QByteArray() << QByteArray();
+        QTest::newRow("headers over the limit") << "GET / HTTP/1.1\r\n" + QByteArray("X-A: b\r\n").repeated(3000)
+                + "\r\n" << 431 << QByteArray() << QByteArray();
+        QTest::newRow("one huge header") << "GET / HTTP/1.1\r\nX-A: " + QByteArray(20000, 'b') + "\r\n\r\n"
+                                         << 431 << QByteArray() << QByteArray();
         QTest::newRow("a body") << QByteArray("POST /qjdict.asp HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc") << 400
                                 << QByteArray() << QByteArray();
-        QTest::newRow("control byte in the target") << QByteArray("GET /a\x01 HTTP/1.1\r\n\r\n") << 400 << QByteArray()
-                                                    << QByteArray();
+        QTest::newRow("control byte in the target")
+            << QByteArray("GET /a\x01 HTTP/1.1\r\n\r\n") << 400 << QByteArray() << QByteArray();
         QTest::newRow("not HTTP") << QByteArray("HELLO\r\n\r\n") << 400 << QByteArray() << QByteArray();
     }
     void requestsAreReadAsSentOrRefusedWithTheirStatus()

@@ -47,8 +47,9 @@ private slots:
         QVERIFY(response.head.contains("Content-Type: text/html; charset=utf-8"));
         QVERIFY(ListPage::isListPage(QString::fromUtf8(response.body)));
 
-        const TextbookList set{QStringLiteral("人教版 & <新>"), QStringLiteral("一=1 #2"), QStringLiteral("100% + 空格"),
-                               QStringLiteral("天地"), QStringLiteral("天地 人"), {}};
+        const TextbookList set{QStringLiteral("人教版 & <新>"), QStringLiteral("一=1 #2"),
+                               QStringLiteral("100% + 空格"),   QStringLiteral("天地"),
+                               QStringLiteral("天地 人"),       {}};
         const QByteArray target = ListServerUrls::upload(Origin, set).mid(Origin.size()).toLatin1();
         response = request("GET", target);
         QCOMPARE(response.status, 200);
@@ -62,7 +63,8 @@ private slots:
         TextbookList first = set;
         first.id = QStringLiteral("1");
         QCOMPARE(read[0], first);
-        QCOMPARE(read[1], (TextbookList{QStringLiteral("人教版"), QStringLiteral("一"), {}, {}, {}, QStringLiteral("2")}));
+        QCOMPARE(read[1],
+                 (TextbookList{QStringLiteral("人教版"), QStringLiteral("一"), {}, {}, {}, QStringLiteral("2")}));
     }
 
     void browsersGetTheSamePageDeflated()
@@ -90,9 +92,12 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("malformed escape") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=%zz") << 400;
         QTest::newRow("NUL byte") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=%00") << 400;
-        QTest::newRow("value too long") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=" + QByteArray(2001, 'a')) << 400;
-        QTest::newRow("request line too long") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=" + QByteArray(17 * 1024, 'a')) << 414;
-        QTest::newRow("huge request line") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=" + QByteArray(1024 * 1024, 'a')) << 414;
+        QTest::newRow("value too long") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=" + QByteArray(2001, 'a'))
+                                        << 400;
+        QTest::newRow("request line too long")
+            << QByteArray("GET") << QByteArray("/qjdict.asp?zi=" + QByteArray(17 * 1024, 'a')) << 414;
+        QTest::newRow("huge request line")
+            << QByteArray("GET") << QByteArray("/qjdict.asp?zi=" + QByteArray(1024 * 1024, 'a')) << 414;
         QTest::newRow("cut GB18030") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=abc%81") << 400;
         QTest::newRow("CR in a value") << QByteArray("GET") << QByteArray("/qjdict.asp?zi=a%0Db") << 400;
         QTest::newRow("no values") << QByteArray("GET") << QByteArray("/qjdict.asp") << 400;
@@ -146,8 +151,10 @@ private slots:
         QTRY_COMPARE(sets().size(), 1);
         QCOMPARE(sets().first().id, QStringLiteral("2"));
         // Three failures are this minute's allowance; past it even the right password waits.
-        QCOMPARE(request("GET", "/qjdictdel.asp?id=2", basic(QStringLiteral("admin"), QStringLiteral("guess"))).status, 401);
-        QCOMPARE(request("GET", "/qjdictdel.asp?id=2", basic(QStringLiteral("admin"), QStringLiteral("guess"))).status, 429);
+        QCOMPARE(request("GET", "/qjdictdel.asp?id=2", basic(QStringLiteral("admin"), QStringLiteral("guess"))).status,
+                 401);
+        QCOMPARE(request("GET", "/qjdictdel.asp?id=2", basic(QStringLiteral("admin"), QStringLiteral("guess"))).status,
+                 429);
         QCOMPARE(request("GET", "/qjdictdel.asp?id=2", basic(QStringLiteral("admin"), Password)).status, 429);
         QCOMPARE(sets().size(), 1);
     }
@@ -166,12 +173,14 @@ private slots:
         // A server configuration as an administrator writes it, without a section line.
         QFile ini(m_folder.filePath(QStringLiteral("school.ini")));
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("Database=sqlite:" + m_folder.filePath(QStringLiteral("school.sqlite")).toUtf8() + "\nUploadsPerMinute=7\n");
+        ini.write("Database=sqlite:" + m_folder.filePath(QStringLiteral("school.sqlite")).toUtf8()
+                  + "\nUploadsPerMinute=7\n");
         ini.close();
         QProcess tool;
         // No controlling terminal, so the tool reads the password from its input.
         tool.setChildProcessModifier([] { ::setsid(); });
-        tool.start(QStringLiteral("python3"), {QStringLiteral(QJ_DATA_DIR "/../tools/set-admin-password"), ini.fileName()});
+        tool.start(QStringLiteral("python3"),
+                   {QStringLiteral(QJ_DATA_DIR "/../tools/set-admin-password"), ini.fileName()});
         tool.write((QStringLiteral("校长pw\n校长pw\n")).toUtf8());
         tool.closeWriteChannel();
         QVERIFY(tool.waitForFinished(60000));
@@ -185,8 +194,13 @@ private slots:
         ServerProcess school;
         QVERIFY2(school.start({QStringLiteral("--config"), ini.fileName()}), qPrintable(school.output()));
         QCOMPARE(rawHttpRequest(school.port(), "GET", "/qjdict.asp?zi=a").status, 200);
-        QCOMPARE(rawHttpRequest(school.port(), "GET", "/qjdictdel.asp?id=1", basic(QStringLiteral("admin"), Password)).status, 401);
-        QCOMPARE(rawHttpRequest(school.port(), "GET", "/qjdictdel.asp?id=1", basic(QStringLiteral("admin"), QStringLiteral("校长pw"))).status, 200);
+        QCOMPARE(rawHttpRequest(school.port(), "GET", "/qjdictdel.asp?id=1", basic(QStringLiteral("admin"), Password))
+                     .status,
+                 401);
+        QCOMPARE(rawHttpRequest(school.port(), "GET", "/qjdictdel.asp?id=1",
+                                basic(QStringLiteral("admin"), QStringLiteral("校长pw")))
+                     .status,
+                 200);
     }
 
     void databaseGoneRefusesChangesAndKeepsTheList()
@@ -216,10 +230,7 @@ private slots:
         QCOMPARE(listed().last().characters, QStringLiteral("c"));
     }
 
-    void stopsCleanlyOnTerm()
-    {
-        QCOMPARE(m_server.terminate(), 0);
-    }
+    void stopsCleanlyOnTerm() { QCOMPARE(m_server.terminate(), 0); }
 
 private:
     RawHttpResponse request(const QByteArray &method, const QByteArray &target, const QByteArray &headers = {})
@@ -227,10 +238,7 @@ private:
         return rawHttpRequest(m_server.port(), method, target, headers);
     }
 
-    QList<TextbookList> sets()
-    {
-        return ListPage::parse(QString::fromUtf8(request("GET", "/qjdictall1.asp").body));
-    }
+    QList<TextbookList> sets() { return ListPage::parse(QString::fromUtf8(request("GET", "/qjdictall1.asp").body)); }
 
     QTemporaryDir m_folder;
     ServerProcess m_server;

@@ -54,8 +54,9 @@ public:
     bool mount(const QString &size)
     {
         m_mounted = m_folder.isValid()
-            && run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                             QStringLiteral("size=") + size, QStringLiteral("tmpfs"), m_folder.path()});
+            && run(QStringLiteral("mount"),
+                   {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=") + size,
+                    QStringLiteral("tmpfs"), m_folder.path()});
         return m_mounted;
     }
     ~SmallDisk()
@@ -75,8 +76,7 @@ public:
         if (!filler.open(QIODevice::WriteOnly))
             return false;
         const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
+        while (filler.write(block) == block.size() && filler.flush()) { }
         return true;
     }
     bool makeRoom() { return QFile::remove(filePath(QStringLiteral("filler"))); }
@@ -97,8 +97,9 @@ struct Server
         ini.write("[General]\nAdminPasswordHash=" + PasswordHash::make(Password).toLatin1() + '\n' + settings);
         ini.close();
         return process.start({QStringLiteral("--config"), ini.fileName(), QStringLiteral("--database"),
-                              database.isEmpty() ? QStringLiteral("sqlite:") + m_folder.filePath(QStringLiteral("sets.sqlite"))
-                                                 : database});
+                              database.isEmpty()
+                                  ? QStringLiteral("sqlite:") + m_folder.filePath(QStringLiteral("sets.sqlite"))
+                                  : database});
     }
     RawHttpResponse get(const QByteArray &target, const QByteArray &headers = {})
     {
@@ -180,7 +181,8 @@ private slots:
         QCOMPARE(server.get("/qjdictall1.asp").status, 200);
         QCOMPARE(statusField(pid, "Threads:"), threads);
         const qint64 grownKb = statusField(pid, "VmHWM:") - residentBefore;
-        qInfo("peak memory grew by %lld KiB with 128 held heads and 3 floods of 64 MiB", static_cast<long long>(grownKb));
+        qInfo("peak memory grew by %lld KiB with 128 held heads and 3 floods of 64 MiB",
+              static_cast<long long>(grownKb));
         QVERIFY2(grownKb < 24 * 1024, qPrintable(QString::number(grownKb)));
     }
 
@@ -221,7 +223,8 @@ private slots:
     void connectionsAreCappedPerAddressAndInTotal()
     {
         Server server;
-        QVERIFY2(server.start("MaxConnections=8\nMaxConnectionsPerAddress=4\n", {}), qPrintable(server.process.output()));
+        QVERIFY2(server.start("MaxConnections=8\nMaxConnectionsPerAddress=4\n", {}),
+                 qPrintable(server.process.output()));
         std::vector<std::unique_ptr<RawClient>> open;
         for (int i = 0; i < 4; ++i)
             open.push_back(std::make_unique<RawClient>(server.process.port(), 2));
@@ -257,7 +260,8 @@ private slots:
     void parallelWrongPasswordsAreCountedBeforeHashing()
     {
         Server server;
-        QVERIFY2(server.start("FailedDeletesPerMinute=5\nMaxConnectionsPerAddress=64\n", {}), qPrintable(server.process.output()));
+        QVERIFY2(server.start("FailedDeletesPerMinute=5\nMaxConnectionsPerAddress=64\n", {}),
+                 qPrintable(server.process.output()));
         QCOMPARE(server.get("/qjdict.asp?zi=a").status, 200);
         std::vector<std::future<int>> guesses;
         for (int i = 0; i < 30; ++i)
@@ -276,10 +280,14 @@ private slots:
     void forwardedForCountsTheAddressTheProxySaw()
     {
         Server server;
-        QVERIFY2(server.start("TrustedProxies=127.0.0.1\nUploadsPerMinute=1\n", {}), qPrintable(server.process.output()));
+        QVERIFY2(server.start("TrustedProxies=127.0.0.1\nUploadsPerMinute=1\n", {}),
+                 qPrintable(server.process.output()));
         // The proxy adds its own line after the one the client sent.
-        QCOMPARE(server.get("/qjdict.asp?zi=a", "X-Forwarded-For: 192.0.2.1\r\nX-Forwarded-For: 192.0.2.50\r\n").status, 200);
-        QCOMPARE(server.get("/qjdict.asp?zi=b", "X-Forwarded-For: 192.0.2.77\r\nX-Forwarded-For: 192.0.2.50\r\n").status, 429);
+        QCOMPARE(server.get("/qjdict.asp?zi=a", "X-Forwarded-For: 192.0.2.1\r\nX-Forwarded-For: 192.0.2.50\r\n").status,
+                 200);
+        QCOMPARE(
+            server.get("/qjdict.asp?zi=b", "X-Forwarded-For: 192.0.2.77\r\nX-Forwarded-For: 192.0.2.50\r\n").status,
+            429);
         QCOMPARE(server.get("/qjdict.asp?zi=c", "X-Forwarded-For: 192.0.2.50, 192.0.2.51\r\n").status, 200);
     }
 
@@ -290,7 +298,8 @@ private slots:
         const QString database = postgres.createDatabase(QStringLiteral("locked"));
         QVERIFY2(!database.isEmpty(), qPrintable(postgres.error()));
         Server server;
-        QVERIFY2(server.start("DatabaseTimeout=1\nMaxConnectionsPerAddress=64\n", database), qPrintable(server.process.output()));
+        QVERIFY2(server.start("DatabaseTimeout=1\nMaxConnectionsPerAddress=64\n", database),
+                 qPrintable(server.process.output()));
         QCOMPARE(server.get("/qjdict.asp?zi=a").status, 200);
         QTRY_COMPARE(server.sets().size(), 1);
         {
@@ -328,7 +337,8 @@ private slots:
         SmallDisk disk;
         QVERIFY(disk.mount(QStringLiteral("1m")));
         Server server;
-        QVERIFY2(server.start("UploadsPerMinute=100000\n", QStringLiteral("sqlite:") + disk.filePath(QStringLiteral("sets.sqlite"))),
+        QVERIFY2(server.start("UploadsPerMinute=100000\n",
+                              QStringLiteral("sqlite:") + disk.filePath(QStringLiteral("sets.sqlite"))),
                  qPrintable(server.process.output()));
         const QByteArray value(1990, 'v');
         for (int i = 0; i < 3; ++i)
@@ -383,7 +393,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QString>("named");
-        QTest::newRow("comma in the database address") << QByteArray("Database=postgresql://qj:a,b@db/lists\n") << "Database";
+        QTest::newRow("comma in the database address")
+            << QByteArray("Database=postgresql://qj:a,b@db/lists\n") << "Database";
         QTest::newRow("database of no known kind") << QByteArray("Database=mysql://db/lists\n") << "Database";
         QTest::newRow("malformed password hash") << QByteArray("AdminPasswordHash=hunter2\n") << "AdminPasswordHash";
     }

@@ -133,11 +133,19 @@ class TestListService : public QObject
 private slots:
     void clientReadsBackExactlyWhatWasUploaded()
     {
-        const QStringList values = {
-            QStringLiteral("有 空格  两个"), QStringLiteral("A&B"), QStringLiteral("a=b"), QStringLiteral("#1"),
-            QStringLiteral("1+1"), QStringLiteral("100%"), QStringLiteral("x<y"), QStringLiteral("小学1年级上"),
-            QStringLiteral("<script>alert(1)</script>"), QStringLiteral("&amp; &lt; &nbsp;"), QStringLiteral("a>b"),
-            QStringLiteral("𠀀𪚥"), QStringLiteral("  lead and trail  ")};
+        const QStringList values = {QStringLiteral("有 空格  两个"),
+                                    QStringLiteral("A&B"),
+                                    QStringLiteral("a=b"),
+                                    QStringLiteral("#1"),
+                                    QStringLiteral("1+1"),
+                                    QStringLiteral("100%"),
+                                    QStringLiteral("x<y"),
+                                    QStringLiteral("小学1年级上"),
+                                    QStringLiteral("<script>alert(1)</script>"),
+                                    QStringLiteral("&amp; &lt; &nbsp;"),
+                                    QStringLiteral("a>b"),
+                                    QStringLiteral("𠀀𪚥"),
+                                    QStringLiteral("  lead and trail  ")};
         Fixture f;
         QList<TextbookList> uploaded;
         for (const QString &value : values) {
@@ -210,7 +218,8 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             const HttpResponse response = f.service.handle(request);
             QCOMPARE(response.status, 200);
-            QCOMPARE(response.headers.contains(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate"))), deflated);
+            QCOMPARE(response.headers.contains(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate"))),
+                     deflated);
             if (!deflated) {
                 QCOMPARE(response.body, plain);
                 continue;
@@ -235,17 +244,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("target");
         QTest::addColumn<SharedSet>("stored");
-        QTest::newRow("GB18030 escapes") << QByteArray("/qjdict.asp?chubanshe=%C8%CB%BD%CC%B0%E6&nianji=%D2%BB&mingzi=a&zi=%C8%CB&ci=%95%32%82%36")
+        QTest::newRow("GB18030 escapes") << QByteArray(
+            "/qjdict.asp?chubanshe=%C8%CB%BD%CC%B0%E6&nianji=%D2%BB&mingzi=a&zi=%C8%CB&ci=%95%32%82%36")
                                          << SharedSet{1, "人教版", "一", "a", "人", "𠀀"};
         // "%D2%BB" alone is valid UTF-8 ("һ"); the request's other bytes show it is GB18030.
-        QTest::newRow("GB18030 that looks like UTF-8") << QByteArray("/qjdict.asp?chubanshe=%D2%BB&nianji=%C8%CB")
-                                                       << SharedSet{1, "一", "人", "", "", ""};
+        QTest::newRow("GB18030 that looks like UTF-8")
+            << QByteArray("/qjdict.asp?chubanshe=%D2%BB&nianji=%C8%CB") << SharedSet{1, "一", "人", "", "", ""};
         QTest::newRow("plus is space") << QByteArray("/qjdict.asp?chubanshe=a+b&nianji=&mingzi=%2B&zi=z&ci=c")
                                        << SharedSet{1, "a b", "", "+", "z", "c"};
-        QTest::newRow("missing keys are empty") << QByteArray("/qjdict.asp?zi=%E5%A4%A7")
-                                                << SharedSet{1, "", "", "", "大", ""};
-        QTest::newRow("first of a repeated key") << QByteArray("/QJDICT.ASP?zi=1&zi=2&ci")
-                                                 << SharedSet{1, "", "", "", "1", ""};
+        QTest::newRow("missing keys are empty")
+            << QByteArray("/qjdict.asp?zi=%E5%A4%A7") << SharedSet{1, "", "", "", "大", ""};
+        QTest::newRow("first of a repeated key")
+            << QByteArray("/QJDICT.ASP?zi=1&zi=2&ci") << SharedSet{1, "", "", "", "1", ""};
     }
     void decodesOlderClientsBytesAndMissingKeys()
     {
@@ -265,8 +275,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("longest value") << QByteArray("/qjdict.asp?zi=" + longest) << 200;
         // Counted in characters: 2,000 Chinese characters fit in a request line only as GB18030.
-        QTest::newRow("longest Chinese value") << QByteArray("/qjdict.asp?zi=" + gb18030(ListService::MaxValueLength)) << 200;
-        QTest::newRow("Chinese value too long") << QByteArray("/qjdict.asp?zi=" + gb18030(ListService::MaxValueLength + 1)) << 400;
+        QTest::newRow("longest Chinese value")
+            << QByteArray("/qjdict.asp?zi=" + gb18030(ListService::MaxValueLength)) << 200;
+        QTest::newRow("Chinese value too long")
+            << QByteArray("/qjdict.asp?zi=" + gb18030(ListService::MaxValueLength + 1)) << 400;
         QTest::newRow("value too long") << QByteArray("/qjdict.asp?zi=" + longest + "a") << 400;
         QTest::newRow("malformed escape") << QByteArray("/qjdict.asp?zi=%zz") << 400;
         QTest::newRow("cut escape at end") << QByteArray("/qjdict.asp?zi=%4") << 400;
@@ -323,10 +335,13 @@ private slots:
         QTest::newRow("proxy") << "127.0.0.1" << QByteArray("192.0.2.7") << "192.0.2.7";
         QTest::newRow("proxy, without the header") << "127.0.0.1" << QByteArray() << "127.0.0.1";
         // The client's own header comes first; the proxy appends what it saw.
-        QTest::newRow("client names itself first") << "127.0.0.1" << QByteArray("203.0.113.9, 192.0.2.8") << "192.0.2.8";
+        QTest::newRow("client names itself first")
+            << "127.0.0.1" << QByteArray("203.0.113.9, 192.0.2.8") << "192.0.2.8";
         // Two header lines, as the front end joins them: the proxy's own line is last.
-        QTest::newRow("client's own line before the proxy's") << "127.0.0.1" << QByteArray("203.0.113.9,192.0.2.8") << "192.0.2.8";
-        QTest::newRow("chain of trusted proxies") << "127.0.0.1" << QByteArray("203.0.113.9, 192.0.2.9, 10.0.0.5") << "192.0.2.9";
+        QTest::newRow("client's own line before the proxy's")
+            << "127.0.0.1" << QByteArray("203.0.113.9,192.0.2.8") << "192.0.2.8";
+        QTest::newRow("chain of trusted proxies")
+            << "127.0.0.1" << QByteArray("203.0.113.9, 192.0.2.9, 10.0.0.5") << "192.0.2.9";
         QTest::newRow("proxy seen as IPv6-mapped") << "::ffff:127.0.0.1" << QByteArray("192.0.2.7") << "192.0.2.7";
         QTest::newRow("empty entries") << "127.0.0.1" << QByteArray("192.0.2.7, ,") << "192.0.2.7";
     }
@@ -366,9 +381,12 @@ private slots:
         QTest::newRow("empty password") << basic("admin", "") << false;
         QTest::newRow("other user") << basic("teacher", Password) << false;
         QTest::newRow("not base64") << QByteArray("Basic ***") << false;
-        QTest::newRow("other scheme") << QByteArray("Bearer ") + (QStringLiteral("admin:") + Password).toUtf8().toBase64() << false;
+        QTest::newRow("other scheme") << QByteArray("Bearer ")
+                + (QStringLiteral("admin:") + Password).toUtf8().toBase64()
+                                      << false;
         QTest::newRow("administrator") << basic("admin", Password) << true;
-        QTest::newRow("scheme in lower case") << QByteArray("basic ") + (QStringLiteral("admin:") + Password).toUtf8().toBase64() << true;
+        QTest::newRow("scheme in lower case")
+            << QByteArray("basic ") + (QStringLiteral("admin:") + Password).toUtf8().toBase64() << true;
     }
     void deleteNeedsTheAdministrator()
     {
@@ -430,9 +448,8 @@ private slots:
         const QByteArray wrong = basic(QStringLiteral("admin"), QStringLiteral("guess"));
         std::vector<std::future<int>> guesses;
         for (int i = 0; i < 20; ++i)
-            guesses.push_back(std::async(std::launch::async, [&f, &wrong] {
-                return f.service.handle(deleteRequest(1, wrong)).status;
-            }));
+            guesses.push_back(std::async(std::launch::async,
+                                         [&f, &wrong] { return f.service.handle(deleteRequest(1, wrong)).status; }));
         QList<int> statuses;
         for (std::future<int> &guess : guesses)
             statuses.append(guess.get());

@@ -20,7 +20,8 @@ QString writtenIni(const QTemporaryDir &folder, const QByteArray &lines)
 
 std::optional<ServerConfig> parsed(const QStringList &arguments, QString *error)
 {
-    return ServerConfig::fromArguments(QStringList{QStringLiteral("qingjian-listserver")} + arguments, DefaultDatabase, error);
+    return ServerConfig::fromArguments(QStringList{QStringLiteral("qingjian-listserver")} + arguments, DefaultDatabase,
+                                       error);
 }
 } // namespace
 
@@ -60,7 +61,8 @@ private slots:
         QCOMPARE(config->trustedProxies, (QStringList{QStringLiteral("127.0.0.1"), QStringLiteral("::1")}));
 
         config = parsed({QStringLiteral("--config"), ini, QStringLiteral("--listen"), QStringLiteral("[::1]:0"),
-                         QStringLiteral("--database"), QStringLiteral("sqlite:/tmp/x.sqlite")}, &error);
+                         QStringLiteral("--database"), QStringLiteral("sqlite:/tmp/x.sqlite")},
+                        &error);
         QVERIFY2(config, qPrintable(error));
         QCOMPARE(config->listenHost, QStringLiteral("::1"));
         QCOMPARE(config->listenPort, 0);
@@ -95,10 +97,10 @@ private slots:
         QTest::newRow("comma in the listen address") << QByteArray("Listen=127.0.0.1,8686\n") << "Listen";
         QTest::newRow("hash without its parts") << QByteArray("AdminPasswordHash=secret\n") << "AdminPasswordHash";
         QTest::newRow("hash of another scheme") << QByteArray("AdminPasswordHash=md5$1$00$00\n") << "AdminPasswordHash";
-        QTest::newRow("hash salt not hex") << QByteArray("AdminPasswordHash=pbkdf2-sha256$100000$zz$00\n")
-                                           << "AdminPasswordHash";
-        QTest::newRow("hash with no iterations") << QByteArray("AdminPasswordHash=pbkdf2-sha256$0$00$00\n")
-                                                 << "AdminPasswordHash";
+        QTest::newRow("hash salt not hex")
+            << QByteArray("AdminPasswordHash=pbkdf2-sha256$100000$zz$00\n") << "AdminPasswordHash";
+        QTest::newRow("hash with no iterations")
+            << QByteArray("AdminPasswordHash=pbkdf2-sha256$0$00$00\n") << "AdminPasswordHash";
     }
     void namesTheSettingThatCannotBeRead()
     {
@@ -113,8 +115,9 @@ private slots:
     void quotedCommaIsPartOfTheValue()
     {
         QTemporaryDir folder;
-        const QString ini = writtenIni(folder, "Database=\"postgresql://qj:a,b@db/lists\"\nMaxConnections=64\n"
-                                               "MaxConnectionsPerAddress=4\nRequestTimeout=2\nDatabaseTimeout=3\n");
+        const QString ini = writtenIni(folder,
+                                       "Database=\"postgresql://qj:a,b@db/lists\"\nMaxConnections=64\n"
+                                       "MaxConnectionsPerAddress=4\nRequestTimeout=2\nDatabaseTimeout=3\n");
         QString error;
         const std::optional<ServerConfig> config = parsed({QStringLiteral("--config"), ini}, &error);
         QVERIFY2(config, qPrintable(error));
@@ -141,9 +144,9 @@ private slots:
         QString error;
         const std::optional<ServerConfig> config = parsed({QStringLiteral("--help")}, &error);
         QVERIFY(config && config->helpRequested);
-        for (const char *key : {"--listen", "--database", "--config", "Listen=", "Database=", "AdminPasswordHash=",
-                                "UploadsPerMinute=", "MaxConnections=", "MaxConnectionsPerAddress=", "RequestTimeout=",
-                                "DatabaseTimeout=", "postgresql://"})
+        for (const char *key :
+             {"--listen", "--database", "--config", "Listen=", "Database=", "AdminPasswordHash=", "UploadsPerMinute=",
+              "MaxConnections=", "MaxConnectionsPerAddress=", "RequestTimeout=", "DatabaseTimeout=", "postgresql://"})
             QVERIFY2(ServerConfig::help().contains(QLatin1String(key)), key);
     }
 
@@ -153,14 +156,25 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("described");
         QTest::addColumn<QString>("password");
-        QTest::newRow("sqlite file") << "sqlite:/var/lib/qj/sets.sqlite" << true << "sqlite:/var/lib/qj/sets.sqlite" << "";
-        QTest::newRow("sqlite three slashes") << "sqlite:///var/lib/qj/sets.sqlite" << true << "sqlite:/var/lib/qj/sets.sqlite" << "";
-        QTest::newRow("postgres local socket") << "postgresql://qj@/lists" << true << "postgresql://qj@/lists" << "";
-        QTest::newRow("postgres host and port") << "postgresql://qj@db.school:5433/lists" << true << "postgresql://qj@db.school:5433/lists" << "";
-        QTest::newRow("password kept out of logs") << "postgres://qj:s%40cret@db/lists" << true << "postgresql://qj@db:5432/lists" << "s@cret";
-        QTest::newRow("sqlite without file") << "sqlite:" << false << "" << "";
-        QTest::newRow("postgres without database") << "postgresql://qj@db/" << false << "" << "";
-        QTest::newRow("other scheme") << "mysql://qj@db/lists" << false << "" << "";
+        QTest::newRow("sqlite file") << "sqlite:/var/lib/qj/sets.sqlite" << true << "sqlite:/var/lib/qj/sets.sqlite"
+                                     << "";
+        QTest::newRow("sqlite three slashes")
+            << "sqlite:///var/lib/qj/sets.sqlite" << true << "sqlite:/var/lib/qj/sets.sqlite"
+            << "";
+        QTest::newRow("postgres local socket") << "postgresql://qj@/lists" << true << "postgresql://qj@/lists"
+                                               << "";
+        QTest::newRow("postgres host and port")
+            << "postgresql://qj@db.school:5433/lists" << true << "postgresql://qj@db.school:5433/lists"
+            << "";
+        QTest::newRow("password kept out of logs")
+            << "postgres://qj:s%40cret@db/lists" << true << "postgresql://qj@db:5432/lists"
+            << "s@cret";
+        QTest::newRow("sqlite without file") << "sqlite:" << false << ""
+                                             << "";
+        QTest::newRow("postgres without database") << "postgresql://qj@db/" << false << ""
+                                                   << "";
+        QTest::newRow("other scheme") << "mysql://qj@db/lists" << false << ""
+                                      << "";
     }
     void databaseUrls()
     {

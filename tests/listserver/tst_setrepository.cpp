@@ -24,15 +24,9 @@ class TestSetRepository : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_postgres.start(), qPrintable(m_postgres.error()));
-    }
+    void initTestCase() { QVERIFY2(m_postgres.start(), qPrintable(m_postgres.error())); }
 
-    void cleanupTestCase()
-    {
-        QVERIFY2(m_postgres.stop(), qPrintable(m_postgres.error()));
-    }
+    void cleanupTestCase() { QVERIFY2(m_postgres.stop(), qPrintable(m_postgres.error())); }
 
     void storesListsAndRemovesInUploadOrder_data() { backends(); }
     void storesListsAndRemovesInUploadOrder()

@@ -1,7 +1,7 @@
 #include "fakeplatform.h"
-#include "vocabularytestdialog.h"
 #include "tempappdir.h"
 #include "vocabularytest.h"
+#include "vocabularytestdialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +35,8 @@ private slots:
 
 private:
     void open();
-    template<typename T> T *control(const char *name) const
+    template <typename T>
+    T *control(const char *name) const
     {
         return m_form->findChild<T *>(QLatin1String(name));
     }

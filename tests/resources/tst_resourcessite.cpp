@@ -1,7 +1,7 @@
 #include "browserpane.h"
 #include "childnamed.h"
-#include "resourceswindow.h"
 #include "qtplatform.h"
+#include "resourceswindow.h"
 #include "testmain.h"
 
 #include <QFile>
@@ -64,7 +64,8 @@ void TestResourcesSite::treeHoldsEveryCollectionAndOpensStories()
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             pane->readBody([&body](const QString &markup) { body = markup; });
-            return body.contains(QStringLiteral("回到目录")) && body.contains(QStringLiteral("<h1>")) && body.contains(heading);
+            return body.contains(QStringLiteral("回到目录")) && body.contains(QStringLiteral("<h1>"))
+                && body.contains(heading);
         }(),
         30000);
     // A story page brings no lists of its own; the tree is as it was.

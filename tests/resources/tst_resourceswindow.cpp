@@ -12,9 +12,9 @@
 
 namespace {
 const QString Site = QStringLiteral("http://127.0.0.1:8080");
-const QString TwoLists = QStringLiteral(
-    "<ul title=\"寓言\"><li><a href=\"yuyan/01.html\">守株待兔</a></li><li><a href=\"yuyan/02.html\">刻舟求剑</a></li></ul>"
-    "<ul title=\"神话\"><li><a href=\"Shenhua/01.HTML\">女娲补天</a></li></ul>");
+const QString TwoLists = QStringLiteral("<ul title=\"寓言\"><li><a href=\"yuyan/01.html\">守株待兔</a></li><li><a "
+                                        "href=\"yuyan/02.html\">刻舟求剑</a></li></ul>"
+                                        "<ul title=\"神话\"><li><a href=\"Shenhua/01.HTML\">女娲补天</a></li></ul>");
 
 Settings siteSettings()
 {
@@ -93,13 +93,11 @@ void TestResourcesWindow::clickingANodeOpensItsTarget()
     pane.complete(TwoLists);
 
     QTreeWidgetItem *story = storyTree(form)->topLevelItem(1)->child(0);
-    QTest::mouseClick(storyTree(form)->viewport(), Qt::LeftButton, {},
-                      storyTree(form)->visualItemRect(story).center());
+    QTest::mouseClick(storyTree(form)->viewport(), Qt::LeftButton, {}, storyTree(form)->visualItemRect(story).center());
     QCOMPARE(pane.navigations.last(), Site + "/zhonghuagushi/shenhua/01.html");
 
     QTreeWidgetItem *group = storyTree(form)->topLevelItem(0);
-    QTest::mouseClick(storyTree(form)->viewport(), Qt::LeftButton, {},
-                      storyTree(form)->visualItemRect(group).center());
+    QTest::mouseClick(storyTree(form)->viewport(), Qt::LeftButton, {}, storyTree(form)->visualItemRect(group).center());
     QCOMPARE(pane.navigations.last(), Site + "/zhonghuagushi/");
 }
 
@@ -152,8 +150,10 @@ void TestResourcesWindow::barAsksForTheOtherWindows()
     QCOMPARE(buttonBar(form)->buttonFor(Destination::Resources)->text(), QStringLiteral("资源"));
     QVERIFY(!buttonBar(form)->buttonFor(Destination::Resources)->isEnabled());
     const std::pair<QPushButton *, Destination> buttons[] = {
-        {buttonBar(form)->buttonFor(Destination::StrokeBrowser), Destination::StrokeBrowser}, {buttonBar(form)->buttonFor(Destination::FrequencyBrowser), Destination::FrequencyBrowser},
-        {buttonBar(form)->buttonFor(Destination::Dictation), Destination::Dictation},     {buttonBar(form)->buttonFor(Destination::IdiomChain), Destination::IdiomChain},
+        {buttonBar(form)->buttonFor(Destination::StrokeBrowser), Destination::StrokeBrowser},
+        {buttonBar(form)->buttonFor(Destination::FrequencyBrowser), Destination::FrequencyBrowser},
+        {buttonBar(form)->buttonFor(Destination::Dictation), Destination::Dictation},
+        {buttonBar(form)->buttonFor(Destination::IdiomChain), Destination::IdiomChain},
         {buttonBar(form)->buttonFor(Destination::VocabularyTest), Destination::VocabularyTest},
     };
     for (const auto &[button, destination] : buttons) {

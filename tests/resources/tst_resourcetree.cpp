@@ -55,16 +55,16 @@ void TestResourceTree::readsListsOfThePage_data()
     QTest::newRow("items after the list's end are not its own")
         << "<ul title=a><li><a href=in.htm>内</a></li></ul><p><li><a href=out.htm>外</a></li></p>"
         << "K1 a (K1_1 内 -> in.htm) | open K1";
-    QTest::newRow("an item without a link has empty texts and is still added")
-        << "<ul title=a><li>只有字</li></ul>"
-        << "K1 a (K1_1  -> ) | open K1";
+    QTest::newRow("an item without a link has empty texts and is still added") << "<ul title=a><li>只有字</li></ul>"
+                                                                               << "K1 a (K1_1  -> ) | open K1";
     QTest::newRow("a list without a title keeps to its own items")
         << "<ul title=a><li><a href=1.htm>一</a></li></ul><ul><li><a href=2.htm>二</a></li></ul>"
         << "K1 a (K1_1 一 -> 1.htm) / K2  (K2_1 二 -> 2.htm) | open K2";
-    QTest::newRow("a page without lists gives no groups") << "<p>没有列表</p>" << " | open ";
+    QTest::newRow("a page without lists gives no groups") << "<p>没有列表</p>"
+                                                          << " | open ";
     QTest::newRow("no body") << QString() << " | open ";
-    QTest::newRow("markup cut off after href: the item is there, without a target")
-        << "<ul title=a><li><a href=x.htm" << "K1 a (K1_1  -> ) | open K1";
+    QTest::newRow("markup cut off after href: the item is there, without a target") << "<ul title=a><li><a href=x.htm"
+                                                                                    << "K1 a (K1_1  -> ) | open K1";
     QTest::newRow("an untitled list keeps its links; the title of the next is its own")
         << "<ul><li><a href=\"x.htm\">X</a></ul><ul title=b><li><a href=y.htm>Y</a></ul>"
         << "K1  (K1_1 x -> x.htm) / K2 b (K2_1 y -> y.htm) | open K2";
@@ -73,7 +73,8 @@ void TestResourceTree::readsListsOfThePage_data()
            "<li><a href=3.htm>三</a></li></ul>"
         << "K1 a (K1_1 一 -> 1.htm, K1_2 三 -> 3.htm) / K2 b (K2_1 二 -> 2.htm) | open K2";
     QTest::newRow("a title outside the start tag is not the list's")
-        << "<ul class=x><li><a href=1.htm>一</a> title=no</li></ul>" << "K1  (K1_1 一 -> 1.htm) | open K1";
+        << "<ul class=x><li><a href=1.htm>一</a> title=no</li></ul>"
+        << "K1  (K1_1 一 -> 1.htm) | open K1";
     QTest::newRow("an item without a link takes no link from the next item")
         << "<ul title=a><li>空</li><li><a href=2.htm>二</a></li></ul>"
         << "K1 a (K1_1  -> , K1_2 二 -> 2.htm) | open K1";
@@ -124,8 +125,8 @@ void TestResourceTree::keysAreUniqueAcrossGroupsAndItems()
 
 void TestResourceTree::nodeTargetsResolveAgainstTheStoryFolder()
 {
-    const ResourceTree tree = fillResourceTree(
-        QStringLiteral("<ul title=\"古诗\"><li><a href=\"qianjiashi/003.html\">春晓</a></li></ul>"));
+    const ResourceTree tree =
+        fillResourceTree(QStringLiteral("<ul title=\"古诗\"><li><a href=\"qianjiashi/003.html\">春晓</a></li></ul>"));
     const QString site = QStringLiteral("http://127.0.0.1:8080");
     QCOMPARE(ResourceSite::indexUrl(site), QStringLiteral("http://127.0.0.1:8080/zhonghuagushi/index.html"));
     QCOMPARE(ResourceSite::nodeUrl(site, tree.groups[0].items[0].tag),

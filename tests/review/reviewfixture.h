@@ -43,8 +43,7 @@ inline QDateTime at(int day, int minute = 0)
 
 inline ReviewRecord answer(int number, int day, bool right, int minute = 0)
 {
-    return {at(day, minute), number, character(number),
-            right ? ReviewRecord::Kind::Right : ReviewRecord::Kind::Wrong};
+    return {at(day, minute), number, character(number), right ? ReviewRecord::Kind::Right : ReviewRecord::Kind::Wrong};
 }
 
 inline ReviewRecord reset(int number, int day, int minute = 0)

@@ -61,10 +61,10 @@ void TestDailyReview::dueCharactersLowestRecallFirstThenNewOnes()
 {
     // 6000 was missed long ago, 6001 learnt well and long ago, 6002 learnt and due
     // just now, 6003 not due yet.
-    const ReviewHistory history = ReviewHistory::replay(
-        {answer(6001, 0, Right), answer(6001, 2, Right), answer(6000, 10, Wrong), answer(6002, 38, Right),
-         answer(6003, 39, Right)},
-        0.9);
+    const ReviewHistory history =
+        ReviewHistory::replay({answer(6001, 0, Right), answer(6001, 2, Right), answer(6000, 10, Wrong),
+                               answer(6002, 38, Right), answer(6003, 39, Right)},
+                              0.9);
     const QDate today = DayZero.addDays(40);
     QVERIFY(history.recall(6000, today) < history.recall(6001, today));
     QVERIFY(history.recall(6001, today) < history.recall(6002, today));
@@ -302,8 +302,8 @@ void TestDailyReview::settingsFromTheIniFile_data()
     QTest::addColumn<double>("retention");
     QTest::addColumn<int>("limit");
     QTest::addColumn<int>("newPerDay");
-    QTest::newRow("set") << QByteArray("[Review]\nDesiredRetention=0.85\nDailyLimit=50\nNewPerDay=0\n") << 0.85
-                         << 50 << 0;
+    QTest::newRow("set") << QByteArray("[Review]\nDesiredRetention=0.85\nDailyLimit=50\nNewPerDay=0\n") << 0.85 << 50
+                         << 0;
     QTest::newRow("missing group") << QByteArray("[General]\nDailyLimit=50\n") << 0.9 << 30 << 10;
     QTest::newRow("unusable values") << QByteArray("[Review]\nDesiredRetention=1.5\nDailyLimit=lots\nNewPerDay=-3\n")
                                      << 0.9 << 30 << 10;

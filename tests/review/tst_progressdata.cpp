@@ -73,8 +73,8 @@ void TestProgressData::writingEstimate_data()
     // 110 marked 会写 from the top of the two easiest tiers: only the rest of the two
     // bands they lie in (146 and 100 characters) is estimated, never the rarer
     // 1120 characters below them. A tier-wide rate made this 1230.
-    QTest::newRow("the top of two tiers") << tierMarks(0, 100, 0) + tierMarks(1, 10, 0) << -1 << 110 << 246 << 219
-                                          << 246;
+    QTest::newRow("the top of two tiers")
+        << tierMarks(0, 100, 0) + tierMarks(1, 10, 0) << -1 << 110 << 246 << 219 << 246;
     // 80 of 100 right: the band's other 46 count at 80%, at 75%–86% for the range.
     QTest::newRow("a band's own rate") << tierMarks(0, 80, 20) << -1 << 80 << 117 << 113 << 120;
     // Nine tested say too little: nothing is inferred.
@@ -111,10 +111,10 @@ void TestProgressData::reviewsPerDayAndDueDaysAhead()
 {
     // Day 0: 6729 right (due day 2), 6728 wrong (due day 1); day 12: 6727 right
     // (due day 14). Today is day 13: 6729 and 6728 are overdue.
-    const ReviewHistory history = ReviewHistory::replay(
-        {answer(6729, 0, true), answer(6728, 0, false), answer(6728, 0, true, 1), answer(6727, 12, true),
-         answer(6726, 13, true)},
-        0.9);
+    const ReviewHistory history =
+        ReviewHistory::replay({answer(6729, 0, true), answer(6728, 0, false), answer(6728, 0, true, 1),
+                               answer(6727, 12, true), answer(6726, 13, true)},
+                              0.9);
     const QDate today = DayZero.addDays(13);
     const ProgressData data = computed(QString(), history, today);
 
@@ -161,7 +161,9 @@ void TestProgressData::capNoteSaysWhyFewerAreAskedThanAreDue()
     QCOMPARE(data.dueAhead[0].count, 25);
     QCOMPARE(data.cap.done, 12);
     QCOMPARE(ProgressWording::capNote(data),
-             limits + QStringLiteral("今天已复习 12 个，还能复习 18 个。今天到期的 25 个字里先复习最不熟的 18 个，其余 7 个顺延到明天以后。"));
+             limits
+                 + QStringLiteral("今天已复习 12 个，还能复习 18 个。今天到期的 25 个字里先复习最不熟的 18 个，其余 7 "
+                                  "个顺延到明天以后。"));
 
     // No more due than the day takes: the limits alone.
     data = computed(QString(), ReviewHistory::replay(records.first(20), 0.9), today);
@@ -170,9 +172,8 @@ void TestProgressData::capNoteSaysWhyFewerAreAskedThanAreDue()
 
 void TestProgressData::estimateNoteStatesTheMethod()
 {
-    ProgressData::WritingEstimate writing = computed(recordWith(tierMarks(0, 100, 0) + tierMarks(1, 10, 0)),
-                                                     ReviewHistory(), DayZero)
-                                                .writing;
+    ProgressData::WritingEstimate writing =
+        computed(recordWith(tierMarks(0, 100, 0) + tierMarks(1, 10, 0)), ReviewHistory(), DayZero).writing;
     QCOMPARE(ProgressWording::estimateCaption(writing), QStringLiteral("估计会写约 246 个字"));
     QCOMPARE(ProgressWording::estimateNote(writing),
              QStringLiteral("记录里标为会写的有 110 个字。每级字按字频分成 5 段，一段里测过（会写或不会写）满 10 "

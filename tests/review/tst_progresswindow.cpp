@@ -22,7 +22,15 @@ ProgressData sample()
     ProgressData data;
     data.today = Today;
     for (int t = 0; t < 13; ++t)
-        data.tiers.append({t == 0 ? 500 : t == 1 ? 12 : 0, t == 0 ? 2 : t == 1 ? 1 : 0, t == 0 ? 228 : t == 1 ? 487 : 500});
+        data.tiers.append({t == 0       ? 500
+                               : t == 1 ? 12
+                                        : 0,
+                           t == 0       ? 2
+                               : t == 1 ? 1
+                                        : 0,
+                           t == 0       ? 228
+                               : t == 1 ? 487
+                                        : 500});
     for (int back = 13; back >= 0; --back)
         data.reviewsPerDay.append({Today.addDays(-back), back == 1 ? 25 : back % 3 == 0 ? 118 : 0, back == 1 ? 1 : 7});
     for (int ahead = 0; ahead < 14; ++ahead)
@@ -102,17 +110,22 @@ void TestProgressWindow::showsTheDataItIsGiven()
 {
     ProgressWindow window(sample());
     QCOMPARE(window.windowTitle(), QStringLiteral("学习进度"));
-    QCOMPARE(childNamed<QLabel>(window, QStringLiteral("estimateLabel"))->text(), QStringLiteral("估计会写约 640 个字"));
-    QVERIFY(childNamed<QLabel>(window, QStringLiteral("estimateNote"))->text().contains(QStringLiteral("在 600 到 680 个之间")));
-    QVERIFY(childNamed<QLabel>(window, QStringLiteral("capNote"))->text().contains(
-        QStringLiteral("今天到期的 37 个字里先复习最不熟的 30 个，其余 7 个顺延到明天以后")));
+    QCOMPARE(childNamed<QLabel>(window, QStringLiteral("estimateLabel"))->text(),
+             QStringLiteral("估计会写约 640 个字"));
+    QVERIFY(childNamed<QLabel>(window, QStringLiteral("estimateNote"))
+                ->text()
+                .contains(QStringLiteral("在 600 到 680 个之间")));
+    QVERIFY(childNamed<QLabel>(window, QStringLiteral("capNote"))
+                ->text()
+                .contains(QStringLiteral("今天到期的 37 个字里先复习最不熟的 30 个，其余 7 个顺延到明天以后")));
 
     QBarSet *known = seriesOf(childNamed<QChartView>(window, QStringLiteral("tierChart")))->barSets().value(0);
     QCOMPARE(known->label(), QStringLiteral("会写"));
     QCOMPARE(known->count(), 13);
     QCOMPARE(known->at(0), 500.0);
     QCOMPARE(seriesOf(childNamed<QChartView>(window, QStringLiteral("reviewsChart")))->barSets().value(0)->count(), 14);
-    QCOMPARE(seriesOf(childNamed<QChartView>(window, QStringLiteral("reviewsChart")))->barSets().value(0)->at(12), 25.0);
+    QCOMPARE(seriesOf(childNamed<QChartView>(window, QStringLiteral("reviewsChart")))->barSets().value(0)->at(12),
+             25.0);
     QCOMPARE(seriesOf(childNamed<QChartView>(window, QStringLiteral("dueChart")))->barSets().value(0)->at(0), 37.0);
 }
 
@@ -134,8 +147,10 @@ void TestProgressWindow::chartsAreNamedAndDescribedForScreenReaders()
          QStringLiteral("昨天：写对 25，写错 1")},
         {childNamed<QChartView>(window, QStringLiteral("reviewsChart")), QStringLiteral("近14天每天复习的次数"), 14, 0,
          QStringLiteral("12月3日：写对 0，写错 7")},
-        {childNamed<QChartView>(window, QStringLiteral("dueChart")), QStringLiteral("今后14天到期要复习的字数"), 14, 1, QStringLiteral("明天：到期 104")},
-        {childNamed<QChartView>(window, QStringLiteral("dueChart")), QStringLiteral("今后14天到期要复习的字数"), 14, 2, QStringLiteral("12月18日：到期 3")},
+        {childNamed<QChartView>(window, QStringLiteral("dueChart")), QStringLiteral("今后14天到期要复习的字数"), 14, 1,
+         QStringLiteral("明天：到期 104")},
+        {childNamed<QChartView>(window, QStringLiteral("dueChart")), QStringLiteral("今后14天到期要复习的字数"), 14, 2,
+         QStringLiteral("12月18日：到期 3")},
     };
     for (const Expected &chart : expected) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart.view);
@@ -152,8 +167,10 @@ void TestProgressWindow::chartsAreNamedAndDescribedForScreenReaders()
         QVERIFY(!face->child(chart.items));
     }
     // The notes are read out as they stand, and say what they are.
-    QCOMPARE(childNamed<QLabel>(window, QStringLiteral("estimateLabel"))->accessibleDescription(), QStringLiteral("估计会写的字数"));
-    for (QLabel *note : {childNamed<QLabel>(window, QStringLiteral("estimateNote")), childNamed<QLabel>(window, QStringLiteral("capNote"))}) {
+    QCOMPARE(childNamed<QLabel>(window, QStringLiteral("estimateLabel"))->accessibleDescription(),
+             QStringLiteral("估计会写的字数"));
+    for (QLabel *note : {childNamed<QLabel>(window, QStringLiteral("estimateNote")),
+                         childNamed<QLabel>(window, QStringLiteral("capNote"))}) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(note);
         QCOMPARE(face->text(QAccessible::Name), note->text());
         QVERIFY(!face->text(QAccessible::Description).isEmpty());
@@ -185,18 +202,23 @@ void TestProgressWindow::fitsALaptopScreenWithEveryBarLabelled()
         QVERIFY2(visible.contains(rect), qPrintable(name));
     // The cap is explained right under the due chart.
     QVERIFY(childNamed<QLabel>(window, QStringLiteral("capNote"))->isVisible());
-    QVERIFY(childNamed<QLabel>(window, QStringLiteral("capNote"))->geometry().top() >= childNamed<QChartView>(window, QStringLiteral("dueChart"))->geometry().bottom());
-    QCOMPARE(childNamed<QLabel>(window, QStringLiteral("capNote"))->geometry().left(), childNamed<QChartView>(window, QStringLiteral("dueChart"))->geometry().left());
+    QVERIFY(childNamed<QLabel>(window, QStringLiteral("capNote"))->geometry().top()
+            >= childNamed<QChartView>(window, QStringLiteral("dueChart"))->geometry().bottom());
+    QCOMPARE(childNamed<QLabel>(window, QStringLiteral("capNote"))->geometry().left(),
+             childNamed<QChartView>(window, QStringLiteral("dueChart"))->geometry().left());
 
     // Each bar above zero has its figure drawn above it, within its category,
     // inside the plot and clear of every other figure: a bar of 1 beside one of
     // 118 included.
-    for (QChartView *view : {childNamed<QChartView>(window, QStringLiteral("tierChart")), childNamed<QChartView>(window, QStringLiteral("reviewsChart")), childNamed<QChartView>(window, QStringLiteral("dueChart"))}) {
+    for (QChartView *view : {childNamed<QChartView>(window, QStringLiteral("tierChart")),
+                             childNamed<QChartView>(window, QStringLiteral("reviewsChart")),
+                             childNamed<QChartView>(window, QStringLiteral("dueChart"))}) {
         // No label cut short to "...": every tier's and day's name shows whole.
         for (QGraphicsItem *item : view->scene()->items()) {
             const auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item);
             if (text && text->isVisible()) {
-                QVERIFY2(!text->toPlainText().contains(QStringLiteral("...")) && !text->toPlainText().contains(QChar(0x2026)),
+                QVERIFY2(!text->toPlainText().contains(QStringLiteral("..."))
+                             && !text->toPlainText().contains(QChar(0x2026)),
                          qPrintable(view->accessibleName() + QLatin1Char(' ') + text->toPlainText()));
             }
         }
@@ -207,10 +229,11 @@ void TestProgressWindow::fitsALaptopScreenWithEveryBarLabelled()
         for (const Bar &bar : bars) {
             const QRect category = chart->child(bar.category)->rect();
             const auto match = std::find_if(drawn.begin(), drawn.end(), [&](QGraphicsTextItem *text) {
-                const QRect onScreen(view->mapToGlobal(view->mapFromScene(text->sceneBoundingRect()).boundingRect().topLeft()),
-                                     text->sceneBoundingRect().size().toSize());
+                const QRect onScreen(
+                    view->mapToGlobal(view->mapFromScene(text->sceneBoundingRect()).boundingRect().topLeft()),
+                    text->sceneBoundingRect().size().toSize());
                 return text->toPlainText() == bar.figure && category.left() <= onScreen.center().x()
-                       && onScreen.center().x() <= category.right();
+                    && onScreen.center().x() <= category.right();
             });
             QVERIFY2(match != drawn.end(), qPrintable(view->accessibleName() + QLatin1Char(' ') + bar.figure));
             drawn.erase(match);
@@ -221,8 +244,9 @@ void TestProgressWindow::fitsALaptopScreenWithEveryBarLabelled()
                 // Figures are drawn with a little padding; touching paddings do not hide a digit.
                 const QRectF a = all[i]->sceneBoundingRect().adjusted(3, 3, -3, -3);
                 const QRectF b = all[j]->sceneBoundingRect().adjusted(3, 3, -3, -3);
-                QVERIFY2(!a.intersects(b), qPrintable(view->accessibleName() + QLatin1Char(' ') + all[i]->toPlainText()
-                                                      + QLatin1Char('/') + all[j]->toPlainText()));
+                QVERIFY2(!a.intersects(b),
+                         qPrintable(view->accessibleName() + QLatin1Char(' ') + all[i]->toPlainText() + QLatin1Char('/')
+                                    + all[j]->toPlainText()));
             }
         }
     }

@@ -88,8 +88,9 @@ private slots:
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
         const QString record = Record::fromFileText(dir.readTextFile(Record::FileName));
-        const QList<ReviewRecord> logged =
-            ReviewLog(dir.filePath(ReviewLog::FileName)).read(CharacterInventory::load(dir), FixedClock().now()).records;
+        const QList<ReviewRecord> logged = ReviewLog(dir.filePath(ReviewLog::FileName))
+                                               .read(CharacterInventory::load(dir), FixedClock().now())
+                                               .records;
         QCOMPARE(logged.size(), Answers);
         const QList<QByteArray> answers = out.trimmed().split('\n').mid(0, Answers);
         for (int i = 0; i < Answers; ++i) {

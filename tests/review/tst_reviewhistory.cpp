@@ -58,8 +58,8 @@ void TestReviewHistory::firstAnswerSetsMemoryAndDueDay()
 void TestReviewHistory::sameDayAnswersUseTheShortTermFormula()
 {
     // missed-then-learnt-same-day of the reference table, steps 1 to 3.
-    const ReviewHistory history
-        = replayed({answer(Number, 0, Wrong, 0), answer(Number, 0, Wrong, 5), answer(Number, 0, Right, 9)});
+    const ReviewHistory history =
+        replayed({answer(Number, 0, Wrong, 0), answer(Number, 0, Wrong, 5), answer(Number, 0, Right, 9)});
     const CharacterState &state = history.state(Number);
     QVERIFY(std::abs(state.memory.stability - 0.10314065) < 5e-5);
     QVERIFY(std::abs(state.memory.difficulty - 8.79272653) < 5e-5);
@@ -100,8 +100,8 @@ void TestReviewHistory::aMissBeforeTheDueDayBringsItForward()
 
 void TestReviewHistory::resetMakesTheCharacterNewButKeepsTheDayTallies()
 {
-    const ReviewHistory history
-        = replayed({answer(Number, 0, Right), answer(Number, 0, Wrong, 1), reset(Number, 0, 2)});
+    const ReviewHistory history =
+        replayed({answer(Number, 0, Right), answer(Number, 0, Wrong, 1), reset(Number, 0, 2)});
     QVERIFY(history.state(Number).isNew());
     QCOMPARE(history.recall(Number, DayZero), 0.0);
     QCOMPARE(history.tally(DayZero).right, 1);

@@ -91,17 +91,15 @@ void TestReviewLog::linesRoundTrip_data()
 {
     QTest::addColumn<ReviewRecord>("record");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("right, east of UTC")
-        << ReviewRecord{start, 6729, QStringLiteral("的"), ReviewRecord::Kind::Right}
-        << QByteArray("2026-03-01T19:30:00+08:00\t6729\t的\tright");
+    QTest::newRow("right, east of UTC") << ReviewRecord{start, 6729, QStringLiteral("的"), ReviewRecord::Kind::Right}
+                                        << QByteArray("2026-03-01T19:30:00+08:00\t6729\t的\tright");
     QTest::newRow("wrong, west of UTC, half-hour offset")
         << ReviewRecord{QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59), Qt::OffsetFromUTC, -(3 * 3600 + 1800)), 0,
                         QStringLiteral("亍"), ReviewRecord::Kind::Wrong}
         << QByteArray("2026-12-31T23:59:59-03:30\t0\t亍\twrong");
-    QTest::newRow("reset at UTC")
-        << ReviewRecord{QDateTime(QDate(2027, 1, 2), QTime(0, 0), Qt::OffsetFromUTC, 0), 42, QStringLiteral("龠"),
-                        ReviewRecord::Kind::Reset}
-        << QByteArray("2027-01-02T00:00:00+00:00\t42\t龠\treset");
+    QTest::newRow("reset at UTC") << ReviewRecord{QDateTime(QDate(2027, 1, 2), QTime(0, 0), Qt::OffsetFromUTC, 0), 42,
+                                                  QStringLiteral("龠"), ReviewRecord::Kind::Reset}
+                                  << QByteArray("2027-01-02T00:00:00+00:00\t42\t龠\treset");
 }
 
 void TestReviewLog::linesRoundTrip()
@@ -146,8 +144,9 @@ void TestReviewLog::readSkipsBadLinesAndKeepsTheRest()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(ReviewLog::FileName);
-    writeBytes(path, numbered(0).toLine() + "\n" + "garbage\n" + numbered(1).toLine() + "\r\n" + "\n"
-                         + "2026-03-01T19:30:00+08:00\t99999\t的\tright\n" + numbered(2).toLine() + "\n");
+    writeBytes(path,
+               numbered(0).toLine() + "\n" + "garbage\n" + numbered(1).toLine() + "\r\n" + "\n"
+                   + "2026-03-01T19:30:00+08:00\t99999\t的\tright\n" + numbered(2).toLine() + "\n");
     const ReviewLog::Contents contents = readLater(ReviewLog(path));
     QCOMPARE(contents.records, (QList<ReviewRecord>{numbered(0), numbered(1), numbered(2)}));
     QCOMPARE(contents.skippedLines, 2);
@@ -156,36 +155,37 @@ void TestReviewLog::readSkipsBadLinesAndKeepsTheRest()
 void TestReviewLog::readTrustsOnlyWhatCanBeTrue_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QList<int>>("kept");        // numbered(i) for each i
-    QTest::addColumn<QStringList>("warnings");   // what the developer's log says, in order
+    QTest::addColumn<QList<int>>("kept"); // numbered(i) for each i
+    QTest::addColumn<QStringList>("warnings"); // what the developer's log says, in order
     const QByteArray feed("\n");
     const auto line = [](int i) { return numbered(i).toLine() + '\n'; };
     // "Now" in these rows is start + 60 s, 11:31 UTC.
     QTest::newRow("good lines") << line(0) + line(1) + line(2) << QList<int>{0, 1, 2} << QStringList();
     QTest::newRow("written at this very second") << line(60) << QList<int>{60} << QStringList();
-    QTest::newRow("dated years ahead")
-        << line(0) + "2031-03-01T19:30:00+08:00\t2\t" + numbered(2).character.toUtf8() + "\tright\n" + line(1)
-        << QList<int>{0, 1}
-        << QStringList{QStringLiteral("line 2 skipped: dated 2031-03-01T19:30:00+08:00, after now")};
+    QTest::newRow("dated years ahead") << line(0) + "2031-03-01T19:30:00+08:00\t2\t" + numbered(2).character.toUtf8()
+            + "\tright\n" + line(1) << QList<int>{0, 1}
+                                       << QStringList{QStringLiteral(
+                                              "line 2 skipped: dated 2031-03-01T19:30:00+08:00, after now")};
     // 12:00 UTC reads earlier than 19:31 on the wall clock, but is after it.
     QTest::newRow("ahead in another time zone")
-        << "2026-03-01T12:00:00+00:00\t5\t" + numbered(5).character.toUtf8() + "\twrong\n" + line(0)
-        << QList<int>{0} << QStringList{QStringLiteral("line 1 skipped: dated 2026-03-01T12:00:00Z, after now")};
+        << "2026-03-01T12:00:00+00:00\t5\t" + numbered(5).character.toUtf8() + "\twrong\n" + line(0) << QList<int>{0}
+        << QStringList{QStringLiteral("line 1 skipped: dated 2026-03-01T12:00:00Z, after now")};
     QTest::newRow("number and character disagree")
         << line(0) + "2026-03-01T19:30:05+08:00\t6729\t的\twrong\n" + line(1) << QList<int>{0, 1}
         << QStringList{QStringLiteral("line 2 skipped: number 6729 is %1 in the character list, not 的")
                            .arg(ReviewFixture::character(6729))};
     QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + line(0) + line(1) << QList<int>{0, 1} << QStringList();
     QTest::newRow("byte-order mark, CR LF, blank line")
-        << "\xEF\xBB\xBF" + numbered(0).toLine() + "\r\n\r\n" + numbered(1).toLine() + "\r\n" << QList<int>{0, 1}
-        << QStringList();
-    QTest::newRow("all at once")
-        << "\xEF\xBB\xBF" + line(0) + "garbage\n" + "2026-03-01T19:30:09+08:00\t3\t的\tright\n" + line(4)
-               + "2099-01-01T00:00:00+08:00\t1\t" + numbered(1).character.toUtf8() + "\treset\n" + numbered(5).toLine()
-        << QList<int>{0, 4}
-        << QStringList{QStringLiteral("line 2 skipped: not a review record"),
-                       QStringLiteral("line 3 skipped: number 3"), QStringLiteral("line 5 skipped: dated 2099"),
-                       QStringLiteral("line 6 skipped: cut off")};
+        << "\xEF\xBB\xBF" + numbered(0).toLine() + "\r\n\r\n" + numbered(1).toLine() + "\r\n"
+        << QList<int>{0, 1} << QStringList();
+    QTest::newRow("all at once") << "\xEF\xBB\xBF" + line(0) + "garbage\n" + "2026-03-01T19:30:09+08:00\t3\t的\tright\n"
+            + line(4) + "2099-01-01T00:00:00+08:00\t1\t" + numbered(1).character.toUtf8() + "\treset\n"
+            + numbered(5).toLine()
+                                 << QList<int>{0, 4}
+                                 << QStringList{QStringLiteral("line 2 skipped: not a review record"),
+                                                QStringLiteral("line 3 skipped: number 3"),
+                                                QStringLiteral("line 5 skipped: dated 2099"),
+                                                QStringLiteral("line 6 skipped: cut off")};
 }
 
 void TestReviewLog::readTrustsOnlyWhatCanBeTrue()

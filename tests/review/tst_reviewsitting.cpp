@@ -87,7 +87,7 @@ private slots:
     {
         Fixture f;
         f.answeredBefore(30, {6729}, true); // long ago: least remembered
-        f.answeredBefore(3, {6728}, true);  // recently learnt, due sooner than known well
+        f.answeredBefore(3, {6728}, true); // recently learnt, due sooner than known well
         f.answeredBefore(20, {6728}, true);
         f.open();
         QCOMPARE(f.frontEnd.reviewCaption, f.book->sittingCaption());

@@ -61,8 +61,8 @@ private slots:
             // The first family of the list that is installed, not whatever
             // fontconfig would pick for an unknown name.
             const QStringList wanted = FontMap::familiesFor(name);
-            const auto best = std::find_if(wanted.cbegin(), wanted.cend(),
-                                           [&](const QString &f) { return installed.contains(f); });
+            const auto best =
+                std::find_if(wanted.cbegin(), wanted.cend(), [&](const QString &f) { return installed.contains(f); });
             QVERIFY(best != wanted.cend());
             QCOMPARE(family, *best);
             QVERIFY2(QFontMetrics(font).inFontUcs4(U'鬣'), qPrintable(name));
@@ -117,7 +117,7 @@ private slots:
         const WritingGridColours green = WritingGridColours::green();
         const QImage image = WritingGrid::picture(101, green).toImage();
         QCOMPARE(image.size(), QSize(101, 101));
-        QCOMPARE(image.pixelColor(0, 50), green.frame);   // frame
+        QCOMPARE(image.pixelColor(0, 50), green.frame); // frame
         QCOMPARE(image.pixelColor(100, 20), green.frame);
         QCOMPARE(image.pixelColor(30, 100), green.frame);
         QCOMPARE(image.pixelColor(25, 75).alpha(), 0); // between the lines

@@ -11,10 +11,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("encoded");
-        QTest::newRow("two characters") << "汉字" << "%E6%B1%89%E5%AD%97";
-        QTest::newRow("two-byte form") << "ü" << "%C3%BC";
-        QTest::newRow("ascii untouched") << "a b&c=d?#%+" << "a b&c=d?#%+";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("two characters") << "汉字"
+                                        << "%E6%B1%89%E5%AD%97";
+        QTest::newRow("two-byte form") << "ü"
+                                       << "%C3%BC";
+        QTest::newRow("ascii untouched") << "a b&c=d?#%+"
+                                         << "a b&c=d?#%+";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void encoding()
     {
@@ -42,7 +46,8 @@ private slots:
         Settings s;
         s.searchHost = QStringLiteral("http://search.test");
         QCOMPARE(LookupUrls::searchPane(s, QString()), QStringLiteral("http://search.test/baidu?word="));
-        QCOMPARE(LookupUrls::searchDesktop(s, QString()), QStringLiteral("http://search.test/baidu?word=&select=0&tn="));
+        QCOMPARE(LookupUrls::searchDesktop(s, QString()),
+                 QStringLiteral("http://search.test/baidu?word=&select=0&tn="));
     }
 };
 

@@ -15,7 +15,8 @@ namespace {
 class PageServer : public QObject
 {
 public:
-    explicit PageServer(QByteArray body) : m_body(std::move(body))
+    explicit PageServer(QByteArray body)
+        : m_body(std::move(body))
     {
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -40,8 +41,8 @@ private:
     QByteArray m_body;
 };
 
-const QString Story
-    = QStringLiteral("<ul title=寓言><li><a href=a1.htm>守株待兔</a></li></ul><p>从前，宋国有个农夫。</p>");
+const QString Story =
+    QStringLiteral("<ul title=寓言><li><a href=a1.htm>守株待兔</a></li></ul><p>从前，宋国有个农夫。</p>");
 
 } // namespace
 

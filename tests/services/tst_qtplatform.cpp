@@ -1,7 +1,7 @@
 #include "browserpane.h"
 #include "clockrandom.h"
-#include "messageboxprompter.h"
 #include "fakeservices.h"
+#include "messageboxprompter.h"
 #include "qtplatform.h"
 #include "speakorreport.h"
 #include "speechvoice.h"
@@ -161,7 +161,8 @@ private slots:
             edit->setText(QStringLiteral("人教版 一年级"));
             buttonNamed(dialog, accept ? QStringLiteral("确定") : QStringLiteral("取消"))->click();
         });
-        const std::optional<QString> typed = prompter.inputBox(QStringLiteral("请输入密码"), QStringLiteral("管理"), secret);
+        const std::optional<QString> typed =
+            prompter.inputBox(QStringLiteral("请输入密码"), QStringLiteral("管理"), secret);
         QCOMPARE(seenTitle, QStringLiteral("管理"));
         QCOMPARE(seenEcho, secret ? QLineEdit::Password : QLineEdit::Normal);
         QCOMPARE(typed.has_value(), accept);

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QtTest>
+#include <QUrl>
 
 namespace {
 void writeIni(const QString &path, const QByteArray &text)
@@ -44,8 +44,8 @@ private slots:
         QTest::newRow("not set: the recorded voice at full volume") << QByteArray() << true << 100;
         QTest::newRow("synthetic") << QByteArray("[Speech]\nVoice=synthetic\nVolume=60\n") << false << 60;
         QTest::newRow("recorded") << QByteArray("[Speech]\nVoice=recorded\nVolume=0\n") << true << 0;
-        QTest::newRow("unknown voice, volume out of range") << QByteArray("[Speech]\nVoice=robot\nVolume=250\n")
-                                                             << true << 100;
+        QTest::newRow("unknown voice, volume out of range")
+            << QByteArray("[Speech]\nVoice=robot\nVolume=250\n") << true << 100;
         QTest::newRow("volume not a number") << QByteArray("[Speech]\nVolume=loud\n") << true << 100;
     }
     void speechSettings()
@@ -80,7 +80,8 @@ private slots:
         writeIni(shipped.filePath(Settings::FileName),
                  "[General]\nSearchHost=http://search.test\nListServer=http://lists.test\nResourcesSite=site\n"
                  "[Sheets]\nPaperSize=A4\n");
-        writeIni(own.filePath(Settings::FileName), "[General]\nListServer=http://school.test/\n[Sheets]\nPaperSize=Letter\n");
+        writeIni(own.filePath(Settings::FileName),
+                 "[General]\nListServer=http://school.test/\n[Sheets]\nPaperSize=Letter\n");
         QDir(shipped.path()).mkpath(QStringLiteral("site"));
         const Settings s = Settings::load(AppDir(own.path(), shipped.path()));
         QCOMPARE(s.searchHost, QStringLiteral("http://search.test"));

@@ -1,5 +1,5 @@
-#include "targeturl.h"
 #include "paneprobe.h"
+#include "targeturl.h"
 #include "testmain.h"
 #include "webenginepane.h"
 
@@ -10,10 +10,7 @@
 
 #include <memory>
 
-namespace {
-
-
-} // namespace
+namespace { } // namespace
 
 class TestWebEnginePane : public QObject
 {
@@ -30,10 +27,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    void cleanup()
-    {
-        window.reset();
-    }
+    void cleanup() { window.reset(); }
 
     void targetUrls_data()
     {
@@ -103,7 +97,8 @@ private slots:
         pane->writeBody(QStringLiteral("<a href=\"#\" id=\"go\" style=\"font-size:40px\">画蛇添足</a>"));
         QCOMPARE(evaluateInPane(*pane, QStringLiteral("document.getElementById('go').innerText")).toString(),
                  QStringLiteral("画蛇添足"));
-        const QVariantList box = evaluateInPane(*pane, QStringLiteral("(function(){var r=document.getElementById('go')"
+        const QVariantList box = evaluateInPane(*pane,
+                                                QStringLiteral("(function(){var r=document.getElementById('go')"
                                                                ".getBoundingClientRect();return [r.left+r.width/2,"
                                                                "r.top+r.height/2];})()"))
                                      .toList();

@@ -142,10 +142,10 @@ private slots:
         row->scrollBy(-1000);
         const QImage image = window->grab().toImage();
         const QPoint top = row->pos();
-        QCOMPARE(image.pixelColor(top + QPoint(10, 8)), QColor(Qt::black));  // left border
+        QCOMPARE(image.pixelColor(top + QPoint(10, 8)), QColor(Qt::black)); // left border
         QCOMPARE(image.pixelColor(top + QPoint(43, 16)), QColor(Qt::black)); // bottom right corner
         QCOMPARE(image.pixelColor(top + QPoint(44, 1)).rgb(), QColor(Qt::black).rgb()); // top of label 1
-        QCOMPARE(image.pixelColor(top + QPoint(77, 8)), QColor(Qt::black));  // right border of label 1
+        QCOMPARE(image.pixelColor(top + QPoint(77, 8)), QColor(Qt::black)); // right border of label 1
         // Space beside the labels shows what lies behind the row.
         QCOMPARE(image.pixelColor(top + QPoint(5, 8)), QColor(Qt::blue));
         QCOMPARE(image.pixelColor(top + QPoint(200, 8)), QColor(Qt::blue));

@@ -128,7 +128,8 @@ private slots:
 
     void aMissingOrDamagedVoiceFileMeansTheSyntheticVoice()
     {
-        PhrasePlayer player(sink, synthesizer, std::make_unique<const RecordedVoice>(QStringLiteral("/nonexistent")), 100, pinyin);
+        PhrasePlayer player(sink, synthesizer, std::make_unique<const RecordedVoice>(QStringLiteral("/nonexistent")),
+                            100, pinyin);
         QVERIFY(player.speak(DictatedDa));
         sink.pullAll();
         QCOMPARE(synthesizer.rendered, (QStringList{QStringLiteral("da4"), QStringLiteral("大人的 da4")}));

@@ -1,5 +1,5 @@
-#include "characterinventory.h"
 #include "appdir.h"
+#include "characterinventory.h"
 #include "imaadpcm.h"
 #include "pinyindictionary.h"
 #include "recordedvoice.h"
@@ -74,8 +74,8 @@ private slots:
     {
         const PinyinDictionary dictionary = PinyinDictionary::builtIn();
         const QStringList readings = readingsOf(dictionary);
-        const auto recorded = std::count_if(readings.cbegin(), readings.cend(),
-                                            [this](const QString &r) { return voice.contains(r); });
+        const auto recorded =
+            std::count_if(readings.cbegin(), readings.cend(), [this](const QString &r) { return voice.contains(r); });
         const CharacterInventory inventory = CharacterInventory::load(AppDir(QStringLiteral(QJ_DATA_DIR)));
         int mostUsed = 0, all = 0, characters = 0;
         for (int number = 0; number < CharacterInventory::CharacterCount; ++number) {
@@ -89,8 +89,8 @@ private slots:
             }
         }
         qInfo("recorded: %lld of %lld readings of the pinyin table; the shown reading of %d of the 3000 most "
-              "used characters, of %d of all %d", qint64(recorded), qint64(readings.size()), mostUsed, all,
-              characters);
+              "used characters, of %d of all %d",
+              qint64(recorded), qint64(readings.size()), mostUsed, all, characters);
         QVERIFY(mostUsed >= 0.98 * 3000);
         QVERIFY(all >= 0.97 * characters);
         int fromVoice3 = 0;
@@ -106,9 +106,9 @@ private slots:
     void trickyReadingsAreFound_data()
     {
         QTest::addColumn<QString>("reading");
-        for (const char *reading : {"lü3", "nü3", "lüe4", "nüe4", "ju4", "que4", "xuan3", "yun2", "xiong2", "jiong3",
-                                    "zhi1", "chi1", "shi4", "ri4", "zi4", "ci2", "si1", "er2", "er4", "de5", "le5",
-                                    "ne5", "zhe5", "yi1", "wu3", "yong3", "wei4", "a1", "o2", "e4"})
+        for (const char *reading : {"lü3",  "nü3",  "lüe4", "nüe4", "ju4", "que4",  "xuan3", "yun2", "xiong2", "jiong3",
+                                    "zhi1", "chi1", "shi4", "ri4",  "zi4", "ci2",   "si1",   "er2",  "er4",    "de5",
+                                    "le5",  "ne5",  "zhe5", "yi1",  "wu3", "yong3", "wei4",  "a1",   "o2",     "e4"})
             QTest::newRow(reading) << QString::fromUtf8(reading);
     }
     void trickyReadingsAreFound()

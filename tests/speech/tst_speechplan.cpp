@@ -48,19 +48,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<Parts>("parts");
         // The dictation's phrases, as its rules make them.
-        QTest::newRow("dictated character") << phrase("大", "○人", "da4")
-                                            << Parts{rec("da4"), stop, say("大人的"), rec("da4")};
-        QTest::newRow("polyphone, the reading shown") << phrase("长", "○大", "zhang3")
-                                                      << Parts{rec("zhang3"), stop, say("长大的"), rec("zhang3")};
-        QTest::newRow("neutral tone") << phrase("的", "好○", "de5") << Parts{rec("de5"), stop, say("好的的"), rec("de5")};
+        QTest::newRow("dictated character")
+            << phrase("大", "○人", "da4") << Parts{rec("da4"), stop, say("大人的"), rec("da4")};
+        QTest::newRow("polyphone, the reading shown")
+            << phrase("长", "○大", "zhang3") << Parts{rec("zhang3"), stop, say("长大的"), rec("zhang3")};
+        QTest::newRow("neutral tone") << phrase("的", "好○", "de5")
+                                      << Parts{rec("de5"), stop, say("好的的"), rec("de5")};
         QTest::newRow("ü") << phrase("绿", "○色", "lü4") << Parts{rec("lü4"), stop, say("绿色的"), rec("lü4")};
         QTest::newRow("no recording: tone digits for the synthetic voice")
             << phrase("行", "○人", "xing2") << Parts{say("xing2"), stop, say("行人的 xing2")};
         QTest::newRow("neutral tone without a recording")
             << phrase("么", "什○", "me5") << Parts{say("me5"), stop, say("什么的 me5")};
         QTest::newRow("no word: the reading alone") << phrase("嘭", "", "peng1") << Parts{say("peng1")};
-        QTest::newRow("word of several characters") << phrase("大人", "○", "")
-                                                    << Parts{say("大人"), stop, say("大人"), stop, say("大人")};
+        QTest::newRow("word of several characters")
+            << phrase("大人", "○", "") << Parts{say("大人"), stop, say("大人"), stop, say("大人")};
         // What the browsers say: a picked character by its first reading, a word as it is.
         QTest::newRow("browser: character") << "大" << Parts{rec("da4")};
         QTest::newRow("browser: polyphone by its first reading") << "长" << Parts{rec("chang2")};

@@ -13,8 +13,7 @@ class SimulatedHand
 public:
     explicit SimulatedHand(quint32 seed)
         : m_random(seed)
-    {
-    }
+    { }
 
     QList<Polyline> write(const QList<Polyline> &medians)
     {

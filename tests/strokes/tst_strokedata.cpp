@@ -163,26 +163,26 @@ private slots:
     {
         using Problem = StrokeDataFile::Status::Problem;
         QTest::addColumn<QByteArray>("bytes"); // none: no file at all
-        QTest::addColumn<Problem>("problem");  // once every character was looked up
+        QTest::addColumn<Problem>("problem"); // once every character was looked up
         QTest::addColumn<QString>("unreadable");
-        QTest::addColumn<Problem>("before");   // before any look-up
+        QTest::addColumn<Problem>("before"); // before any look-up
         // 一 丁 七: U+4E00, U+4E01, U+4E03, in the index's order.
 
         const QByteArray er = qCompress("m0 0l9 0z|0,300 900,300");
         QTest::newRow("sound") << dataFile({{U'一', Yi}, {U'丁', er}}) << Problem::None << QString() << Problem::None;
         QTest::newRow("missing") << QByteArray() << Problem::Missing << QString() << Problem::Missing;
         QTest::newRow("empty") << QByteArray("") << Problem::Truncated << QString() << Problem::Truncated;
-        QTest::newRow("cut inside the header") << QByteArray("QJSTRK") << Problem::Truncated << QString()
-                                               << Problem::Truncated;
+        QTest::newRow("cut inside the header")
+            << QByteArray("QJSTRK") << Problem::Truncated << QString() << Problem::Truncated;
         QTest::newRow("another file") << QByteArray("PK\x03\x04 not stroke data at all") << Problem::NotStrokeData
                                       << QString() << Problem::NotStrokeData;
-        QTest::newRow("cut inside the index") << dataFile({{U'一', Yi}, {U'丁', er}}).left(30) << Problem::Truncated
-                                              << QString() << Problem::Truncated;
+        QTest::newRow("cut inside the index")
+            << dataFile({{U'一', Yi}, {U'丁', er}}).left(30) << Problem::Truncated << QString() << Problem::Truncated;
         // The index says so before any look-up.
         QByteArray cut = dataFile({{U'一', Yi}, {U'丁', er}, {U'七', er}});
         cut.chop(er.size() + 3);
-        QTest::newRow("cut inside the records") << cut << Problem::Truncated << QStringLiteral("丁七")
-                                                << Problem::Truncated;
+        QTest::newRow("cut inside the records")
+            << cut << Problem::Truncated << QStringLiteral("丁七") << Problem::Truncated;
         // A damaged record shows once it was met.
         QTest::newRow("one record damaged") << dataFile({{U'一', Yi}, {U'丁', "not compressed"}, {U'七', er}})
                                             << Problem::BadRecords << QStringLiteral("丁") << Problem::None;

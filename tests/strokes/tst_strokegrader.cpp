@@ -122,19 +122,18 @@ private slots:
 
         using V = StrokeVerdict;
         QTest::newRow("exact") << Shi << Shi << QList<int>{V::Correct, V::Correct} << 0;
-        QTest::newRow("small, in a corner") << Shi
-                                            << QList<Polyline>{line({{30, 200}, {330, 200}}), line({{180, 40}, {180, 365}})}
-                                            << QList<int>{V::Correct, V::Correct} << 0;
-        QTest::newRow("vertical written bottom up") << Shi << QList<Polyline>{Shi[0], reversed(Shi[1])}
-                                                    << QList<int>{V::Correct, V::WrongShape} << 0;
-        QTest::newRow("swapped") << Shi << QList<Polyline>{Shi[1], Shi[0]}
-                                 << QList<int>{V::WrongOrder, V::WrongOrder} << 0;
+        QTest::newRow("small, in a corner")
+            << Shi << QList<Polyline>{line({{30, 200}, {330, 200}}), line({{180, 40}, {180, 365}})}
+            << QList<int>{V::Correct, V::Correct} << 0;
+        QTest::newRow("vertical written bottom up")
+            << Shi << QList<Polyline>{Shi[0], reversed(Shi[1])} << QList<int>{V::Correct, V::WrongShape} << 0;
+        QTest::newRow("swapped") << Shi << QList<Polyline>{Shi[1], Shi[0]} << QList<int>{V::WrongOrder, V::WrongOrder}
+                                 << 0;
         QTest::newRow("second stroke missing") << Shi << QList<Polyline>{Shi[0]} << QList<int>{V::Correct} << 1;
         QTest::newRow("extra stroke") << Shi << QList<Polyline>{Shi[0], Shi[1], Er[1]}
                                       << QList<int>{V::Correct, V::Correct, V::Extra} << 0;
         QTest::newRow("another character") << Shi << Er << QList<int>{V::WrongShape, V::WrongShape} << 0;
-        QTest::newRow("taps instead of strokes") << Shi
-                                                 << QList<Polyline>{line({{500, 500}}), line({{520, 510}})}
+        QTest::newRow("taps instead of strokes") << Shi << QList<Polyline>{line({{500, 500}}), line({{520, 510}})}
                                                  << QList<int>{V::WrongShape, V::WrongShape} << 0;
         QTest::newRow("nothing written") << Shi << QList<Polyline>{} << QList<int>{} << 2;
     }
@@ -152,7 +151,8 @@ private slots:
             got.append(verdict.kind);
         QCOMPARE(got, kinds);
         QCOMPARE(grade.missingCount(), missing);
-        const bool allCorrect = std::all_of(kinds.begin(), kinds.end(), [](int k) { return k == StrokeVerdict::Correct; });
+        const bool allCorrect =
+            std::all_of(kinds.begin(), kinds.end(), [](int k) { return k == StrokeVerdict::Correct; });
         QCOMPARE(grade.correct(), allCorrect && missing == 0 && kinds.size() == medians.size());
     }
 

@@ -94,8 +94,8 @@ private slots:
             << "笔顺不对：第 2 笔写成了第 3 笔。";
         QTest::newRow("reversed") << 2 << QList<V>{verdict(V::Correct), verdict(V::WrongShape, -1, true)}
                                   << "第 2 笔写反了方向。";
-        QTest::newRow("first fault wins") << 2 << QList<V>{verdict(V::WrongShape), verdict(V::WrongOrder, 0)}
-                                          << "第 1 笔写得不对。";
+        QTest::newRow("first fault wins")
+            << 2 << QList<V>{verdict(V::WrongShape), verdict(V::WrongOrder, 0)} << "第 1 笔写得不对。";
     }
 
     void wording()

@@ -46,11 +46,11 @@ private slots:
             << "M10 10 L20 20 Z m5 5 l1 1"
             << Outline{move(10, 10), lineTo(20, 20), closePath, move(15, 15), lineTo(16, 16)};
         QTest::newRow("repeated arguments, repeats of a move are lines")
-            << "M0 0 10 10 L 20 20 30 30"
-            << Outline{move(0, 0), lineTo(10, 10), lineTo(20, 20), lineTo(30, 30)};
+            << "M0 0 10 10 L 20 20 30 30" << Outline{move(0, 0), lineTo(10, 10), lineTo(20, 20), lineTo(30, 30)};
         QTest::newRow("commas, decimals, exponents, plus signs")
             << "M1.5,-2.25L+3e1,.5" << Outline{move(1.5, -2.25), lineTo(30, 0.5)};
-        QTest::newRow("surrounding and missing spaces") << "  M1 2L3 4Z  " << Outline{move(1, 2), lineTo(3, 4), closePath};
+        QTest::newRow("surrounding and missing spaces")
+            << "  M1 2L3 4Z  " << Outline{move(1, 2), lineTo(3, 4), closePath};
     }
 
     void reads()
@@ -67,17 +67,28 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("empty") << "" << "empty path at character 0";
-        QTest::newRow("only spaces") << "   " << "empty path at character 0";
-        QTest::newRow("starts with a line") << "L 1 2" << "path does not start with a move at character 0";
-        QTest::newRow("arc command") << "M0 0 A 1 1 0 0 1 5 5" << "unknown command 'A' at character 5";
-        QTest::newRow("stray letter") << "M0 0 x" << "unknown command 'x' at character 5";
-        QTest::newRow("odd number of coordinates") << "M 1 2 L 3" << "'L' lacks a number at character 9";
-        QTest::newRow("quad lacks its end point") << "M0 0 Q 1 1 Z" << "'Q' lacks a number at character 11";
-        QTest::newRow("move without numbers") << "M Z" << "'M' lacks a number at character 2";
-        QTest::newRow("lone sign") << "M - 1" << "'M' lacks a number at character 2";
-        QTest::newRow("lone point") << "M . 1" << "'M' lacks a number at character 2";
-        QTest::newRow("number before any command") << "12 M0 0" << "unknown command '1' at character 0";
+        QTest::newRow("empty") << ""
+                               << "empty path at character 0";
+        QTest::newRow("only spaces") << "   "
+                                     << "empty path at character 0";
+        QTest::newRow("starts with a line") << "L 1 2"
+                                            << "path does not start with a move at character 0";
+        QTest::newRow("arc command") << "M0 0 A 1 1 0 0 1 5 5"
+                                     << "unknown command 'A' at character 5";
+        QTest::newRow("stray letter") << "M0 0 x"
+                                      << "unknown command 'x' at character 5";
+        QTest::newRow("odd number of coordinates") << "M 1 2 L 3"
+                                                   << "'L' lacks a number at character 9";
+        QTest::newRow("quad lacks its end point") << "M0 0 Q 1 1 Z"
+                                                  << "'Q' lacks a number at character 11";
+        QTest::newRow("move without numbers") << "M Z"
+                                              << "'M' lacks a number at character 2";
+        QTest::newRow("lone sign") << "M - 1"
+                                   << "'M' lacks a number at character 2";
+        QTest::newRow("lone point") << "M . 1"
+                                    << "'M' lacks a number at character 2";
+        QTest::newRow("number before any command") << "12 M0 0"
+                                                   << "unknown command '1' at character 0";
     }
 
     void refuses()

@@ -13,8 +13,9 @@ T *childNamed(const QObject &parent, const QString &name)
 {
     T *found = parent.findChild<T *>(name);
     if (!found)
-        qFatal("%s has no %s", qPrintable(parent.objectName().isEmpty() ? QString::fromLatin1(parent.metaObject()->className())
-                                                                        : parent.objectName()),
+        qFatal("%s has no %s",
+               qPrintable(parent.objectName().isEmpty() ? QString::fromLatin1(parent.metaObject()->className())
+                                                        : parent.objectName()),
                qPrintable(name));
     return found;
 }
@@ -25,8 +26,7 @@ class ControlsByName
 public:
     explicit ControlsByName(const QObject &window)
         : m_window(window)
-    {
-    }
+    { }
 
 protected:
     template <typename T>

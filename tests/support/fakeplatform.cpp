@@ -5,8 +5,7 @@
 FakePane::FakePane(QWidget *parent)
     : RecordingPane(parent)
     , m_view(new QWidget(parent))
-{
-}
+{ }
 
 std::unique_ptr<SpeechVoice> FakePlatform::createVoice()
 {

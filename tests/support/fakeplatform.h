@@ -28,7 +28,9 @@ class FakePlatform : public Platform
 {
 public:
     FakePlatform() = default;
-    explicit FakePlatform(Settings settings) : m_settings(std::move(settings)) {}
+    explicit FakePlatform(Settings settings)
+        : m_settings(std::move(settings))
+    { }
 
     std::unique_ptr<SpeechVoice> createVoice() override;
     BrowserPane *createPane(QWidget *parent) override;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "clock.h"
 #include "desktop.h"
 #include "prompter.h"
-#include "clock.h"
 #include "randomsource.h"
 #include "speechvoice.h"
 
@@ -26,7 +26,9 @@ struct SpeechLog
 class FakeVoice : public SpeechVoice
 {
 public:
-    explicit FakeVoice(SpeechLog &log) : m_log(log) {}
+    explicit FakeVoice(SpeechLog &log)
+        : m_log(log)
+    { }
     bool speak(const QString &text) override;
 
 private:

@@ -2,10 +2,10 @@
 
 #include "browserpane.h"
 
+#include <QtTest>
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-#include <QtTest>
 
 // Reading what a real WebEngine pane shows. Both wait for the page's answer and
 // say "<no answer>" when none comes, so a hung page fails the comparison, not the run.

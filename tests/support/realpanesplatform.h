@@ -10,7 +10,9 @@
 class RealPanesPlatform : public Platform
 {
 public:
-    explicit RealPanesPlatform(Settings settings) : m_real(std::move(settings)) {}
+    explicit RealPanesPlatform(Settings settings)
+        : m_real(std::move(settings))
+    { }
     std::unique_ptr<SpeechVoice> createVoice() override { return std::make_unique<FakeVoice>(m_speech); }
     BrowserPane *createPane(QWidget *parent) override { return new WebEnginePane(parent); }
     Desktop &desktop() override { return m_desktop; }

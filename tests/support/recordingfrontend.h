@@ -41,7 +41,8 @@ public:
         calls << QStringLiteral("after %1").arg(ms);
         pending.append({ms, std::move(step)});
     }
-    void showDictation(const QString &, const DictationPlan &plan, bool polyphone, const WordPanel::Rows &shown) override
+    void showDictation(const QString &, const DictationPlan &plan, bool polyphone,
+                       const WordPanel::Rows &shown) override
     {
         calls << QStringLiteral("showDictation %1%2").arg(plan.count()).arg(polyphone ? " polyphone" : "");
         rows = shown;
@@ -73,7 +74,10 @@ public:
         return writing;
     }
     void offerMark(bool canWrite) override { offered << canWrite; }
-    void showReviewSitting(bool on) override { calls << (on ? QStringLiteral("sitting on") : QStringLiteral("sitting off")); }
+    void showReviewSitting(bool on) override
+    {
+        calls << (on ? QStringLiteral("sitting on") : QStringLiteral("sitting off"));
+    }
     void showReviewCaption(const QString &caption) override { reviewCaption = caption; }
     bool keepOpenAfterFailedSave(const QString &fileName) override
     {

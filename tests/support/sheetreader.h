@@ -12,10 +12,15 @@
 class SheetReader
 {
 public:
-    explicit SheetReader(const QString &pdfPath) : m_path(pdfPath) {}
+    explicit SheetReader(const QString &pdfPath)
+        : m_path(pdfPath)
+    { }
 
     // The text in the order it was drawn.
-    QString text() const { return run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), m_path, QStringLiteral("-")}); }
+    QString text() const
+    {
+        return run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), m_path, QStringLiteral("-")});
+    }
     QString info() const { return run(QStringLiteral("pdfinfo"), {m_path}); }
     QString fonts() const { return run(QStringLiteral("pdffonts"), {m_path}); }
 
@@ -23,9 +28,10 @@ public:
     QImage page(int number, int dpi) const
     {
         const QString stem = m_images.filePath(QStringLiteral("page%1-%2").arg(number).arg(dpi));
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
-                                         QString::number(dpi), QStringLiteral("-f"), QString::number(number),
-                                         QStringLiteral("-l"), QString::number(number), m_path, stem});
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"), QString::number(dpi),
+             QStringLiteral("-f"), QString::number(number), QStringLiteral("-l"), QString::number(number), m_path,
+             stem});
         return QImage(stem + QStringLiteral(".png"));
     }
 

@@ -11,8 +11,7 @@
 
 TempAppDir::TempAppDir()
     : m_appDir(m_tmp.path())
-{
-}
+{ }
 
 void TempAppDir::write(const QString &name, const QString &text) const
 {

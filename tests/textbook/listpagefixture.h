@@ -40,12 +40,12 @@ inline QString listPageMarkup(const QList<TextbookList> &sets)
 inline const QList<TextbookList> &sharedSets()
 {
     static const QList<TextbookList> sets = {
-        {QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋天"),
-         QStringLiteral("秋、天"), QStringLiteral("秋天 大人"), QStringLiteral("31")},
-        {QStringLiteral("苏教版"), QStringLiteral("小学1年级上"), QStringLiteral("春雨"),
-         QStringLiteral("春、夏"), QStringLiteral("春雨"), QStringLiteral("7")},
-        {QStringLiteral("人教版"), QStringLiteral("小学2年级上"), QStringLiteral("小小的船"),
-         QStringLiteral("船"), QStringLiteral("小船 弯弯"), QStringLiteral("12")},
+        {QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋天"), QStringLiteral("秋、天"),
+         QStringLiteral("秋天 大人"), QStringLiteral("31")},
+        {QStringLiteral("苏教版"), QStringLiteral("小学1年级上"), QStringLiteral("春雨"), QStringLiteral("春、夏"),
+         QStringLiteral("春雨"), QStringLiteral("7")},
+        {QStringLiteral("人教版"), QStringLiteral("小学2年级上"), QStringLiteral("小小的船"), QStringLiteral("船"),
+         QStringLiteral("小船 弯弯"), QStringLiteral("12")},
     };
     return sets;
 }

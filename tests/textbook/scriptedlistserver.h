@@ -63,7 +63,7 @@ public:
     QString page = listPageMarkup(sharedSets());
     bool holdList = false;
     QStringList targets; // "/path?query" of every request, in arrival order
-    QByteArray heads;    // everything the client sent
+    QByteArray heads; // everything the client sent
 
 private:
     static QByteArray pageBytes(const QString &body)
@@ -72,8 +72,10 @@ private:
     }
     static QByteArray head(const QByteArray &status, qsizetype length)
     {
-        return "HTTP/1.1 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
-               "Content-Length: " + QByteArray::number(length) + "\r\n\r\n";
+        return "HTTP/1.1 " + status
+            + "\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
+              "Content-Length: "
+            + QByteArray::number(length) + "\r\n\r\n";
     }
 
     void accept()

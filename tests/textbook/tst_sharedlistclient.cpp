@@ -9,7 +9,7 @@
 
 namespace {
 const TextbookList NewSet{QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋 & 冬=#1"),
-                          QStringLiteral("叶"), QStringLiteral("树叶 叶子"), QString()};
+                          QStringLiteral("叶"),     QStringLiteral("树叶 叶子"),   QString()};
 constexpr int NetworkTimeout = 10000;
 } // namespace
 
@@ -102,9 +102,9 @@ private slots:
         client.markEdited();
         QVERIFY(client.share(NewSet));
         QVERIFY(client.share(NewSet));
-        const QString upload =
-            QStringLiteral("/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88&nianji=%E5%B0%8F%E5%AD%A61%E5%B9%B4%E7%BA%A7%E4%B8%8A"
-                           "&mingzi=%E7%A7%8B%20%26%20%E5%86%AC%3D%231&zi=%E5%8F%B6&ci=%E6%A0%91%E5%8F%B6%20%E5%8F%B6%E5%AD%90");
+        const QString upload = QStringLiteral(
+            "/qjdict.asp?chubanshe=%E4%BA%BA%E6%95%99%E7%89%88&nianji=%E5%B0%8F%E5%AD%A61%E5%B9%B4%E7%BA%A7%E4%B8%8A"
+            "&mingzi=%E7%A7%8B%20%26%20%E5%86%AC%3D%231&zi=%E5%8F%B6&ci=%E6%A0%91%E5%8F%B6%20%E5%8F%B6%E5%AD%90");
         QTRY_COMPARE_WITH_TIMEOUT(server.targets, QStringList({upload, upload}), NetworkTimeout);
         QVERIFY(!server.heads.contains("Authorization"));
         client.markLoaded();

@@ -1,14 +1,14 @@
 // The textbook dialog against a shared-list server of the test's own on 127.0.0.1,
 // over the real network: the page read into the view, an edited set uploaded, a
 // delete sent with the administrator's credentials, and local work without a server.
-#include "textbookcontrols.h"
-#include "textbookdialog.h"
 #include "fakeplatform.h"
 #include "localstore.h"
 #include "noworksheettables.h"
 #include "reportview.h"
 #include "scriptedlistserver.h"
 #include "tempappdir.h"
+#include "textbookcontrols.h"
+#include "textbookdialog.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(server.count("/qjdictall1.asp"), 1);
         QVERIFY(platform.prompterFake.informed.size() == 1);
         // The password travels as Basic credentials only, never in the request line.
-        QVERIFY(server.heads.contains("\r\nAuthorization: Basic " + QByteArray("admin:" + TestAdminPassword.toUtf8()).toBase64()
-                                      + "\r\n"));
+        QVERIFY(server.heads.contains("\r\nAuthorization: Basic "
+                                      + QByteArray("admin:" + TestAdminPassword.toUtf8()).toBase64() + "\r\n"));
         QVERIFY(!server.heads.contains(TestAdminPassword.toUtf8()));
         QVERIFY(!server.heads.contains(QUrl::toPercentEncoding(TestAdminPassword)));
     }

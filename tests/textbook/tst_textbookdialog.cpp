@@ -1,5 +1,3 @@
-#include "textbookcontrols.h"
-#include "textbookdialog.h"
 #include "fakeplatform.h"
 #include "localstore.h"
 #include "pinyindictionary.h"
@@ -8,6 +6,8 @@
 #include "strokedatafile.h"
 #include "tempappdir.h"
 #include "textbookchoices.h"
+#include "textbookcontrols.h"
+#include "textbookdialog.h"
 #include "worksheetcontrols.h"
 #include "worksheetdialog.h"
 
@@ -39,8 +39,9 @@ struct Fixture
         : platform(withServer ? server.settings() : Settings{})
     {
         server.holdList = true;
-        app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"
-                                                       "北京版|小学3年级下|第二课||春天\r\n\r\n"));
+        app.write(LocalStore::FileName,
+                  QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"
+                                 "北京版|小学3年级下|第二课||春天\r\n\r\n"));
         dialog = std::make_unique<TextbookDialog>(platform, app.dir(), pinyin, strokes);
     }
     TextbookControls ui() const { return TextbookControls(*dialog); }

@@ -2,28 +2,27 @@
 #include "listfilters.h"
 #include "listpage.h"
 #include "listserverurls.h"
-#include "settings.h"
 #include "localstore.h"
+#include "settings.h"
 #include "sorttoggle.h"
 #include "tempappdir.h"
 #include "textbookchoices.h"
 
 #include <QProcess>
-#include <QUrlQuery>
 #include <QtTest>
+#include <QUrlQuery>
 
 Q_DECLARE_METATYPE(EditorContent)
 
 namespace {
-TextbookList set(const QString &edition, const QString &grade, const QString &lesson,
-                 const QString &characters, const QString &words, const QString &id = {})
+TextbookList set(const QString &edition, const QString &grade, const QString &lesson, const QString &characters,
+                 const QString &words, const QString &id = {})
 {
     return {edition, grade, lesson, characters, words, id};
 }
 
 // One run of six marked cells as the server writes them.
-QString run(const QString &idColour, const QString &fieldColour, const QString &id,
-            const QStringList &fields)
+QString run(const QString &idColour, const QString &fieldColour, const QString &id, const QStringList &fields)
 {
     QString row = QStringLiteral("<tr><td><font color=\"%1\">%2</font></td>").arg(idColour, id);
     for (const QString &f : fields)
@@ -47,8 +46,9 @@ private slots:
         QCOMPARE(editions.last(), QStringLiteral("语文出版社S版"));
         const QStringList &grades = TextbookChoices::grades();
         QCOMPARE(grades.size(), 24);
-        QCOMPARE(grades.mid(0, 3), QStringList({QStringLiteral("小学1年级上"), QStringLiteral("小学1年级下"),
-                                               QStringLiteral("小学2年级上")}));
+        QCOMPARE(
+            grades.mid(0, 3),
+            QStringList({QStringLiteral("小学1年级上"), QStringLiteral("小学1年级下"), QStringLiteral("小学2年级上")}));
         QCOMPARE(grades[11], QStringLiteral("小学6年级下"));
         QCOMPARE(grades[12], QStringLiteral("初中1年级上"));
         QCOMPARE(grades[18], QStringLiteral("高中1年级上"));
@@ -72,20 +72,23 @@ private slots:
             + QStringLiteral("</table>");
         const QList<TextbookList> sets = ListPage::parse(page);
         QCOMPARE(sets.size(), 3);
-        QCOMPARE(sets[0], set(QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋天"),
-                              QStringLiteral("天、人"), QStringLiteral("秋天 大人"), QStringLiteral("31")));
-        QCOMPARE(sets[1], set(QStringLiteral("苏教版"), QStringLiteral("小学2年级下"), QStringLiteral("春雨"),
-                              QStringLiteral("春"), QString(), QStringLiteral("7")));
+        QCOMPARE(sets[0],
+                 set(QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋天"),
+                     QStringLiteral("天、人"), QStringLiteral("秋天 大人"), QStringLiteral("31")));
+        QCOMPARE(sets[1],
+                 set(QStringLiteral("苏教版"), QStringLiteral("小学2年级下"), QStringLiteral("春雨"),
+                     QStringLiteral("春"), QString(), QStringLiteral("7")));
         // The page's references for "&", "<" and no-break spaces are undone.
-        QCOMPARE(sets[2], set(QStringLiteral("北京版"), QStringLiteral("初中1年级上"), QStringLiteral("A & B"),
-                              QStringLiteral("x<y"), QStringLiteral("一 二"), QStringLiteral("12")));
+        QCOMPARE(sets[2],
+                 set(QStringLiteral("北京版"), QStringLiteral("初中1年级上"), QStringLiteral("A & B"),
+                     QStringLiteral("x<y"), QStringLiteral("一 二"), QStringLiteral("12")));
     }
 
     void listPageWithoutTheMarkOfAListGivesNothing()
     {
-        const QString page = run(QStringLiteral("#ff88ff"), QStringLiteral("#ff99ff"), QStringLiteral("1"),
-                                 {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-                                  QStringLiteral("d"), QStringLiteral("e")});
+        const QString page = run(
+            QStringLiteral("#ff88ff"), QStringLiteral("#ff99ff"), QStringLiteral("1"),
+            {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")});
         QVERIFY(!ListPage::isListPage(page));
         QVERIFY(ListPage::parse(page).isEmpty());
         QVERIFY(ListPage::parse(QString()).isEmpty());
@@ -154,10 +157,12 @@ private slots:
                   QStringLiteral("人教版|小学1年级上|秋天\r\n\r\n苏教版|小学2年级下|春雨|春、夏|春天 夏天|多余\r\n"));
         const QList<TextbookList> sets = LocalStore::read(app.dir());
         QCOMPARE(sets.size(), 2);
-        QCOMPARE(sets[0], set(QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋天"),
-                              QString(), QString()));
-        QCOMPARE(sets[1], set(QStringLiteral("苏教版"), QStringLiteral("小学2年级下"), QStringLiteral("春雨"),
-                              QStringLiteral("春、夏"), QStringLiteral("春天 夏天")));
+        QCOMPARE(
+            sets[0],
+            set(QStringLiteral("人教版"), QStringLiteral("小学1年级上"), QStringLiteral("秋天"), QString(), QString()));
+        QCOMPARE(sets[1],
+                 set(QStringLiteral("苏教版"), QStringLiteral("小学2年级下"), QStringLiteral("春雨"),
+                     QStringLiteral("春、夏"), QStringLiteral("春天 夏天")));
 
         QVERIFY(LocalStore::write(app.dir(), sets));
         QCOMPARE(app.read(LocalStore::FileName),
@@ -191,8 +196,8 @@ private slots:
         QTest::newRow("no grade") << EditorContent{"人教版", g, {}, {}, {}} << QStringLiteral("请选择年级");
         QTest::newRow("no lesson") << EditorContent{"人教版", "小学1年级上", {}, "天", {}}
                                    << QStringLiteral("请输入课文名字");
-        QTest::newRow("nothing to dictate") << EditorContent{"人教版", "小学1年级上", "秋天", {}, {}}
-                                            << QStringLiteral("请输入要听写的字或者词!");
+        QTest::newRow("nothing to dictate")
+            << EditorContent{"人教版", "小学1年级上", "秋天", {}, {}} << QStringLiteral("请输入要听写的字或者词!");
         QTest::newRow("typed edition and grade") << EditorContent{"自编", "一年级", "秋天", "天", {}} << QString();
         QTest::newRow("words only") << EditorContent{"人教版", "小学1年级上", "秋天", {}, "秋天"} << QString();
     }
@@ -212,9 +217,11 @@ private slots:
 
     void savedSetCannotBreakTheLineFormat()
     {
-        const TextbookList s = Editor::setToSave({"人教|版", "小学1年级上", "第一课\n", "春夏\r\n秋冬", "春天\n\n夏天|秋天"});
-        QCOMPARE(s, set(QStringLiteral("人教｜版"), QStringLiteral("小学1年级上"), QStringLiteral("第一课 "),
-                        QStringLiteral("春夏 秋冬"), QStringLiteral("春天 夏天｜秋天")));
+        const TextbookList s =
+            Editor::setToSave({"人教|版", "小学1年级上", "第一课\n", "春夏\r\n秋冬", "春天\n\n夏天|秋天"});
+        QCOMPARE(s,
+                 set(QStringLiteral("人教｜版"), QStringLiteral("小学1年级上"), QStringLiteral("第一课 "),
+                     QStringLiteral("春夏 秋冬"), QStringLiteral("春天 夏天｜秋天")));
         TempAppDir app;
         QVERIFY(LocalStore::write(app.dir(), {s}));
         QCOMPARE(LocalStore::read(app.dir()), QList<TextbookList>{s});
@@ -250,17 +257,18 @@ private slots:
             set("人教版", "小学1年级上", "a", "", "", "1"), set("苏教版", "小学1年级上", "b", "", "", "2"),
             set("人教版", "小学2年级上", "c", "", "", "3"), set("人教版", "小学1年级上", "d", "", "", "4")};
         const QList<TextbookList> edition = ListFilters::byEdition(all, QStringLiteral("人教版"));
-        QCOMPARE(edition, (QList<TextbookList>{set("人教版", "小学1年级上", "a", "", ""),
-                                               set("人教版", "小学2年级上", "c", "", ""),
-                                               set("人教版", "小学1年级上", "d", "", "")}));
+        QCOMPARE(
+            edition,
+            (QList<TextbookList>{set("人教版", "小学1年级上", "a", "", ""), set("人教版", "小学2年级上", "c", "", ""),
+                                 set("人教版", "小学1年级上", "d", "", "")}));
         // Rows appended to the edition view by a save keep their own edition text, but
         // the grade view shows them under the edition chosen.
         QList<TextbookList> shown = edition;
         shown.append(set("苏教版", "小学1年级上", "e", "", ""));
-        QCOMPARE(ListFilters::byGrade(shown, QStringLiteral("人教版"), QStringLiteral("小学1年级上")),
-                 (QList<TextbookList>{set("人教版", "小学1年级上", "a", "", ""),
-                                      set("人教版", "小学1年级上", "d", "", ""),
-                                      set("人教版", "小学1年级上", "e", "", "")}));
+        QCOMPARE(
+            ListFilters::byGrade(shown, QStringLiteral("人教版"), QStringLiteral("小学1年级上")),
+            (QList<TextbookList>{set("人教版", "小学1年级上", "a", "", ""), set("人教版", "小学1年级上", "d", "", ""),
+                                 set("人教版", "小学1年级上", "e", "", "")}));
     }
 
     void sortOrderFlipsAtEveryClickStartingDescending()
@@ -322,8 +330,9 @@ private slots:
             "text = '[General]\\nListServer=http://lists.test\\nAdminPasswordHash=old\\n[Other]\\nX=1\\n'\n"
             "open(sys.argv[2], 'w', encoding='utf-8').write(tool.with_hash(text, tool.hashed(sys.argv[3])))\n");
         QProcess run;
-        run.start(python, {QStringLiteral("-c"), script, QStringLiteral(QJ_DATA_DIR "/../tools/set-admin-password"),
-                           ini, QStringLiteral("管理pw")});
+        run.start(python,
+                  {QStringLiteral("-c"), script, QStringLiteral(QJ_DATA_DIR "/../tools/set-admin-password"), ini,
+                   QStringLiteral("管理pw")});
         QVERIFY(run.waitForFinished(60000));
         QCOMPARE(run.exitCode(), 0);
         const Settings settings = Settings::load(app.dir());

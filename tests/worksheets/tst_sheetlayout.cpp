@@ -32,7 +32,8 @@ QList<QRectF> allBoxes(const SheetPage &page)
 
 bool inside(const QRectF &outer, const QRectF &inner)
 {
-    return inner.adjusted(0.001, 0.001, -0.001, -0.001).intersected(outer) == inner.adjusted(0.001, 0.001, -0.001, -0.001);
+    return inner.adjusted(0.001, 0.001, -0.001, -0.001).intersected(outer)
+        == inner.adjusted(0.001, 0.001, -0.001, -0.001);
 }
 
 bool anyOverlap(const QList<QRectF> &rects)
@@ -238,8 +239,8 @@ private slots:
     {
         QFETCH(QString, character);
         QFETCH(int, strokes);
-        const WorksheetSource source = WorksheetSource::make(QStringLiteral("练习"), {character},
-                                                             PinyinDictionary::builtIn(), Words);
+        const WorksheetSource source =
+            WorksheetSource::make(QStringLiteral("练习"), {character}, PinyinDictionary::builtIn(), Words);
         const QList<PracticeSheet::Character> chars = PracticeSheet::characters(source, m_strokes);
         QCOMPARE(chars.size(), 1);
         QCOMPARE(chars[0].strokes.strokes.size(), strokes);

@@ -17,15 +17,28 @@ const QString Words = QStringLiteral("\r\n大人\r\n小马\r\n马上\r\n");
 
 WorksheetSource lesson()
 {
-    return WorksheetSource::make(QStringLiteral("第一课 小马过河"),
-                                 {QStringLiteral("大"), QStringLiteral("小"), QStringLiteral("长大"), QStringLiteral("马")},
-                                 PinyinDictionary::builtIn(), Words);
+    return WorksheetSource::make(
+        QStringLiteral("第一课 小马过河"),
+        {QStringLiteral("大"), QStringLiteral("小"), QStringLiteral("长大"), QStringLiteral("马")},
+        PinyinDictionary::builtIn(), Words);
 }
 
-bool isInk(QRgb c) { return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90; }
-bool isRed(QRgb c) { return qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110; }
-bool isPink(QRgb c) { return qRed(c) > 200 && qGreen(c) > 100 && qGreen(c) < 210 && qRed(c) - qGreen(c) > 30; }
-bool isWhite(QRgb c) { return qRed(c) > 245 && qGreen(c) > 245 && qBlue(c) > 245; }
+bool isInk(QRgb c)
+{
+    return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90;
+}
+bool isRed(QRgb c)
+{
+    return qRed(c) > 150 && qGreen(c) < 110 && qBlue(c) < 110;
+}
+bool isPink(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) > 100 && qGreen(c) < 210 && qRed(c) - qGreen(c) > 30;
+}
+bool isWhite(QRgb c)
+{
+    return qRed(c) > 245 && qGreen(c) > 245 && qBlue(c) > 245;
+}
 bool isGrey(QRgb c)
 {
     return qAbs(qRed(c) - qGreen(c)) < 12 && qAbs(qGreen(c) - qBlue(c)) < 12 && qRed(c) > 140 && qRed(c) < 230;
@@ -89,9 +102,34 @@ private slots:
     {
         const QString path = write(QStringLiteral("dictation.pdf"), DictationSheet::layOut(lesson(), PaperSize::A4));
         const QString text = SheetReader(path).text();
-        QVERIFY2(inOrder(text, {"看拼音写汉字", "第一课 小马过河", "姓名", "日期", "得分",
-                                "1", "dà", "○人", "2", "xiǎo", "○马", "3", "zhǎng", "dà", "4", "mǎ", "小○",
-                                "答案", "1.", "大", "2.", "小", "3.", "长大", "4.", "马", "第2页，共2页"}),
+        QVERIFY2(inOrder(text,
+                         {"看拼音写汉字",
+                          "第一课 小马过河",
+                          "姓名",
+                          "日期",
+                          "得分",
+                          "1",
+                          "dà",
+                          "○人",
+                          "2",
+                          "xiǎo",
+                          "○马",
+                          "3",
+                          "zhǎng",
+                          "dà",
+                          "4",
+                          "mǎ",
+                          "小○",
+                          "答案",
+                          "1.",
+                          "大",
+                          "2.",
+                          "小",
+                          "3.",
+                          "长大",
+                          "4.",
+                          "马",
+                          "第2页，共2页"}),
                  qPrintable(text));
         // The answers are on the answer page only.
         QVERIFY(!text.section(QStringLiteral("答案"), 0, 0).contains(QStringLiteral("长大")));
@@ -100,11 +138,12 @@ private slots:
     void practiceSheetReadsBackInOrder()
     {
         const WorksheetSource source = lesson();
-        const QString path = write(QStringLiteral("practice.pdf"),
-                                   PracticeSheet::layOut(source.title, PracticeSheet::characters(source, m_strokes),
-                                                         PaperSize::A4));
+        const QString path =
+            write(QStringLiteral("practice.pdf"),
+                  PracticeSheet::layOut(source.title, PracticeSheet::characters(source, m_strokes), PaperSize::A4));
         QVERIFY2(inOrder(SheetReader(path).text(),
-                         {"田字格练习", "姓名", "日期", "dà", "大", "xiǎo", "小", "zhǎng", "长", "mǎ", "马", "第1页，共1页"}),
+                         {"田字格练习", "姓名", "日期", "dà", "大", "xiǎo", "小", "zhǎng", "长", "mǎ", "马",
+                          "第1页，共1页"}),
                  qPrintable(SheetReader(path).text()));
     }
 
@@ -166,10 +205,10 @@ private slots:
 
     void practiceRowShowsModelOutlinesAndEmptyBoxes()
     {
-        const WorksheetSource source = WorksheetSource::make(QStringLiteral("练习"), {QStringLiteral("马")},
-                                                             PinyinDictionary::builtIn(), Words);
-        const SheetLayout layout = PracticeSheet::layOut(source.title, PracticeSheet::characters(source, m_strokes),
-                                                         PaperSize::A4);
+        const WorksheetSource source =
+            WorksheetSource::make(QStringLiteral("练习"), {QStringLiteral("马")}, PinyinDictionary::builtIn(), Words);
+        const SheetLayout layout =
+            PracticeSheet::layOut(source.title, PracticeSheet::characters(source, m_strokes), PaperSize::A4);
         const PracticeRow &row = layout.pages.first().rows.first();
         const QImage page = SheetReader(write(QStringLiteral("practice-row.pdf"), layout)).page(1, Dpi);
         auto inner = [](const QRectF &box) { return box.adjusted(1, 1, -1, -1); };
@@ -197,10 +236,10 @@ private slots:
     void stripFramesDrawTheStrokeData()
     {
         QFETCH(QString, character);
-        const WorksheetSource source = WorksheetSource::make(QStringLiteral("笔顺"), {character},
-                                                             PinyinDictionary::builtIn(), Words);
-        const SheetLayout layout = PracticeSheet::layOut(source.title, PracticeSheet::characters(source, m_strokes),
-                                                         PaperSize::A4);
+        const WorksheetSource source =
+            WorksheetSource::make(QStringLiteral("笔顺"), {character}, PinyinDictionary::builtIn(), Words);
+        const SheetLayout layout =
+            PracticeSheet::layOut(source.title, PracticeSheet::characters(source, m_strokes), PaperSize::A4);
         const PracticeRow &row = layout.pages.first().rows.first();
         const int dpi = 400;
         const QImage page = SheetReader(write(QStringLiteral("strip.pdf"), layout)).page(1, dpi);

@@ -21,7 +21,8 @@
 namespace {
 WorksheetSource lesson()
 {
-    return WorksheetSource::make(QStringLiteral("第一课"), {QStringLiteral("山"), QStringLiteral("水"), QStringLiteral("山水")},
+    return WorksheetSource::make(QStringLiteral("第一课"),
+                                 {QStringLiteral("山"), QStringLiteral("水"), QStringLiteral("山水")},
                                  PinyinDictionary::builtIn(), QStringLiteral("\r\n大山\r\n"));
 }
 

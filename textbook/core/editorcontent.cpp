@@ -44,7 +44,7 @@ std::optional<QString> saveCheckFailure(const EditorContent &content)
 
 TextbookList setToSave(const EditorContent &content)
 {
-    return {storable(content.edition), storable(content.grade), storable(content.lesson),
+    return {storable(content.edition),    storable(content.grade), storable(content.lesson),
             storable(content.characters), storable(content.words), QString()};
 }
 
@@ -56,9 +56,9 @@ QString boxEntries(const QString &typed)
 QString sheetTitle(const EditorContent &content)
 {
     QStringList parts;
-    for (const QString &part : {content.edition == TextbookChoices::EditionPrompt ? QString() : content.edition,
-                                content.grade == TextbookChoices::GradePrompt ? QString() : content.grade,
-                                content.lesson}) {
+    for (const QString &part :
+         {content.edition == TextbookChoices::EditionPrompt ? QString() : content.edition,
+          content.grade == TextbookChoices::GradePrompt ? QString() : content.grade, content.lesson}) {
         if (!part.trimmed().isEmpty())
             parts.append(withoutLineBreaks(part).trimmed());
     }

@@ -10,11 +10,11 @@
 // What the learner has in the editor of the textbook dialog.
 struct EditorContent
 {
-    QString edition;    // editionCombo
-    QString grade;      // gradeCombo
-    QString lesson;     // lessonEdit
+    QString edition; // editionCombo
+    QString grade; // gradeCombo
+    QString lesson; // lessonEdit
     QString characters; // charactersEdit
-    QString words;      // wordsEdit
+    QString words; // wordsEdit
 
     friend bool operator==(const EditorContent &, const EditorContent &) = default;
 };

@@ -14,8 +14,7 @@ QList<TextbookList> byEdition(const QList<TextbookList> &all, const QString &edi
     return kept;
 }
 
-QList<TextbookList> byGrade(const QList<TextbookList> &ofEdition, const QString &edition,
-                            const QString &grade)
+QList<TextbookList> byGrade(const QList<TextbookList> &ofEdition, const QString &edition, const QString &grade)
 {
     QList<TextbookList> kept;
     for (TextbookList s : ofEdition) {

@@ -41,11 +41,10 @@ class Page
 {
 public:
     explicit Page(const QString &markup)
-        : m_markup(markup),
-          m_tagEnds(positionsOf(markup, u">", Qt::CaseSensitive)),
-          m_tagStarts(positionsOf(markup, u"<", Qt::CaseSensitive))
-    {
-    }
+        : m_markup(markup)
+        , m_tagEnds(positionsOf(markup, u">", Qt::CaseSensitive))
+        , m_tagStarts(positionsOf(markup, u"<", Qt::CaseSensitive))
+    { }
 
     // The text between the first ">" and the first "<" after position x; empty when
     // markup comes before the text.

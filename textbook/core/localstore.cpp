@@ -14,8 +14,7 @@ QList<TextbookList> parse(const QString &text)
     QList<TextbookList> lists;
     for (const QString &line : text.split(LineBreak, Qt::SkipEmptyParts)) {
         const QStringList pieces = line.split(Separator);
-        lists.append({pieces.value(0), pieces.value(1), pieces.value(2), pieces.value(3),
-                      pieces.value(4), QString()});
+        lists.append({pieces.value(0), pieces.value(1), pieces.value(2), pieces.value(3), pieces.value(4), QString()});
     }
     return lists;
 }

@@ -27,7 +27,8 @@ QString pageText(const QNetworkReply &reply, const QByteArray &body)
 } // namespace
 
 SharedListClient::SharedListClient(const Settings &settings, QObject *parent)
-    : QObject(parent), m_settings(settings)
+    : QObject(parent)
+    , m_settings(settings)
 {
     m_network.setTransferTimeout(TransferTimeoutMs);
 }
@@ -69,8 +70,8 @@ bool SharedListClient::remove(const QString &id, const QString &typedPassword)
         return false;
     const QString request = ListServerUrls::remove(m_settings.listServer, id);
     if (!request.isEmpty())
-        get(request, QByteArrayLiteral("Basic ")
-                         + (SharedListProtocol::AdminUser + u':' + typedPassword).toUtf8().toBase64());
+        get(request,
+            QByteArrayLiteral("Basic ") + (SharedListProtocol::AdminUser + u':' + typedPassword).toUtf8().toBase64());
     return true;
 }
 

@@ -7,10 +7,10 @@
 struct TextbookList
 {
     QString edition; // edition, "教材"
-    QString grade;    // grade and term, "年级"
-    QString lesson;    // lesson name, "课文名字"
-    QString characters;        // characters, as typed
-    QString words;        // words separated by spaces
+    QString grade; // grade and term, "年级"
+    QString lesson; // lesson name, "课文名字"
+    QString characters; // characters, as typed
+    QString words; // words separated by spaces
     QString id;
 
     friend bool operator==(const TextbookList &, const TextbookList &) = default;

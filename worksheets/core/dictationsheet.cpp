@@ -54,8 +54,8 @@ Question question(int number, const QStringList &syllables, qsizetype count, con
 void layOutQuestions(SheetLayout &layout, const WorksheetSource &source)
 {
     using SheetFrame::startPage;
-    SheetFrame::NewPage current = startPage(layout.paperMm, SheetFrame::Heading::First, Title, source.title,
-                                            FieldLabels);
+    SheetFrame::NewPage current =
+        startPage(layout.paperMm, SheetFrame::Heading::First, Title, source.title, FieldLabels);
     const int perRow = columns(current.body.width());
     // Single characters stand in even columns across the whole width; words take
     // the same gap.
@@ -93,8 +93,8 @@ void layOutQuestions(SheetLayout &layout, const WorksheetSource &source)
 // many columns as it needs, and a row holds what fits.
 void layOutAnswers(SheetLayout &layout, const WorksheetSource &source)
 {
-    SheetFrame::NewPage current = SheetFrame::startPage(layout.paperMm, SheetFrame::Heading::AnswerKey, Title,
-                                                        source.title, {});
+    SheetFrame::NewPage current =
+        SheetFrame::startPage(layout.paperMm, SheetFrame::Heading::AnswerKey, Title, source.title, {});
     const double columnWidth = AnswerNumberWidthMm + AnswerColumnCharacters * AnswerEmMm;
     const int perRow = std::max(1, int((current.body.width() + AnswerGapMm) / (columnWidth + AnswerGapMm)));
     const int rowsPerPage = std::max(1, int(current.body.height() / AnswerRowMm));
@@ -103,8 +103,8 @@ void layOutAnswers(SheetLayout &layout, const WorksheetSource &source)
     for (qsizetype n = 0; n < source.entries.size(); ++n) {
         const QString text = source.entries[n].text();
         const double needed = AnswerNumberWidthMm + source.entries[n].characters.size() * AnswerEmMm;
-        const int span = std::clamp(int(std::ceil((needed + AnswerGapMm) / (columnWidth + AnswerGapMm) - Tolerance)),
-                                    1, perRow);
+        const int span =
+            std::clamp(int(std::ceil((needed + AnswerGapMm) / (columnWidth + AnswerGapMm) - Tolerance)), 1, perRow);
         if (column > 0 && column + span > perRow) {
             column = 0;
             ++row;

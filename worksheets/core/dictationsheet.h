@@ -10,8 +10,7 @@
 namespace DictationSheet {
 
 inline const QString Title = QStringLiteral("看拼音写汉字");
-inline const QStringList FieldLabels = {QStringLiteral("姓名："), QStringLiteral("日期："),
-                                        QStringLiteral("得分：")};
+inline const QStringList FieldLabels = {QStringLiteral("姓名："), QStringLiteral("日期："), QStringLiteral("得分：")};
 
 constexpr double BoxMm = 18;
 constexpr double NumberWidthMm = 6;

@@ -10,7 +10,7 @@ QSizeF sizeMm(PaperSize paper)
 PaperSize named(QStringView name)
 {
     return name.trimmed().compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0 ? PaperSize::Letter
-                                                                                       : PaperSize::A4;
+                                                                                     : PaperSize::A4;
 }
 
 QString name(PaperSize paper)

@@ -23,8 +23,8 @@ QList<StripFrame> strip(qsizetype strokes, double left, double right, double ban
         return frames;
     const double side = std::min(MaxFrameMm, (right - left + FrameGapMm) / strokes - FrameGapMm);
     for (qsizetype k = 0; k < strokes; ++k)
-        frames.append({QRectF(left + k * (side + FrameGapMm), bandBottom - FrameBottomGapMm - side, side, side),
-                       int(k + 1)});
+        frames.append(
+            {QRectF(left + k * (side + FrameGapMm), bandBottom - FrameBottomGapMm - side, side, side), int(k + 1)});
     return frames;
 }
 
@@ -73,8 +73,8 @@ SheetLayout layOut(const QString &sourceTitle, const QList<Character> &character
     layout.paper = paper;
     layout.paperMm = Paper::sizeMm(paper);
     layout.title = Title;
-    SheetFrame::NewPage current = SheetFrame::startPage(layout.paperMm, SheetFrame::Heading::First, Title,
-                                                        sourceTitle, FieldLabels);
+    SheetFrame::NewPage current =
+        SheetFrame::startPage(layout.paperMm, SheetFrame::Heading::First, Title, sourceTitle, FieldLabels);
     const int boxes = boxesPerRow(current.body.width());
     // The rows stand in the middle of the body: the width is rarely a whole number of boxes.
     const double left = current.body.left() + (current.body.width() - boxes * BoxMm) / 2;

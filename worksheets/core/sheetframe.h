@@ -13,7 +13,7 @@ constexpr double BottomMarginMm = 12;
 constexpr double FooterMm = 5;
 
 enum class Heading {
-    First,     // title, source and the blanks a teacher expects
+    First, // title, source and the blanks a teacher expects
     Continued, // the title alone
     AnswerKey, // "答案" and the source
 };

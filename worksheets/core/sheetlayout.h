@@ -33,8 +33,8 @@ struct HeaderField
 struct PageHeading
 {
     SheetText title;
-    SheetText source;           // empty on continued pages
-    QList<HeaderField> fields;  // only on the first page of the questions
+    SheetText source; // empty on continued pages
+    QList<HeaderField> fields; // only on the first page of the questions
 };
 
 // One question of 看拼音写汉字: its reading above a 田字格 per character. A word
@@ -70,7 +70,7 @@ struct PracticeRow
     QString character;
     CharacterStrokes strokes; // none when the stroke data lacks the character
     SheetText pinyin;
-    SheetText model;          // the character in its box
+    SheetText model; // the character in its box
     QRectF modelBox;
     QList<StripFrame> strip;
     QList<QRectF> traceBoxes;

@@ -45,7 +45,8 @@ QStringList syllablesOf(const QStringList &characters, const PinyinDictionary &d
 QString hintFor(const QString &character, const QStringList &preferredWords, QStringView wordsText)
 {
     for (const QString &word : preferredWords) {
-        if (word.contains(character) && word != character && charactersOf(word).size() <= WorksheetSource::HintMaxLength)
+        if (word.contains(character) && word != character
+            && charactersOf(word).size() <= WorksheetSource::HintMaxLength)
             return QString(word).replace(character, Blank);
     }
     for (const Lexicon::Hit &hit : Lexicon::entriesContaining(wordsText, character)) {

@@ -25,12 +25,14 @@ bool ensureSystemUser(QString *error)
     if (getpwnam(TestUser.toLocal8Bit().constData()))
         return true;
     QProcess useradd;
-    useradd.start(QStringLiteral("useradd"), {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
-                                              QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"), TestUser});
+    useradd.start(QStringLiteral("useradd"),
+                  {QStringLiteral("--system"), QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
+                   QStringLiteral("/usr/sbin/nologin"), TestUser});
     // Another test starting at the same moment may have made the user first.
     if ((useradd.waitForFinished(30000) && useradd.exitCode() == 0) || getpwnam(TestUser.toLocal8Bit().constData()))
         return true;
-    *error = QStringLiteral("useradd %1 failed: %2").arg(TestUser, QString::fromLocal8Bit(useradd.readAllStandardError()));
+    *error =
+        QStringLiteral("useradd %1 failed: %2").arg(TestUser, QString::fromLocal8Bit(useradd.readAllStandardError()));
     return false;
 }
 
@@ -57,7 +59,8 @@ bool PostgresCluster::run(const QString &program, const QStringList &arguments)
     if (m_osUser.isEmpty())
         process.start(path, arguments);
     else
-        process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), m_osUser, QStringLiteral("--"), path} + arguments);
+        process.start(QStringLiteral("runuser"),
+                      QStringList{QStringLiteral("-u"), m_osUser, QStringLiteral("--"), path} + arguments);
     if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         return true;
     m_error = QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(process.readAll()));
@@ -77,9 +80,10 @@ bool PostgresCluster::start()
             return false;
     }
     m_dataDir = m_folder->filePath(QStringLiteral("data"));
-    if (!run(QStringLiteral("initdb"), {QStringLiteral("-D"), m_dataDir, QStringLiteral("-U"), Superuser,
-                                        QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"),
-                                        QStringLiteral("UTF8"), QStringLiteral("--locale=C"), QStringLiteral("--no-sync")}))
+    if (!run(QStringLiteral("initdb"),
+             {QStringLiteral("-D"), m_dataDir, QStringLiteral("-U"), Superuser, QStringLiteral("-A"),
+              QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C"),
+              QStringLiteral("--no-sync")}))
         return false;
     m_port = freePort();
     return launch();
@@ -93,12 +97,13 @@ bool PostgresCluster::restart()
 bool PostgresCluster::launch()
 {
     // The socket folder is the cluster's own, so nothing lands in /var/run.
-    const QString options = QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off -c max_connections=200")
-                                .arg(m_port)
-                                .arg(m_folder->path());
-    m_running = run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), m_dataDir, QStringLiteral("-o"), options,
-                                               QStringLiteral("-l"), m_folder->filePath(QStringLiteral("server.log")),
-                                               QStringLiteral("-w"), QStringLiteral("start")});
+    const QString options =
+        QStringLiteral("-c listen_addresses=127.0.0.1 -p %1 -k %2 -c fsync=off -c max_connections=200")
+            .arg(m_port)
+            .arg(m_folder->path());
+    m_running = run(QStringLiteral("pg_ctl"),
+                    {QStringLiteral("-D"), m_dataDir, QStringLiteral("-o"), options, QStringLiteral("-l"),
+                     m_folder->filePath(QStringLiteral("server.log")), QStringLiteral("-w"), QStringLiteral("start")});
     return m_running;
 }
 
@@ -106,15 +111,17 @@ bool PostgresCluster::stop()
 {
     if (!m_running)
         return true;
-    m_running = !run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), m_dataDir, QStringLiteral("-m"),
-                                                QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("stop")});
+    m_running = !run(QStringLiteral("pg_ctl"),
+                     {QStringLiteral("-D"), m_dataDir, QStringLiteral("-m"), QStringLiteral("fast"),
+                      QStringLiteral("-w"), QStringLiteral("stop")});
     return !m_running;
 }
 
 QString PostgresCluster::createDatabase(const QString &name)
 {
-    if (!run(QStringLiteral("createdb"), {QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
-                                          QString::number(m_port), QStringLiteral("-U"), Superuser, name}))
+    if (!run(QStringLiteral("createdb"),
+             {QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(m_port),
+              QStringLiteral("-U"), Superuser, name}))
         return {};
     return QStringLiteral("postgresql://%1@127.0.0.1:%2/%3").arg(Superuser).arg(m_port).arg(name);
 }

@@ -59,14 +59,13 @@ QByteArray RawClient::readAll(int milliseconds)
 
 Dripper::Dripper(std::vector<RawClient *> clients, std::chrono::milliseconds interval)
     : m_thread([this, clients = std::move(clients), interval] {
-          while (m_dripping) {
-              for (RawClient *client : clients)
-                  client->send("x");
-              std::this_thread::sleep_for(interval);
-          }
-      })
-{
-}
+        while (m_dripping) {
+            for (RawClient *client : clients)
+                client->send("x");
+            std::this_thread::sleep_for(interval);
+        }
+    })
+{ }
 
 Dripper::~Dripper()
 {

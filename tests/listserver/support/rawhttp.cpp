@@ -11,7 +11,8 @@ RawHttpResponse rawHttpRequest(quint16 port, const QByteArray &method, const QBy
     RawHttpResponse response;
     if (!socket.waitForConnected(10000))
         return response;
-    socket.write(method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + extraHeaders + "\r\n");
+    socket.write(method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + extraHeaders
+                 + "\r\n");
     // Read until the body is complete: a server may keep the connection open anyway.
     QByteArray reply;
     qsizetype end = -1;

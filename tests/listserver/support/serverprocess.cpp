@@ -33,7 +33,8 @@ bool ServerProcess::start(const QStringList &arguments)
 {
     // Stopped with the test even when the test dies without running its destructors.
     m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_process.start(QStringLiteral(QJ_LISTSERVER_PROGRAM), QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")} + arguments);
+    m_process.start(QStringLiteral(QJ_LISTSERVER_PROGRAM),
+                    QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")} + arguments);
     if (!m_process.waitForStarted(10000))
         return false;
     // The server names the port it bound on its first line.
