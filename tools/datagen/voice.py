@@ -172,19 +172,19 @@ def pitch_track(clip: np.ndarray) -> np.ndarray:
     lo, hi = int(RATE / F0_MAX), int(RATE / F0_MIN)
     f0 = np.zeros(n)
     window = np.hanning(WINDOW)
+    # Dividing by the window's own autocorrelation undoes its taper.
+    window_spectrum = np.fft.rfft(window, 2 * WINDOW)
+    wac = np.fft.irfft(window_spectrum * np.conj(window_spectrum))[:WINDOW]
     for i in range(n):
         seg = clip[i * FRAME:i * FRAME + WINDOW]
         centre = min(i + 2, len(levels) - 1)
         if levels[centre] < loudest - SOUNDING_RANGE_DB:
             continue
         seg = (seg - seg.mean()) * window
-        spec = np.fft.rfft(seg, 2 * WINDOW)
-        ac = np.fft.irfft(spec * np.conj(spec))[:WINDOW]
+        spectrum = np.fft.rfft(seg, 2 * WINDOW)
+        ac = np.fft.irfft(spectrum * np.conj(spectrum))[:WINDOW]
         if ac[0] <= 0:
             continue
-        # Dividing by the window's own autocorrelation undoes its taper.
-        wspec = np.fft.rfft(window, 2 * WINDOW)
-        wac = np.fft.irfft(wspec * np.conj(wspec))[:WINDOW]
         r = (ac / ac[0]) / np.maximum(wac / wac[0], 1e-3)
         band = r[lo:hi + 1]
         best = float(band.max())
