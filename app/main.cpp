@@ -1,4 +1,5 @@
 #include "datalocations.h"
+#include "fontconfigwarmup.h"
 #include "fontmap.h"
 #include "programversion.h"
 #include "qtplatform.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
+    const FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     // Desktops match the windows to the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("qingjian"));
