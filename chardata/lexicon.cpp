@@ -1,5 +1,7 @@
 #include "lexicon.h"
 
+#include "appdir.h"
+
 #include <algorithm>
 
 namespace Lexicon {
@@ -80,6 +82,11 @@ QList<Hit> entriesContaining(QStringView text, QStringView term, qsizetype maxRe
         from = at + 1;
     }
     return hits;
+}
+
+Texts Texts::read(const AppDir &dir)
+{
+    return {dir.readTextFile(WordsFile), dir.readTextFile(IdiomsFile), dir.readTextFile(PoemsFile)};
 }
 
 } // namespace Lexicon

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+class AppDir;
+
 // Lookups over the lexicon texts (2.txt, 成语.txt, 古诗.txt): one entry per line.
 // The program writes CR LF; a file saved elsewhere with LF or lone CR line ends is
 // read by its lines just the same. Positions are 1-based UTF-16 code units.
@@ -11,6 +13,16 @@ namespace Lexicon {
 inline const QString WordsFile = QStringLiteral("2.txt");
 inline const QString IdiomsFile = QStringLiteral("成语.txt");
 inline const QString PoemsFile = QStringLiteral("古诗.txt");
+
+// The three texts of a folder, as read from its files; a missing file reads empty.
+struct Texts
+{
+    QString words;
+    QString idioms;
+    QString poems;
+
+    static Texts read(const AppDir &dir);
+};
 
 // What a row of entries shows when no entry holds the character.
 inline const QString NothingFound = QStringLiteral(" ");

@@ -12,6 +12,19 @@
 #include "record.h"
 #include "reviewschedule.h"
 
+namespace {
+QHash<QString, int> numbersOf(const CharacterInventory &inventory)
+{
+    QHash<QString, int> numbers;
+    for (int number = 0; number <= inventory.highestNumber(); ++number) {
+        const QString character = inventory.character(number);
+        if (!character.isEmpty())
+            numbers.insert(character, number);
+    }
+    return numbers;
+}
+} // namespace
+
 DictationSession::DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables)
     : m_frontEnd(frontEnd)
     , m_state(state)
@@ -26,18 +39,13 @@ const QString &DictationSession::currentEntry() const
 void DictationSession::load(const AppDir &dir)
 {
     m_dir = &dir;
-    m_wordsText = dir.readTextFile(Lexicon::WordsFile);
-    m_idiomsText = dir.readTextFile(Lexicon::IdiomsFile);
-    m_poemsText = dir.readTextFile(Lexicon::PoemsFile);
+    m_lexicon = SharedTable<Lexicon::Texts>([dir] { return Lexicon::Texts::read(dir); });
+    m_lexicon.prepare();
     m_board.setItems(TierBoard::BoxIndex,
                      NewCharacterBox::itemsFromFileText(dir.readTextFile(NewCharacterBox::FileName)));
     m_inventory = CharacterInventory::load(dir);
-    m_numbers.clear();
-    for (int number = 0; number <= m_inventory.highestNumber(); ++number) {
-        const QString character = m_inventory.character(number);
-        if (!character.isEmpty())
-            m_numbers.insert(character, number);
-    }
+    m_numbers = SharedTable<QHash<QString, int>>([inventory = m_inventory] { return numbersOf(inventory); });
+    m_numbers.prepare();
     m_record = Record::fromFileText(dir.readTextFile(Record::FileName));
     fillTierLists(m_board, m_inventory, m_record, m_tables.polyphones);
 
@@ -81,7 +89,8 @@ void DictationSession::dictate(int list, int row)
     m_hints.clear();
     for (const DictationPlan::PinyinLabel &label : plan.labels)
         m_hints.append(label.hint);
-    const std::array<const QString *, WordPanel::RowCount> sources = {&m_wordsText, &m_idiomsText, &m_poemsText};
+    const Lexicon::Texts &lexicon = m_lexicon.get();
+    const std::array<const QString *, WordPanel::RowCount> sources = {&lexicon.words, &lexicon.idioms, &lexicon.poems};
     for (int r = 0; r < WordPanel::RowCount; ++r) {
         const QStringList texts = WordPanel::rowTexts(*sources[r], entry);
         m_rows[r] = texts.isEmpty() ? QStringList{Lexicon::NothingFound} : texts;
@@ -177,7 +186,7 @@ QString DictationSession::recordDigits() const
 
 int DictationSession::numberOf(const QString &entry) const
 {
-    return m_numbers.value(entry, -1);
+    return m_numbers->value(entry, -1);
 }
 
 int DictationSession::currentTier() const

@@ -3,8 +3,10 @@
 #include "characterinventory.h"
 #include "dictationfrontend.h"
 #include "dictationtables.h"
+#include "lexicon.h"
 #include "markoffer.h"
 #include "printsheet.h"
+#include "sharedtable.h"
 #include "testpick.h"
 #include "tierboard.h"
 #include "worksheetsource.h"
@@ -42,10 +44,10 @@ public:
 
     DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables);
 
-    // Start-up: the lexicon files, the new-character box, the inventory and the
-    // record fill the board; the first tip is spoken after FirstTipDelayMs. The
-    // record is written back to dir after every answer, so it must outlive the
-    // session.
+    // Start-up: the new-character box, the inventory and the record fill the board,
+    // the lexicon files are read on a thread of their own; the first tip is spoken
+    // after FirstTipDelayMs. The record is written back to dir after every answer,
+    // so it must outlive the session.
     void load(const AppDir &dir);
 
     const TierBoard &board() const { return m_board; }
@@ -160,14 +162,14 @@ private:
     DictationTables m_tables;
     TierBoard m_board;
 
-    QString m_wordsText;
-    QString m_idiomsText;
-    QString m_poemsText;
+    // Read beside the window as it opens; the first dictation waits for them.
+    SharedTable<Lexicon::Texts> m_lexicon = SharedTable<Lexicon::Texts>::ready({});
     CharacterInventory m_inventory;
     // The record as read at load; it keeps the digits of numbers the board lacks.
     QString m_record;
 
-    QHash<QString, int> m_numbers; // character -> inventory number
+    // Character -> inventory number, built beside the window as well.
+    SharedTable<QHash<QString, int>> m_numbers = SharedTable<QHash<QString, int>>::ready({});
 
     bool m_reviewing = false;
     QList<BoardItem> m_savedBox;
