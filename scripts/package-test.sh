@@ -92,6 +92,11 @@ QT_QPA_PLATFORM=xcb timeout 180 xvfb-run -a -s "-screen 0 1600x1000x24" bash -c 
   wait "$program"' "$work" "$top/scripts/drive-installed.py" \
   || { cat "$work/program.log"; echo "FAIL: driving the installed program"; exit 1; }
 
+# The voice is loaded from its plugin once the window is painted.
+if grep -q "nothing can be heard" "$work/program.log"; then
+  cat "$work/program.log"; echo "FAIL: the installed program could not load its voice"; exit 1
+fi
+
 record="$HOME/.local/share/qingjian/记录.txt"
 [ -s "$record" ] || { echo "FAIL: no record at $record"; ls -la "$HOME/.local/share/qingjian" || true; exit 1; }
 [ -f "$HOME/.local/share/qingjian/qingjian.ini" ] || { echo "FAIL: no qingjian.ini of the user"; exit 1; }

@@ -1,6 +1,5 @@
 #include "qtplatform.h"
 
-#include "espeakengine.h"
 #include "phraseplayer.h"
 #include "phrasevoice.h"
 #include "recordedvoice.h"
@@ -10,7 +9,7 @@ QtPlatform::QtPlatform(Settings settings, const QString &voiceFile, SharedTable<
 {
     auto recorded =
         m_settings.recordedVoice && !voiceFile.isEmpty() ? std::make_unique<const RecordedVoice>(voiceFile) : nullptr;
-    m_player = std::make_unique<PhrasePlayer>(m_audio, EspeakEngine::instance(), std::move(recorded),
+    m_player = std::make_unique<PhrasePlayer>(m_voice.sink(), m_voice.synthesizer(), std::move(recorded),
                                               m_settings.speechVolume, std::move(pinyin));
 }
 
@@ -18,7 +17,7 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::prepare()
 {
-    EspeakEngine::instance().prepare();
+    m_voice.prepare();
 }
 
 std::unique_ptr<SpeechVoice> QtPlatform::createVoice()

@@ -4,10 +4,10 @@
 #include "messageboxprompter.h"
 #include "pinyindictionary.h"
 #include "platform.h"
-#include "qtaudiosink.h"
 #include "qtdesktop.h"
 #include "sharedtable.h"
 #include "systemclock.h"
+#include "voicelibrary.h"
 #include "webpanelibrary.h"
 
 #include <memory>
@@ -15,8 +15,9 @@
 class PhrasePlayer;
 
 // The real platform of the program: voices that speak through one player on the
-// desktop's sound server (recorded syllables from voiceFile and espeak-ng), WebEngine
-// panes (the engine loaded with the first), the desktop's handlers, message boxes,
+// desktop's sound server (recorded syllables from voiceFile and espeak-ng, loaded
+// once the first window is painted), WebEngine panes (the engine loaded with the
+// first), the desktop's handlers, message boxes,
 // clock-seeded draws and the system clock.
 class QtPlatform : public Platform
 {
@@ -39,6 +40,8 @@ public:
     void prepare() override;
     // Whether the web engine has been loaded for a pane.
     bool webEngineLoaded() const { return m_webPanes.loaded(); }
+    // Whether the synthetic voice and the sound output have been loaded.
+    bool voiceLoaded() const { return m_voice.loaded(); }
 
 private:
     Settings m_settings;
@@ -46,7 +49,7 @@ private:
     MessageBoxPrompter m_prompter;
     ClockRandom m_random;
     SystemClock m_clock;
-    QtAudioSink m_audio;
+    VoiceLibrary m_voice;
     std::unique_ptr<PhrasePlayer> m_player;
     WebPaneLibrary m_webPanes;
 };

@@ -1,7 +1,8 @@
 // The program starts without its web engine: the dictation window, its tips page
 // and the tables prepared once it is painted load no part of Qt WebEngine and start
 // none of its processes. The engine comes with the first window that shows a web
-// page, and works there.
+// page, and works there. The voice (espeak-ng, Qt Multimedia) is not loaded before
+// the first window is painted either, and is loaded right after.
 #include "qtplatform.h"
 #include "session.h"
 #include "tempappdir.h"
@@ -16,10 +17,15 @@
 #include <unistd.h>
 
 namespace {
-bool webEngineMapped()
+bool mapped(const char *library)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngine");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+bool webEngineMapped()
+{
+    return mapped("libQt6WebEngine");
 }
 
 // The engine's helper processes among this process's children.
@@ -57,9 +63,14 @@ private slots:
         Session session(std::move(platform), app.dir());
         WindowManager windows(session);
         windows.start();
+        QVERIFY(!real.voiceLoaded());
+        QVERIFY(!mapped("libespeak-ng"));
+        QVERIFY(!mapped("libQt6Multimedia"));
 
         QWidget *dictation = windows.window(MainWindow::Dictation);
         QVERIFY(QTest::qWaitForWindowExposed(dictation));
+        QTRY_VERIFY(real.voiceLoaded());
+        QVERIFY(mapped("libespeak-ng"));
         const auto *tips = dictation->findChild<QTextBrowser *>(QStringLiteral("tipsPage"));
         QTRY_VERIFY(tips->toPlainText().contains(QStringLiteral("欢迎来到青简")));
         QCOMPARE(tips->accessibleName(), QStringLiteral("欢迎来到青简"));
