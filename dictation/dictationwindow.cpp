@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <future>
+
 using namespace DictationLayout;
 
 namespace {
@@ -41,6 +43,10 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     , m_dir(dir)
     , m_strokes(strokes)
 {
+    // The learner's files are read while the controls are built.
+    auto files = std::async(std::launch::async, [dir, polyphones = tables.polyphones] {
+        return DictationSession::read(dir, polyphones);
+    });
     WindowFrame{ProgramVersion::chineseTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable}.applyTo(
         *this);
     setMinimumSize(Twips::size(WindowWidth, WindowHeight));
@@ -61,7 +67,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     wireDisplay();
     wireRecordCommands();
 
-    m_session->load(m_dir);
+    m_session->load(m_dir, files.get());
 }
 
 void DictationWindow::resizeEvent(QResizeEvent *)

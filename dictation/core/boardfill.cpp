@@ -2,7 +2,6 @@
 
 #include "characterinventory.h"
 #include "polyphonetable.h"
-#include "tierboard.h"
 
 #include <QSet>
 
@@ -70,10 +69,21 @@ QList<BoardItem> tierItems(int tier, const CharacterInventory &inventory, QStrin
     return itemsOfTier(tier, inventory, record, PolyphoneKeys(polyphones));
 }
 
+std::array<QList<BoardItem>, TierBoard::TierListCount> tierLists(const CharacterInventory &inventory,
+                                                                 QStringView record,
+                                                                 const PolyphoneTable &polyphones)
+{
+    const PolyphoneKeys keys(polyphones);
+    std::array<QList<BoardItem>, TierBoard::TierListCount> lists;
+    for (int tier = 0; tier < TierBoard::TierListCount; ++tier)
+        lists[tier] = itemsOfTier(tier, inventory, record, keys);
+    return lists;
+}
+
 void fillTierLists(TierBoard &board, const CharacterInventory &inventory, QStringView record,
                    const PolyphoneTable &polyphones)
 {
-    const PolyphoneKeys keys(polyphones);
+    std::array<QList<BoardItem>, TierBoard::TierListCount> lists = tierLists(inventory, record, polyphones);
     for (int tier = 0; tier < TierBoard::TierListCount; ++tier)
-        board.setItems(tier, itemsOfTier(tier, inventory, record, keys));
+        board.setItems(tier, std::move(lists[tier]));
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "boarditem.h"
+#include "tierboard.h"
 
 #include <QList>
 #include <QStringView>
 
+#include <array>
+
 class CharacterInventory;
 class PolyphoneTable;
-class TierBoard;
 
 // The mark of number n in the record string: the digit at position 6730 - n (its
 // frequency rank), counted from 1. Digits 0 to 4 are marks; anything else, and a
@@ -19,6 +21,11 @@ Mark markFromRecord(QStringView record, int number);
 QList<BoardItem> tierItems(int tier, const CharacterInventory &inventory, QStringView record,
                            const PolyphoneTable &polyphones);
 
-// Fills lists 0 to 12, tier 0 first. The new-character box is left alone.
+// The items of lists 0 to 12, tier 0 first.
+std::array<QList<BoardItem>, TierBoard::TierListCount> tierLists(const CharacterInventory &inventory,
+                                                                 QStringView record,
+                                                                 const PolyphoneTable &polyphones);
+
+// Fills lists 0 to 12 with tierLists. The new-character box is left alone.
 void fillTierLists(TierBoard &board, const CharacterInventory &inventory, QStringView record,
                    const PolyphoneTable &polyphones);

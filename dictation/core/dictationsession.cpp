@@ -36,18 +36,28 @@ const QString &DictationSession::currentEntry() const
     return m_state.currentEntry;
 }
 
-void DictationSession::load(const AppDir &dir)
+DictationSession::Files DictationSession::read(const AppDir &dir, const PolyphoneTable &polyphones)
+{
+    Files files;
+    files.box = NewCharacterBox::itemsFromFileText(dir.readTextFile(NewCharacterBox::FileName));
+    files.inventory = CharacterInventory::load(dir);
+    files.numbers = numbersOf(files.inventory);
+    files.record = Record::fromFileText(dir.readTextFile(Record::FileName));
+    files.tiers = tierLists(files.inventory, files.record, polyphones);
+    return files;
+}
+
+void DictationSession::load(const AppDir &dir, Files files)
 {
     m_dir = &dir;
     m_lexicon = SharedTable<Lexicon::Texts>([dir] { return Lexicon::Texts::read(dir); });
     m_lexicon.prepare();
-    m_board.setItems(TierBoard::BoxIndex,
-                     NewCharacterBox::itemsFromFileText(dir.readTextFile(NewCharacterBox::FileName)));
-    m_inventory = CharacterInventory::load(dir);
-    m_numbers = SharedTable<QHash<QString, int>>([inventory = m_inventory] { return numbersOf(inventory); });
-    m_numbers.prepare();
-    m_record = Record::fromFileText(dir.readTextFile(Record::FileName));
-    fillTierLists(m_board, m_inventory, m_record, m_tables.polyphones);
+    m_board.setItems(TierBoard::BoxIndex, std::move(files.box));
+    m_inventory = std::move(files.inventory);
+    m_numbers = std::move(files.numbers);
+    m_record = std::move(files.record);
+    for (int tier = 0; tier < TierBoard::TierListCount; ++tier)
+        m_board.setItems(tier, std::move(files.tiers[tier]));
 
     if (ReviewSchedule *schedule = m_state.reviewSchedule) {
         planSitting(*schedule);
@@ -186,7 +196,7 @@ QString DictationSession::recordDigits() const
 
 int DictationSession::numberOf(const QString &entry) const
 {
-    return m_numbers->value(entry, -1);
+    return m_numbers.value(entry, -1);
 }
 
 int DictationSession::currentTier() const

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class AppDir;
 class RandomSource;
 class ReviewSchedule;
@@ -44,11 +46,25 @@ public:
 
     DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables);
 
-    // Start-up: the new-character box, the inventory and the record fill the board,
-    // the lexicon files are read on a thread of their own; the first tip is spoken
-    // after FirstTipDelayMs. The record is written back to dir after every answer,
-    // so it must outlive the session.
-    void load(const AppDir &dir);
+    // What start-up reads from the folder: the new-character box, the inventory and
+    // the record, and the tier lists filled from them. Reading touches no session, so
+    // a window reads on a thread of its own while it builds its controls.
+    struct Files
+    {
+        QList<BoardItem> box;
+        CharacterInventory inventory;
+        QHash<QString, int> numbers; // character -> inventory number
+        // The record as read; it keeps the digits of numbers the board lacks.
+        QString record;
+        std::array<QList<BoardItem>, TierBoard::TierListCount> tiers;
+    };
+    static Files read(const AppDir &dir, const PolyphoneTable &polyphones);
+
+    // Start-up: the files read from dir fill the board, the lexicon files are read on
+    // a thread of their own; the first tip is spoken after FirstTipDelayMs. The record
+    // is written back to dir after every answer, so it must outlive the session.
+    void load(const AppDir &dir, Files files);
+    void load(const AppDir &dir) { load(dir, read(dir, m_tables.polyphones)); }
 
     const TierBoard &board() const { return m_board; }
     const QString &currentEntry() const;
@@ -165,11 +181,8 @@ private:
     // Read beside the window as it opens; the first dictation waits for them.
     SharedTable<Lexicon::Texts> m_lexicon = SharedTable<Lexicon::Texts>::ready({});
     CharacterInventory m_inventory;
-    // The record as read at load; it keeps the digits of numbers the board lacks.
+    QHash<QString, int> m_numbers;
     QString m_record;
-
-    // Character -> inventory number, built beside the window as well.
-    SharedTable<QHash<QString, int>> m_numbers = SharedTable<QHash<QString, int>>::ready({});
 
     bool m_reviewing = false;
     QList<BoardItem> m_savedBox;
