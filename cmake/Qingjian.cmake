@@ -28,6 +28,22 @@ function(qj_add_bench)
   target_compile_definitions(${B_NAME} PRIVATE QJ_DATA_DIR="${QJ_SOURCE_DATA_DIR}")
 endfunction()
 
+# qj_add_plugin(NAME qingjian-x SOURCES a.cpp ... LIBS lib ...)
+# A plugin the program loads when it first needs it, so that start-up loads none of
+# the libraries behind it: placed in lib/qingjian beside the program's folder, in a
+# build as when installed, where the program looks for it. Symbols of the static
+# libraries it links stay inside.
+function(qj_add_plugin)
+  cmake_parse_arguments(P "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_library(${P_NAME} MODULE ${P_SOURCES})
+  target_link_libraries(${P_NAME} PRIVATE ${P_LIBS})
+  target_link_options(${P_NAME} PRIVATE -Wl,--exclude-libs,ALL)
+  set_target_properties(${P_NAME} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/qingjian)
+  install(TARGETS ${P_NAME} LIBRARY DESTINATION lib/qingjian COMPONENT qingjian)
+endfunction()
+
 # qj_add_subsystem(NAME dictation CORE_LIBS ... GUI_LIBS ... [HEADLESS])
 # A subsystem folder holds its rules in core/ (plain classes, Qt Core only, tested
 # without widgets) and its windows at the top of the folder. Two targets result:

@@ -1,8 +1,8 @@
 #include "voicelibrary.h"
 
+#include "pluginpath.h"
 #include "voicebackend.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 
 namespace {
@@ -10,7 +10,7 @@ Q_LOGGING_CATEGORY(voice, "qingjian.voice")
 } // namespace
 
 VoiceLibrary::VoiceLibrary()
-    : m_loader(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/qingjian/qingjian-voice.so"))
+    : m_loader(pluginPath(QStringLiteral("qingjian-voice")))
 { }
 
 VoiceLibrary::~VoiceLibrary()

@@ -1,6 +1,7 @@
 #include "webpanelibrary.h"
 
 #include "browserpane.h"
+#include "pluginpath.h"
 #include "webpanefactory.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ void shareOpenGLContexts(QObject *owner)
 } // namespace
 
 WebPaneLibrary::WebPaneLibrary()
-    : m_loader(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/qingjian/qingjian-webengine.so"))
+    : m_loader(pluginPath(QStringLiteral("qingjian-webengine")))
 { }
 
 BrowserPane *WebPaneLibrary::createPane(QWidget *parent)
