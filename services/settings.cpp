@@ -3,10 +3,10 @@
 #include "appdir.h"
 #include "atomicfile.h"
 #include "passwordhash.h"
+#include "settingslookup.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QUrl>
 
 #include <algorithm>
@@ -26,12 +26,8 @@ QString resolveSite(const AppDir &dir, QString value)
 
 Settings Settings::load(const AppDir &dir)
 {
-    const QSettings shipped(dir.shippedFilePath(FileName), QSettings::IniFormat);
-    const QSettings own(dir.learnerFilePath(FileName), QSettings::IniFormat);
-    auto text = [&shipped, &own](const char *key) {
-        const QString name = QLatin1String(key);
-        return (own.contains(name) ? own.value(name) : shipped.value(name)).toString().trimmed();
-    };
+    const SettingsLookup lookup(dir);
+    auto text = [&lookup](const char *key) { return lookup.value(QLatin1String(key)).toString().trimmed(); };
     Settings s;
     s.searchHost = text("SearchHost");
     s.dictionaryHost = text("DictionaryHost");

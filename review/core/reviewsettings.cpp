@@ -1,18 +1,15 @@
 #include "reviewsettings.h"
 
-#include "appdir.h"
-#include "settings.h"
-
-#include <QSettings>
+#include "settingslookup.h"
 
 #include <type_traits>
 
 namespace {
 template <typename T>
-T valueIn(const QSettings &ini, const char *key, T fallback, T lowest, T highest)
+T valueIn(const SettingsLookup &ini, const char *key, T fallback, T lowest, T highest)
 {
     bool ok = false;
-    const QVariant raw = ini.value(QLatin1String(key));
+    const QVariant raw = ini.value(QStringLiteral("Review/") + QLatin1String(key));
     const T value = std::is_same_v<T, double> ? T(raw.toDouble(&ok)) : T(raw.toInt(&ok));
     return ok && value >= lowest && value <= highest ? value : fallback;
 }
@@ -20,8 +17,7 @@ T valueIn(const QSettings &ini, const char *key, T fallback, T lowest, T highest
 
 ReviewSettings ReviewSettings::load(const AppDir &dir)
 {
-    QSettings ini(dir.filePath(Settings::FileName), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Review"));
+    const SettingsLookup ini(dir);
     const ReviewSettings defaults;
     ReviewSettings settings;
     settings.desiredRetention = valueIn(ini, "DesiredRetention", defaults.desiredRetention, 0.7, 0.99);

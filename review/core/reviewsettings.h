@@ -4,8 +4,9 @@
 
 class AppDir;
 
-// The [Review] group of qingjian.ini. A missing or unusable value keeps its
-// default, so a hand-edited file never stops the review from working.
+// The [Review] group of qingjian.ini, the user's own file before the installed one.
+// A missing or unusable value keeps its default, so a hand-edited file never stops
+// the review from working.
 struct ReviewSettings
 {
     double desiredRetention = Fsrs::DefaultRetention; // DesiredRetention: 0.70..0.99

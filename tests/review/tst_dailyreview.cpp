@@ -5,6 +5,7 @@
 #include "reviewfixture.h"
 #include "reviewqueue.h"
 #include "reviewsettings.h"
+#include "settings.h"
 
 #include <QtTest>
 
@@ -49,6 +50,7 @@ private slots:
     void aResetCharacterIsNewAgainAndLeavesTheSitting();
     void settingsFromTheIniFile_data();
     void settingsFromTheIniFile();
+    void settingsOfTheInstallationUnlessTheUserTakesALineIn();
 
 private:
     // The book's own clock stays unused: every step here names its moment.
@@ -324,6 +326,29 @@ void TestDailyReview::settingsFromTheIniFile()
     QCOMPARE(settings.desiredRetention, retention);
     QCOMPARE(settings.dailyLimit, limit);
     QCOMPARE(settings.newPerDay, newPerDay);
+}
+
+void TestDailyReview::settingsOfTheInstallationUnlessTheUserTakesALineIn()
+{
+    // As installed: the user's own file starts as a commented copy of the shipped one.
+    QTemporaryDir own;
+    QTemporaryDir shipped;
+    QFile file(QDir(shipped.path()).filePath(QStringLiteral("qingjian.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Review]\nDesiredRetention=0.8\nDailyLimit=20\nNewPerDay=5\n");
+    file.close();
+    const AppDir dir(own.path(), shipped.path());
+    QVERIFY(Settings::startOwnFile(dir));
+    QCOMPARE(ReviewSettings::load(dir).dailyLimit, 20);
+    QCOMPARE(ReviewSettings::load(dir).desiredRetention, 0.8);
+
+    QFile ownFile(dir.learnerFilePath(QStringLiteral("qingjian.ini")));
+    QVERIFY(ownFile.open(QIODevice::Append));
+    ownFile.write("[Review]\nDailyLimit=40\n");
+    ownFile.close();
+    const ReviewSettings settings = ReviewSettings::load(dir);
+    QCOMPARE(settings.dailyLimit, 40);
+    QCOMPARE(settings.newPerDay, 5);
 }
 
 QTEST_GUILESS_MAIN(TestDailyReview)
