@@ -3,9 +3,8 @@
 #include "audiosink.h"
 #include "synthesizer.h"
 
-#include <QPluginLoader>
-
-class VoiceBackend;
+#include "lazyplugin.h"
+#include "voicebackend.h"
 
 // The voice of the real platform, from the plugin qingjian-voice beside the web
 // engine's. Its sink and synthesizer stand in for the plugin's from the start; the
@@ -24,10 +23,9 @@ public:
     // Loads the plugin and starts setting the synthetic voice up beside the windows.
     void prepare();
     // Whether the plugin has been loaded (for tests of start-up).
-    bool loaded() const { return m_backend; }
+    bool loaded() const { return m_backend.loaded(); }
 
 private:
-    VoiceBackend *backend();
 
     class Sink : public AudioSink
     {
@@ -56,9 +54,7 @@ private:
         VoiceLibrary &m_library;
     };
 
-    QPluginLoader m_loader;
-    VoiceBackend *m_backend = nullptr;
-    bool m_failed = false;
+    LazyPlugin<VoiceBackend> m_backend;
     Sink m_sink{*this};
     Voice m_synthesizer{*this};
 };

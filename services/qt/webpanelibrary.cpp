@@ -1,8 +1,6 @@
 #include "webpanelibrary.h"
 
 #include "browserpane.h"
-#include "pluginpath.h"
-#include "webpanefactory.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -59,19 +57,13 @@ void shareOpenGLContexts(QObject *owner)
 } // namespace
 
 WebPaneLibrary::WebPaneLibrary()
-    : m_loader(pluginPath(QStringLiteral("qingjian-webengine")))
+    : m_factory(QStringLiteral("qingjian-webengine"), webPanes, "no web pages can be shown")
 { }
 
 BrowserPane *WebPaneLibrary::createPane(QWidget *parent)
 {
-    if (!m_factory && !m_failed) {
-        shareOpenGLContexts(QCoreApplication::instance());
-        m_factory = qobject_cast<WebPaneFactory *>(m_loader.instance());
-        m_failed = !m_factory;
-        if (m_failed)
-            qCWarning(webPanes, "no web pages can be shown: %s", qPrintable(m_loader.errorString()));
-    }
-    if (m_factory)
-        return m_factory->createPane(parent);
+    shareOpenGLContexts(QCoreApplication::instance());
+    if (WebPaneFactory *factory = m_factory.get())
+        return factory->createPane(parent);
     return new UnavailablePane(parent);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPluginLoader>
+#include "lazyplugin.h"
+#include "webpanefactory.h"
 
 class BrowserPane;
 class QWidget;
-class WebPaneFactory;
 
 // The browser panes of the real platform, from the plugin qingjian-webengine in
 // lib/qingjian beside the program's folder (the same place in a build and when
@@ -18,10 +18,8 @@ public:
     WebPaneLibrary();
     BrowserPane *createPane(QWidget *parent);
     // Whether the plugin has been loaded (for tests and benchmarks of start-up).
-    bool loaded() const { return m_factory; }
+    bool loaded() const { return m_factory.loaded(); }
 
 private:
-    QPluginLoader m_loader;
-    WebPaneFactory *m_factory = nullptr;
-    bool m_failed = false;
+    LazyPlugin<WebPaneFactory> m_factory;
 };
