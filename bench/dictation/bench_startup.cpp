@@ -75,7 +75,6 @@ double msToFirstPaint(Make make)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     FontMap::install();
     // A copy of the shipped files: the window saves its record and box when it
@@ -107,8 +106,11 @@ int main(int argc, char *argv[])
         w->setFixedSize(size);
         return w;
     };
+    // As the program makes it: one dictionary for the windows and the voice.
     const auto newSession = [&dir] {
-        return std::make_unique<Session>(std::make_unique<QtPlatform>(Settings::load(dir)), dir);
+        const SharedTable<PinyinDictionary> pinyin(&PinyinDictionary::builtIn);
+        return std::make_unique<Session>(std::make_unique<QtPlatform>(Settings::load(dir), QString(), pinyin), dir,
+                                         pinyin);
     };
     const auto dictationOver = [&dir](Session &session) {
         return std::make_unique<DictationWindow>(session.platform(), dir, session.dictation,
