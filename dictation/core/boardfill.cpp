@@ -63,12 +63,6 @@ Mark markFromRecord(QStringView record, int number)
     return Mark(digit - u'0');
 }
 
-QList<BoardItem> tierItems(int tier, const CharacterInventory &inventory, QStringView record,
-                           const PolyphoneTable &polyphones)
-{
-    return itemsOfTier(tier, inventory, record, PolyphoneKeys(polyphones));
-}
-
 std::array<QList<BoardItem>, TierBoard::TierListCount> tierLists(const CharacterInventory &inventory,
                                                                  QStringView record,
                                                                  const PolyphoneTable &polyphones)

@@ -16,12 +16,9 @@ class PolyphoneTable;
 // position past the end, is MarkUnset.
 Mark markFromRecord(QStringView record, int number);
 
-// The items of one tier in list order: numbers from the top of the tier down, each
-// with its character, its mark from the record and its red flag.
-QList<BoardItem> tierItems(int tier, const CharacterInventory &inventory, QStringView record,
-                           const PolyphoneTable &polyphones);
-
-// The items of lists 0 to 12, tier 0 first.
+// The items of lists 0 to 12, tier 0 first, each tier in list order: numbers from
+// the top of the tier down, each with its character, its mark from the record and
+// its red flag.
 std::array<QList<BoardItem>, TierBoard::TierListCount> tierLists(const CharacterInventory &inventory,
                                                                  QStringView record,
                                                                  const PolyphoneTable &polyphones);

@@ -86,8 +86,6 @@ public:
     void writingGraded(bool correct);
     // The learner chose 会写 (true) or 不会写 by hand.
     void chooseMark(bool canWrite);
-    // The mark "提交记录" gives the current item now.
-    bool offeredMark() const { return m_offer.canWrite(); }
     // "提交记录": the writing is graded if the answer has not shown yet, the current
     // item is marked with the mark offered, the record is written, then the item
     // is revealed.

@@ -60,7 +60,7 @@ private slots:
 
     void polyphonesAreRed()
     {
-        const QList<BoardItem> items = tierItems(0, CharacterInventory::fromText(inventoryText()), {}, Polyphones);
+        const QList<BoardItem> items = tierLists(CharacterInventory::fromText(inventoryText()), {}, Polyphones)[0];
         QVERIFY(items[0].polyphone); // 的
         QVERIFY(items[1].polyphone); // 大
         QVERIFY(!items[2].polyphone); // 我
