@@ -75,12 +75,20 @@ const PrintSheet::Range &DictationSession::printRange() const
     return m_state.printRange;
 }
 
-WorksheetSource DictationSession::testWorksheet() const
+namespace {
+QStringList charactersOf(const QList<PrintSheet::SheetCharacter> &sheet)
 {
     QStringList characters;
-    for (const PrintSheet::SheetCharacter &c : PrintSheet::testSheetCharacters(m_board, m_state.test.tier))
+    for (const PrintSheet::SheetCharacter &c : sheet)
         characters.append(c.character);
-    return worksheetFor(QStringLiteral("测试的字"), characters);
+    return characters;
+}
+} // namespace
+
+WorksheetSource DictationSession::testWorksheet() const
+{
+    return worksheetFor(QStringLiteral("测试的字"),
+                        charactersOf(PrintSheet::testSheetCharacters(m_board, m_state.test.tier)));
 }
 
 WorksheetSource DictationSession::rangeWorksheet(const PrintSheet::Range &range)
@@ -88,13 +96,10 @@ WorksheetSource DictationSession::rangeWorksheet(const PrintSheet::Range &range)
     m_state.printRange = range;
     const QList<PrintSheet::SheetCharacter> sheet =
         PrintSheet::rangeSheetCharacters(m_inventory, range.first, range.last);
-    QStringList characters;
-    for (const PrintSheet::SheetCharacter &c : sheet)
-        characters.append(c.character);
     // The title names the numbers printed, after clipping to the inventory.
     const PrintSheet::Range printed =
         sheet.isEmpty() ? range : PrintSheet::Range{sheet.first().number, sheet.last().number};
-    return worksheetFor(QStringLiteral("第%1号到第%2号字").arg(printed.first).arg(printed.last), characters);
+    return worksheetFor(QStringLiteral("第%1号到第%2号字").arg(printed.first).arg(printed.last), charactersOf(sheet));
 }
 
 WorksheetSource DictationSession::boxWorksheet() const
