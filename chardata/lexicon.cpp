@@ -60,27 +60,33 @@ QString entryAround(QStringView text, qsizetype p)
     return text.mid(line.start, line.end - line.start).toString();
 }
 
-QList<Hit> entriesContaining(QStringView text, QStringView term, qsizetype maxResults)
+void forEachEntryContaining(QStringView text, QStringView term, const std::function<bool(const Hit &)> &found)
 {
-    QList<Hit> hits;
     if (term.isEmpty())
-        return hits;
+        return;
     // Hits on one line share its text; the next line is looked for only past it, so
     // the whole search reads the text about once.
     Line line{-1, -1};
     QString entry;
-    qsizetype from = 0;
-    while (maxResults < 0 || hits.size() < maxResults) {
-        const qsizetype at = text.indexOf(term, from);
-        if (at < 0)
-            break;
+    for (qsizetype at = text.indexOf(term); at >= 0; at = text.indexOf(term, at + 1)) {
         if (at < line.start || at >= line.end) {
             line = lineAt(text, at);
             entry = text.mid(line.start, line.end - line.start).toString();
         }
-        hits.append({at + 1, entry});
-        from = at + 1;
+        if (!found({at + 1, entry}))
+            return;
     }
+}
+
+QList<Hit> entriesContaining(QStringView text, QStringView term, qsizetype maxResults)
+{
+    QList<Hit> hits;
+    if (maxResults == 0)
+        return hits;
+    forEachEntryContaining(text, term, [&hits, maxResults](const Hit &hit) {
+        hits.append(hit);
+        return maxResults < 0 || hits.size() < maxResults;
+    });
     return hits;
 }
 

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class AppDir;
 
 // Lookups over the lexicon texts (2.txt, 成语.txt, 古诗.txt): one entry per line.
@@ -46,5 +48,8 @@ QString entryAround(QStringView text, qsizetype p);
 // yielded twice. At most maxResults hits (all when negative). An empty term finds
 // nothing.
 QList<Hit> entriesContaining(QStringView text, QStringView term, qsizetype maxResults = -1);
+// The same hits one at a time, until found returns false: a search for the first
+// entry of some kind reads no further than it.
+void forEachEntryContaining(QStringView text, QStringView term, const std::function<bool(const Hit &)> &found);
 
 } // namespace Lexicon

@@ -49,11 +49,14 @@ QString hintFor(const QString &character, const QStringList &preferredWords, QSt
             && charactersOf(word).size() <= WorksheetSource::HintMaxLength)
             return QString(word).replace(character, Blank);
     }
-    for (const Lexicon::Hit &hit : Lexicon::entriesContaining(wordsText, character)) {
-        if (charactersOf(hit.entry).size() <= WorksheetSource::HintMaxLength)
-            return QString(hit.entry).replace(character, Blank);
-    }
-    return {};
+    QString hint;
+    Lexicon::forEachEntryContaining(wordsText, character, [&](const Lexicon::Hit &hit) {
+        if (charactersOf(hit.entry).size() > WorksheetSource::HintMaxLength)
+            return true;
+        hint = QString(hit.entry).replace(character, Blank);
+        return false;
+    });
+    return hint;
 }
 } // namespace
 
