@@ -74,12 +74,10 @@ FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, con
 
     dictionaryPane->setSilent(true);
     m_voice = m_platform.createVoice();
-    m_wordsText = appDir.readTextFile(Lexicon::WordsFile);
+    m_lexicon = Lexicon::Texts::read(appDir);
     const QList<QStringList> lists = FrequencyLists::fromText(appDir.readTextFile(CharacterInventory::FileName));
     for (int t = 0; t < ListCount; ++t)
         tierGrid->list(t)->setCharacters(lists.value(t));
-    m_idiomsText = appDir.readTextFile(Lexicon::IdiomsFile);
-    m_poemsText = appDir.readTextFile(Lexicon::PoemsFile);
     dictionaryPane->navigate(m_platform.settings().startPage);
 }
 
@@ -179,9 +177,9 @@ void FrequencyBrowser::selectCharacter(int list)
     for (CharacterTile *tile : tiles)
         tile->setText(c);
     pinyinLabel->setText(m_pinyin.pinyinOf(c));
-    wordsStrip.row->showEntries(RowEntries::of(m_wordsText, c), WordRow::cellWidth());
-    idiomsStrip.row->showEntries(RowEntries::of(m_idiomsText, c), WordRow::cellWidth());
-    poemsStrip.row->showEntries(RowEntries::of(m_poemsText, c), WordRow::cellWidth());
+    wordsStrip.row->showEntries(RowEntries::of(m_lexicon.words, c), WordRow::cellWidth());
+    idiomsStrip.row->showEntries(RowEntries::of(m_lexicon.idioms, c), WordRow::cellWidth());
+    poemsStrip.row->showEntries(RowEntries::of(m_lexicon.poems, c), WordRow::cellWidth());
     dictionaryPane->navigate(LookupUrls::dictionaryPane(m_platform.settings(), c));
     speak(c);
 }

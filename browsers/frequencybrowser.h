@@ -1,6 +1,7 @@
 #pragma once
 
 #include "destination.h"
+#include "lexicon.h"
 #include "wordrowstrip.h"
 
 #include <QString>
@@ -52,9 +53,7 @@ private:
     Platform &m_platform;
     const PinyinDictionary &m_pinyin;
     std::unique_ptr<SpeechVoice> m_voice;
-    QString m_wordsText;
-    QString m_idiomsText;
-    QString m_poemsText;
+    Lexicon::Texts m_lexicon;
 
     ButtonBar *buttonBar = nullptr;
     QLabel *usageHint = nullptr;
