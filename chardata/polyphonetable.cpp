@@ -32,7 +32,14 @@ QStringList itemsBetween(QStringView entry, QChar open, QChar close, int count)
 
 PolyphoneTable::PolyphoneTable(QString text)
     : m_text(std::move(text))
-{ }
+{
+    for (qsizetype open = m_text.indexOf(u'['); open >= 0; open = m_text.indexOf(u'[', open + 1)) {
+        const qsizetype close = m_text.indexOf(u']', open + 1);
+        if (close < 0)
+            break;
+        m_keys.insert(m_text.mid(open + 1, close - open - 1));
+    }
+}
 
 PolyphoneTable PolyphoneTable::builtIn()
 {
@@ -41,7 +48,9 @@ PolyphoneTable PolyphoneTable::builtIn()
 
 bool PolyphoneTable::isPolyphone(const QString &c) const
 {
-    return !c.isEmpty() && m_text.contains(key(c));
+    if (c.contains(u']'))
+        return m_text.contains(key(c));
+    return !c.isEmpty() && m_keys.contains(c);
 }
 
 QList<PolyphoneTable::Reading> PolyphoneTable::readings(const QString &c) const

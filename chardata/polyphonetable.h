@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // The table of polyphonic characters: lines "[字](reading reading){word word}",
@@ -27,4 +28,9 @@ public:
 
 private:
     QString m_text;
+    // The "[X]" keys, so that a check is one hash probe instead of a scan of the
+    // text: the dictation window checks all 6730 characters as it opens. A key is
+    // the text from a "[" to the next "]"; an entry holding "]" is looked up in the
+    // text itself.
+    QSet<QString> m_keys;
 };

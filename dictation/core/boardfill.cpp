@@ -3,41 +3,9 @@
 #include "characterinventory.h"
 #include "polyphonetable.h"
 
-#include <QSet>
-
 namespace {
-// The "[X]" keys of the polyphone table, so that the red check of each of the 6730
-// items is one hash probe instead of a scan of the whole table. A key is the text
-// from a "[" to the next "]"; an entry holding "]" is looked up in the table itself.
-class PolyphoneKeys
-{
-public:
-    explicit PolyphoneKeys(const PolyphoneTable &table)
-        : m_table(table)
-    {
-        const QString &text = table.text();
-        for (qsizetype open = text.indexOf(u'['); open >= 0; open = text.indexOf(u'[', open + 1)) {
-            const qsizetype close = text.indexOf(u']', open + 1);
-            if (close < 0)
-                break;
-            m_keys.insert(text.mid(open + 1, close - open - 1));
-        }
-    }
-
-    bool isPolyphone(const QString &entry) const
-    {
-        if (entry.contains(u']'))
-            return m_table.isPolyphone(entry);
-        return !entry.isEmpty() && m_keys.contains(entry);
-    }
-
-private:
-    const PolyphoneTable &m_table;
-    QSet<QString> m_keys;
-};
-
 QList<BoardItem> itemsOfTier(int tier, const CharacterInventory &inventory, QStringView record,
-                             const PolyphoneKeys &polyphones)
+                             const PolyphoneTable &polyphones)
 {
     const QList<int> numbers = inventory.tierNumbers(tier);
     QList<BoardItem> items;
@@ -67,10 +35,9 @@ std::array<QList<BoardItem>, TierBoard::TierListCount> tierLists(const Character
                                                                  QStringView record,
                                                                  const PolyphoneTable &polyphones)
 {
-    const PolyphoneKeys keys(polyphones);
     std::array<QList<BoardItem>, TierBoard::TierListCount> lists;
     for (int tier = 0; tier < TierBoard::TierListCount; ++tier)
-        lists[tier] = itemsOfTier(tier, inventory, record, keys);
+        lists[tier] = itemsOfTier(tier, inventory, record, polyphones);
     return lists;
 }
 
