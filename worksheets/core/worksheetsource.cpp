@@ -2,6 +2,7 @@
 
 #include "lexicon.h"
 #include "pinyindictionary.h"
+#include "placeholder.h"
 #include "textcharacters.h"
 #include "textreading.h"
 
@@ -9,8 +10,6 @@
 #include <QSet>
 
 namespace {
-const QString Blank = QStringLiteral("○");
-
 bool isHan(const QString &character)
 {
     return QChar::script(character.toUcs4().value(0)) == QChar::Script_Han;
@@ -47,13 +46,13 @@ QString hintFor(const QString &character, const QStringList &preferredWords, QSt
     for (const QString &word : preferredWords) {
         if (word.contains(character) && word != character
             && charactersOf(word).size() <= WorksheetSource::HintMaxLength)
-            return QString(word).replace(character, Blank);
+            return hideEntry(word, character);
     }
     QString hint;
     Lexicon::forEachEntryContaining(wordsText, character, [&](const Lexicon::Hit &hit) {
         if (charactersOf(hit.entry).size() > WorksheetSource::HintMaxLength)
             return true;
-        hint = QString(hit.entry).replace(character, Blank);
+        hint = hideEntry(hit.entry, character);
         return false;
     });
     return hint;

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// The dictated entry is blanked as "○" in every word, idiom and poem line shown
-// before it is revealed.
+// The entry a learner is to write is blanked as "○": in every word, idiom and poem
+// line dictation shows before the reveal, and in the hint words of a worksheet.
 inline const QString Placeholder = QStringLiteral("○");
 
 // Every occurrence of entry becomes as many "○" as the entry has characters.
