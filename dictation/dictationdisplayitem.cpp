@@ -7,7 +7,6 @@
 #include "desktop.h"
 #include "dictationlayout.h"
 #include "fontmap.h"
-#include "lexicon.h"
 #include "lookupurls.h"
 #include "placeholder.h"
 #include "platform.h"
@@ -209,8 +208,7 @@ void DictationDisplay::fillWordRows(const WordPanel::Rows &texts)
         WordRow *row = rows()[r];
         row->clearToFirst();
         row->setOrigin(m_rowOrigin);
-        row->showEntries(texts[r] == QStringList{Lexicon::NothingFound} ? QStringList() : texts[r],
-                         WordRow::cellWidth());
+        row->showEntries(texts[r], WordRow::cellWidth());
     }
 }
 

@@ -79,7 +79,7 @@ int WordRow::cellWidth()
 
 void WordRow::showEntries(const QStringList &entries, int cellWidthPx)
 {
-    if (entries.isEmpty()) {
+    if (entries.isEmpty() || entries == QStringList{Lexicon::NothingFound}) {
         clearToFirst();
         setText(0, Lexicon::NothingFound);
         return;

@@ -31,8 +31,9 @@ public:
     // cellWidthPx. An empty list keeps label 0 (a row always has one label).
     void setLabels(const QStringList &texts, int cellWidthPx);
     // Lexicon entries side by side from label 0, each as wide as its text times one
-    // character cell; with none, label 0 alone remains, holding Lexicon::NothingFound
-    // at its old width. Label 0 keeps its left edge: a scrolled row stays scrolled.
+    // character cell; with none (or Lexicon::NothingFound alone, as the dictation
+    // hands a row without entries), label 0 alone remains, holding NothingFound at
+    // its old width. Label 0 keeps its left edge: a scrolled row stays scrolled.
     void showEntries(const QStringList &entries, int cellWidthPx);
     // Sets label i's text and width; i == count() appends a label.
     void setLabel(int i, const QString &text, int widthPx);
