@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objectnames.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,13 +12,6 @@
 // The dictation window's controls as it makes them: named, placed, and a push
 // button that never takes Enter for itself.
 namespace DictationControls {
-
-template <typename Control>
-Control *named(Control *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
-}
 
 inline QPushButton *button(const QString &caption, const QString &name, QWidget *parent, const QRect &geometry)
 {

@@ -1,12 +1,23 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <initializer_list>
 #include <utility>
 
-// Gives each control its object name, the name by which screen readers, scripts and
-// tests find it (Qt's findChild). Controls not made (null) are passed over.
+// A control's object name is the name by which screen readers, scripts and tests find
+// it (Qt's findChild). Two shapes: named() as the control is made (names computed in
+// a loop included), setObjectNames() as a table once a window's controls are made.
+
+template <typename Control>
+Control *named(Control *control, const QString &name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+// Controls not made (null) are passed over.
 inline void setObjectNames(std::initializer_list<std::pair<QObject *, const char *>> controls)
 {
     for (const auto &[control, name] : controls) {
