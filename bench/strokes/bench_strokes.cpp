@@ -43,9 +43,12 @@ private slots:
     void loadCharacter()
     {
         QFETCH(QString, character);
+        // A look-up of a character the file lacks in between, so that each load reads
+        // the record instead of returning the one loaded last.
         QBENCHMARK
         {
             m_data.load(character);
+            m_data.load(QStringLiteral("a"));
         }
     }
 

@@ -122,6 +122,13 @@ QString StrokeDataFile::characters() const
 
 std::optional<CharacterStrokes> StrokeDataFile::load(const QString &character) const
 {
+    if (!m_last || m_last->first != character)
+        m_last = {character, find(character)};
+    return m_last->second;
+}
+
+std::optional<CharacterStrokes> StrokeDataFile::find(const QString &character) const
+{
     const QList<uint> codes = character.toUcs4();
     if (codes.size() != 1 || !open())
         return std::nullopt;

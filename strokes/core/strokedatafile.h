@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 
 // The shipped stroke data (strokes.dat beside the program): an index by code
 // point and one compressed record per character, so a character is read without
@@ -51,6 +52,7 @@ public:
     Status status() const;
 
 private:
+    std::optional<CharacterStrokes> find(const QString &character) const;
     bool open() const;
     char32_t codeAt(quint32 entry) const;
     bool recordCutOff(quint32 entry) const;
@@ -66,4 +68,7 @@ private:
     mutable Status::Problem m_openProblem = Status::Problem::None;
     mutable std::optional<std::set<char32_t>> m_cutOff; // found by the first status()
     mutable std::set<char32_t> m_damaged; // met by load()
+    // The last look-up and what it found: a dictated character is loaded for the
+    // writing pad and again for the stroke order at its reveal.
+    mutable std::optional<std::pair<QString, std::optional<CharacterStrokes>>> m_last;
 };
