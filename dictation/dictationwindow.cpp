@@ -44,9 +44,8 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     , m_strokes(strokes)
 {
     // The learner's files are read while the controls are built.
-    auto files = std::async(std::launch::async, [dir, polyphones = tables.polyphones] {
-        return DictationSession::read(dir, polyphones);
-    });
+    auto files = std::async(std::launch::async,
+                            [dir, polyphones = tables.polyphones] { return DictationSession::read(dir, polyphones); });
     WindowFrame{ProgramVersion::chineseTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable}.applyTo(
         *this);
     setMinimumSize(Twips::size(WindowWidth, WindowHeight));

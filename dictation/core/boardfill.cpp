@@ -32,8 +32,7 @@ Mark markFromRecord(QStringView record, int number)
 }
 
 std::array<QList<BoardItem>, TierBoard::TierListCount> tierLists(const CharacterInventory &inventory,
-                                                                 QStringView record,
-                                                                 const PolyphoneTable &polyphones)
+                                                                 QStringView record, const PolyphoneTable &polyphones)
 {
     std::array<QList<BoardItem>, TierBoard::TierListCount> lists;
     for (int tier = 0; tier < TierBoard::TierListCount; ++tier)

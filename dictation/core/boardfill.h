@@ -20,8 +20,7 @@ Mark markFromRecord(QStringView record, int number);
 // the top of the tier down, each with its character, its mark from the record and
 // its red flag.
 std::array<QList<BoardItem>, TierBoard::TierListCount> tierLists(const CharacterInventory &inventory,
-                                                                 QStringView record,
-                                                                 const PolyphoneTable &polyphones);
+                                                                 QStringView record, const PolyphoneTable &polyphones);
 
 // Fills lists 0 to 12 with tierLists. The new-character box is left alone.
 void fillTierLists(TierBoard &board, const CharacterInventory &inventory, QStringView record,

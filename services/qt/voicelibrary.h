@@ -1,9 +1,8 @@
 #pragma once
 
 #include "audiosink.h"
-#include "synthesizer.h"
-
 #include "lazyplugin.h"
+#include "synthesizer.h"
 #include "voicebackend.h"
 
 // The voice of the real platform, from the plugin qingjian-voice beside the web
@@ -26,7 +25,6 @@ public:
     bool loaded() const { return m_backend.loaded(); }
 
 private:
-
     class Sink : public AudioSink
     {
     public:
