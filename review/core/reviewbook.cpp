@@ -5,19 +5,39 @@
 #include "dailyreview.h"
 
 ReviewBook::ReviewBook(const AppDir &dir, const Clock &clock)
-    : ReviewBook(dir.filePath(ReviewLog::FileName), ReviewSettings::load(dir), CharacterInventory::load(dir), clock)
+    : ReviewBook(
+        dir.filePath(ReviewLog::FileName), ReviewSettings::load(dir), [dir] { return CharacterInventory::load(dir); },
+        clock)
 { }
 
 ReviewBook::ReviewBook(QString logPath, const ReviewSettings &settings, CharacterInventory inventory,
                        const Clock &clock)
+    : ReviewBook(
+        std::move(logPath), settings, [inventory = std::move(inventory)] { return inventory; }, clock)
+{ }
+
+ReviewBook::ReviewBook(QString logPath, const ReviewSettings &settings, ReadInventory readInventory, const Clock &clock)
     : m_clock(clock)
     , m_settings(settings)
-    , m_inventory(std::move(inventory))
     , m_log(std::move(logPath))
-    , m_history(settings.desiredRetention)
 {
-    const ReviewLog::Contents contents = m_log.read(m_inventory, m_clock.now());
-    m_history = ReviewHistory::replay(contents.records, settings.desiredRetention);
+    // The thread reads through a log of its own; this one only appends, after
+    // reading() has waited for the thread.
+    m_pendingReading =
+        std::async(std::launch::async,
+                   [readInventory = std::move(readInventory), path = m_log.filePath(),
+                    retention = settings.desiredRetention, now = m_clock.now()] {
+                       CharacterInventory inventory = readInventory();
+                       const ReviewLog::Contents contents = ReviewLog(path).read(inventory, now);
+                       return Reading{std::move(inventory), ReviewHistory::replay(contents.records, retention)};
+                   });
+}
+
+ReviewBook::Reading &ReviewBook::reading() const
+{
+    if (!m_reading)
+        m_reading = m_pendingReading.get();
+    return *m_reading;
 }
 
 void ReviewBook::startSitting(const QList<int> &tierNumbers, QStringView record, const QDateTime &now)
@@ -29,7 +49,7 @@ void ReviewBook::startSitting(const QList<int> &tierNumbers, QStringView record,
 
 QList<int> ReviewBook::plan(QDate today) const
 {
-    return DailyReview::plan(m_history, m_tierNumbers, m_record, today, m_settings);
+    return DailyReview::plan(reading().history, m_tierNumbers, m_record, today, m_settings);
 }
 
 QString ReviewBook::caption() const
@@ -40,7 +60,7 @@ QString ReviewBook::caption() const
 bool ReviewBook::logAnswer(int number, const QString &character, bool right, const QDateTime &now)
 {
     const ReviewRecord record{now, number, character, right ? ReviewRecord::Kind::Right : ReviewRecord::Kind::Wrong};
-    if (!record.namesItsCharacter(m_inventory))
+    if (!record.namesItsCharacter(reading().inventory))
         return false;
     m_queue.answer(number, right);
     const bool logged = append(record);
@@ -51,7 +71,7 @@ bool ReviewBook::logAnswer(int number, const QString &character, bool right, con
 bool ReviewBook::reset(int number, const QString &character, const QDateTime &now)
 {
     const ReviewRecord record{now, number, character, ReviewRecord::Kind::Reset};
-    if (!record.namesItsCharacter(m_inventory))
+    if (!record.namesItsCharacter(reading().inventory))
         return false;
     m_queue.remove(number);
     return append(record);
@@ -74,6 +94,6 @@ void ReviewBook::planSitting(const QList<int> &tierNumbers, QStringView record)
 
 bool ReviewBook::append(const ReviewRecord &record)
 {
-    m_history.apply(record);
+    reading().history.apply(record);
     return m_log.append(record);
 }

@@ -11,6 +11,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <future>
+#include <optional>
+
 class AppDir;
 class Clock;
 
@@ -22,12 +26,14 @@ class ReviewBook : public ReviewSchedule
 public:
     // Reads the [Review] settings, the character list and the log of the folder.
     // The clock says when dictation's answers happen, which day a sitting plans
-    // for and which lines of the log lie in the future.
+    // for and which lines of the log lie in the future. The list and the log are
+    // read and replayed on a thread of their own, so the program's first window is
+    // built meanwhile; the first use of the book waits for them.
     ReviewBook(const AppDir &dir, const Clock &clock);
     ReviewBook(QString logPath, const ReviewSettings &settings, CharacterInventory inventory, const Clock &clock);
 
     const ReviewSettings &settings() const { return m_settings; }
-    const ReviewHistory &history() const { return m_history; }
+    const ReviewHistory &history() const { return reading().history; }
 
     // Plans today's characters (DailyReview) for the current tier's numbers, in
     // list order, passing over new ones the record marks 会写, and makes them the
@@ -57,14 +63,24 @@ public:
     QString sittingCaption() const override { return caption(); }
 
 private:
+    struct Reading
+    {
+        CharacterInventory inventory;
+        ReviewHistory history;
+    };
+    using ReadInventory = std::function<CharacterInventory()>;
+
+    ReviewBook(QString logPath, const ReviewSettings &settings, ReadInventory readInventory, const Clock &clock);
+    // Waits for the list and the log the first time.
+    Reading &reading() const;
     bool append(const ReviewRecord &record);
     QList<int> plan(QDate today) const;
 
     const Clock &m_clock;
     ReviewSettings m_settings;
-    CharacterInventory m_inventory;
     ReviewLog m_log;
-    ReviewHistory m_history;
+    mutable std::future<Reading> m_pendingReading;
+    mutable std::optional<Reading> m_reading;
     ReviewQueue m_queue;
     // What the sitting was planned over, to plan again after each answer.
     QList<int> m_tierNumbers;
