@@ -1,11 +1,12 @@
 #include "tipspage.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include "webrequests.h"
+
 #include <QStringDecoder>
 
-TipsPage::TipsPage(QWidget *parent)
+TipsPage::TipsPage(WebRequests &web, QWidget *parent)
     : QTextBrowser(parent)
+    , m_web(web)
 {
     setOpenLinks(false);
     setFrameShape(QFrame::NoFrame);
@@ -19,16 +20,11 @@ void TipsPage::showPage(const QUrl &url)
         setSource(url, QTextDocument::HtmlResource);
         return;
     }
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
-    QNetworkReply *reply = m_network->get(QNetworkRequest(url));
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError)
+    m_web.get(url, {}, this, {}, [this](const WebRequests::Reply &reply) {
+        if (!reply.ok)
             return;
-        const QByteArray page = reply->readAll();
         // The page's own charset (GBK pages say so), else UTF-8.
-        QStringDecoder decoder = QStringDecoder::decoderForHtml(page);
-        setHtml(decoder.isValid() ? decoder.decode(page) : QString::fromUtf8(page));
+        QStringDecoder decoder = QStringDecoder::decoderForHtml(reply.body);
+        setHtml(decoder.isValid() ? decoder.decode(reply.body) : QString::fromUtf8(reply.body));
     });
 }

@@ -2,7 +2,7 @@
 
 #include <QTextBrowser>
 
-class QNetworkAccessManager;
+class WebRequests;
 
 // The small page of tips beside the dictation window's tips, drawn by Qt's own
 // rich-text engine: the page is simple HTML, and a web engine would cost the program
@@ -12,12 +12,12 @@ class TipsPage : public QTextBrowser
 {
     Q_OBJECT
 public:
-    explicit TipsPage(QWidget *parent = nullptr);
+    explicit TipsPage(WebRequests &web, QWidget *parent = nullptr);
 
     // An absolute URL: a local file or a web address. A page that cannot be read
     // leaves the page empty.
     void showPage(const QUrl &url);
 
 private:
-    QNetworkAccessManager *m_network = nullptr;
+    WebRequests &m_web;
 };

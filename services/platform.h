@@ -10,6 +10,7 @@ class Desktop;
 class Prompter;
 class RandomSource;
 class SpeechVoice;
+class WebRequests;
 class QWidget;
 
 // Everything a window takes from its platform. The program wires the real services,
@@ -27,6 +28,7 @@ public:
     virtual Desktop &desktop() = 0;
     virtual Prompter &prompter() = 0;
     virtual RandomSource &random() = 0;
+    virtual WebRequests &web() = 0;
     virtual const Clock &clock() const = 0;
     virtual const Settings &settings() const = 0;
     // Starts setting up, beside the windows, what the services take long to set up

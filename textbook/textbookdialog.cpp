@@ -156,7 +156,7 @@ void TextbookDialog::buildControls()
         {okButton, "okButton"},
     });
 
-    m_sharedList = new SharedListClient(m_platform.settings(), this);
+    m_sharedList = new SharedListClient(m_platform.settings(), m_platform.web(), this);
 }
 
 void TextbookDialog::layOut()

@@ -1,7 +1,6 @@
 #include "passwordhash.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -19,10 +18,23 @@ bool isHex(const QString &text)
     });
 }
 
+// PBKDF2 with HMAC-SHA256 (RFC 8018), one block: the key is as long as the hash.
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              KeyLength);
+    static_assert(KeyLength == 32, "one block of SHA-256");
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password.toUtf8());
+    mac.addData(salt);
+    mac.addData("\0\0\0\1", 4); // the block number
+    QByteArray block = mac.result();
+    QByteArray key = block;
+    for (int i = 1; i < iterations; ++i) {
+        mac.reset();
+        mac.addData(block);
+        block = mac.result();
+        for (qsizetype b = 0; b < key.size(); ++b)
+            key[b] = char(key[b] ^ block[b]);
+    }
+    return key;
 }
 } // namespace
 

@@ -3,8 +3,8 @@
 #include <QString>
 
 // Salted password hashes in the form "pbkdf2-sha256$iterations$salt$hash" (hex), the
-// one form both the program's settings and the shared-list server keep. Only Qt Core
-// and the key derivation of Qt Network, so a server without windows can link it.
+// one form both the program's settings and the shared-list server keep. Qt Core only,
+// so the program starts without Qt Network and a server without windows can link it.
 namespace PasswordHash {
 // The stored form of a password, with a fresh random salt.
 QString make(const QString &password);

@@ -9,6 +9,7 @@
 #include "systemclock.h"
 #include "voicelibrary.h"
 #include "webpanelibrary.h"
+#include "webrequestslibrary.h"
 
 #include <memory>
 
@@ -17,8 +18,8 @@ class PhrasePlayer;
 // The real platform of the program: voices that speak through one player on the
 // desktop's sound server (recorded syllables from voiceFile and espeak-ng, loaded
 // once the first window is painted), WebEngine panes (the engine loaded with the
-// first), the desktop's handlers, message boxes,
-// clock-seeded draws and the system clock.
+// first), HTTP requests (Qt Network loaded with the first), the desktop's handlers,
+// message boxes, clock-seeded draws and the system clock.
 class QtPlatform : public Platform
 {
 public:
@@ -35,6 +36,7 @@ public:
     Desktop &desktop() override { return m_desktop; }
     Prompter &prompter() override { return m_prompter; }
     RandomSource &random() override { return m_random; }
+    WebRequests &web() override { return m_web; }
     const Clock &clock() const override { return m_clock; }
     const Settings &settings() const override { return m_settings; }
     void prepare() override;
@@ -42,6 +44,8 @@ public:
     bool webEngineLoaded() const { return m_webPanes.loaded(); }
     // Whether the synthetic voice and the sound output have been loaded.
     bool voiceLoaded() const { return m_voice.loaded(); }
+    // Whether Qt Network has been loaded for a request.
+    bool networkLoaded() const { return m_web.loaded(); }
 
 private:
     Settings m_settings;
@@ -52,4 +56,5 @@ private:
     VoiceLibrary m_voice;
     std::unique_ptr<PhrasePlayer> m_player;
     WebPaneLibrary m_webPanes;
+    WebRequestsLibrary m_web;
 };

@@ -2,7 +2,8 @@
 // and the tables prepared once it is painted load no part of Qt WebEngine and start
 // none of its processes. The engine comes with the first window that shows a web
 // page, and works there. The voice (espeak-ng, Qt Multimedia) is not loaded before
-// the first window is painted either, and is loaded right after.
+// the first window is painted either, and is loaded right after; Qt Network waits
+// for the first HTTP request.
 #include "qtplatform.h"
 #include "session.h"
 #include "tempappdir.h"
@@ -74,6 +75,8 @@ private slots:
         const auto *tips = dictation->findChild<QTextBrowser *>(QStringLiteral("tipsPage"));
         QTRY_VERIFY(tips->toPlainText().contains(QStringLiteral("欢迎来到青简")));
         QCOMPARE(tips->accessibleName(), QStringLiteral("欢迎来到青简"));
+        // A page on disk needs no HTTP: Qt Network stays unloaded.
+        QVERIFY(!real.networkLoaded());
         session.pinyin().get(); // the tables prepared after the first paint are done
         QTest::qWait(200);
         QVERIFY(!webEngineMapped());

@@ -6,12 +6,15 @@
 #include "speakorreport.h"
 #include "speechvoice.h"
 #include "testmain.h"
+#include "webrequests.h"
 
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <functional>
@@ -212,6 +215,55 @@ private slots:
         delete pane; // the view goes with its pane
         QVERIFY(!view);
         QVERIFY(dynamic_cast<MessageBoxPrompter *>(&platform.prompter()));
+    }
+
+    // HTTP comes from the plugin, loaded with the first request: an answer arrives
+    // with its type and body; a refused connection and an error status fail; a
+    // caller gone before the answer hears nothing.
+    void requestsGoThroughTheNetworkPlugin()
+    {
+        QTcpServer host;
+        QVERIFY(host.listen(QHostAddress::LocalHost));
+        QByteArrayList requests;
+        connect(&host, &QTcpServer::newConnection, &host, [&] {
+            QTcpSocket *client = host.nextPendingConnection();
+            connect(client, &QTcpSocket::readyRead, client, [client, &requests] {
+                const QByteArray request = client->readAll();
+                requests.append(request);
+                client->write(
+                    request.startsWith("GET /missing")
+                        ? QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
+                        : QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=gbk\r\n"
+                                     "Content-Length: 2\r\nConnection: close\r\n\r\nok"));
+                client->disconnectFromHost();
+            });
+        });
+        const QString site = QStringLiteral("http://127.0.0.1:%1").arg(host.serverPort());
+        QtPlatform platform{Settings()};
+        QVERIFY(!platform.networkLoaded());
+
+        QList<WebRequests::Reply> replies;
+        const auto keep = [&replies](const WebRequests::Reply &reply) { replies.append(reply); };
+        platform.web().get(QUrl(site + QStringLiteral("/page")), QByteArrayLiteral("Basic YTpi"), this, {}, keep);
+        QVERIFY(replies.isEmpty()); // never before the call returns
+        QTRY_COMPARE(replies.size(), 1);
+        QVERIFY(platform.networkLoaded());
+        QVERIFY(replies[0].ok);
+        QCOMPARE(replies[0].contentType, QByteArray("text/html; charset=gbk"));
+        QCOMPARE(replies[0].body, QByteArray("ok"));
+        QVERIFY(requests.value(0).contains("\r\nAuthorization: Basic YTpi\r\n"));
+
+        platform.web().get(QUrl(site + QStringLiteral("/missing")), {}, this, {}, keep);
+        platform.web().get(QUrl(QStringLiteral("http://127.0.0.1:1/")), {}, this, {}, keep);
+        QTRY_COMPARE(replies.size(), 3);
+        QVERIFY(!replies[1].ok && !replies[2].ok);
+
+        auto *gone = new QObject;
+        platform.web().get(QUrl(site + QStringLiteral("/page")), {}, gone, {}, keep);
+        delete gone;
+        QTRY_COMPARE(requests.size(), 3);
+        QTest::qWait(100);
+        QCOMPARE(replies.size(), 3);
     }
 
     // CI has no sound server: speaking then neither fails nor asks the learner to

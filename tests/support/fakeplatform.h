@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakeservices.h"
+#include "networkrequests.h"
 #include "platform.h"
 #include "recordingpane.h"
 
@@ -37,6 +38,8 @@ public:
     Desktop &desktop() override { return desktopFake; }
     Prompter &prompter() override { return prompterFake; }
     RandomSource &random() override { return randomFake; }
+    // Real requests: window tests reach servers of their own on 127.0.0.1.
+    WebRequests &web() override { return webReal; }
     const Clock &clock() const override { return clockFake; }
     const Settings &settings() const override { return m_settings; }
     Settings &mutableSettings() { return m_settings; }
@@ -49,6 +52,7 @@ public:
     FakePrompter prompterFake;
     ScriptedRandom randomFake;
     FixedClock clockFake;
+    NetworkRequests webReal;
 
 private:
     Settings m_settings;

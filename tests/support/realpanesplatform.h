@@ -5,7 +5,7 @@
 #include "qtplatform.h"
 #include "webenginepane.h"
 
-// Real WebEngine panes for windows that talk to a server of the test's own;
+// Real WebEngine panes and HTTP requests for windows that talk to a server of the test's own;
 // scripted answers instead of message boxes, and voices that only record.
 class RealPanesPlatform : public Platform
 {
@@ -18,6 +18,7 @@ public:
     Desktop &desktop() override { return m_desktop; }
     Prompter &prompter() override { return prompterFake; }
     RandomSource &random() override { return m_real.random(); }
+    WebRequests &web() override { return m_real.web(); }
     const Clock &clock() const override { return m_real.clock(); }
     const Settings &settings() const override { return m_real.settings(); }
 

@@ -1,6 +1,7 @@
 // The shared-list client over its real transport against a scripted loopback server:
 // what it requests, with which credentials, and what it makes of the pages that come
 // back.
+#include "networkrequests.h"
 #include "scriptedlistserver.h"
 #include "sharedlistclient.h"
 
@@ -16,12 +17,14 @@ constexpr int NetworkTimeout = 10000;
 class TestSharedListClient : public QObject
 {
     Q_OBJECT
+    NetworkRequests web;
+
 private slots:
     void opensTheListOnlyWithAServer()
     {
         ScriptedListServer server;
         const Settings settings = server.settings();
-        SharedListClient client(settings);
+        SharedListClient client(settings, web);
         QSignalSpy arrived(&client, &SharedListClient::setsArrived);
         QVERIFY(client.open());
         QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, NetworkTimeout);
@@ -29,7 +32,7 @@ private slots:
         QCOMPARE(server.targets, QStringList{QStringLiteral("/qjdictall1.asp")});
 
         const Settings none;
-        SharedListClient local(none);
+        SharedListClient local(none, web);
         QVERIFY(!local.open());
     }
 
@@ -38,7 +41,7 @@ private slots:
         ScriptedListServer server;
         server.holdList = true;
         const Settings settings = server.settings();
-        SharedListClient client(settings);
+        SharedListClient client(settings, web);
         QSignalSpy progress(&client, &SharedListClient::progressChanged);
         QSignalSpy arrived(&client, &SharedListClient::setsArrived);
         client.open();
@@ -68,7 +71,7 @@ private slots:
         ScriptedListServer server;
         server.page = page;
         const Settings settings = server.settings();
-        SharedListClient client(settings);
+        SharedListClient client(settings, web);
         QSignalSpy arrived(&client, &SharedListClient::setsArrived);
         client.open();
         QTRY_COMPARE_WITH_TIMEOUT(server.count(QStringLiteral("/qjdictall1.asp")), 1, NetworkTimeout);
@@ -86,7 +89,7 @@ private slots:
         }
         Settings settings = testListServerSettings();
         settings.listServer = QStringLiteral("http://127.0.0.1:%1").arg(closedPort);
-        SharedListClient client(settings);
+        SharedListClient client(settings, web);
         QSignalSpy arrived(&client, &SharedListClient::setsArrived);
         QVERIFY(client.open());
         QTest::qWait(500);
@@ -97,7 +100,7 @@ private slots:
     {
         ScriptedListServer server;
         const Settings settings = server.settings();
-        SharedListClient client(settings);
+        SharedListClient client(settings, web);
         QVERIFY(!client.share(NewSet));
         client.markEdited();
         QVERIFY(client.share(NewSet));
@@ -114,7 +117,7 @@ private slots:
 
         // Without a server an edited set still joins the list the learner sees.
         const Settings none;
-        SharedListClient local(none);
+        SharedListClient local(none, web);
         local.markEdited();
         QVERIFY(local.share(NewSet));
     }
@@ -133,7 +136,7 @@ private slots:
         QFETCH(bool, deletes);
         ScriptedListServer server;
         const Settings settings = server.settings();
-        SharedListClient client(settings);
+        SharedListClient client(settings, web);
         QCOMPARE(client.remove(QStringLiteral("7"), typed), deletes);
         if (!deletes) {
             QTest::qWait(300);
@@ -151,7 +154,7 @@ private slots:
     {
         Settings local;
         local.adminPasswordHash = testListServerSettings().adminPasswordHash;
-        SharedListClient client(local);
+        SharedListClient client(local, web);
         QVERIFY(client.remove(QStringLiteral("7"), TestAdminPassword));
     }
 };

@@ -3,19 +3,16 @@
 #include "listpage.h"
 #include "listserverurls.h"
 #include "sharedlistprotocol.h"
+#include "webrequests.h"
 
-#include <QNetworkReply>
 #include <QStringDecoder>
 
 namespace {
-// A server that stops answering half-way must not leave the dialog waiting forever.
-constexpr int TransferTimeoutMs = 30000;
-
 // The page as text: in the charset its Content-Type names, else in the one its
 // markup declares, else UTF-8, as a browser reads it.
-QString pageText(const QNetworkReply &reply, const QByteArray &body)
+QString pageText(const QByteArray &contentType, const QByteArray &body)
 {
-    const QByteArray type = reply.header(QNetworkRequest::ContentTypeHeader).toByteArray().toLower();
+    const QByteArray type = contentType.toLower();
     const qsizetype at = type.indexOf("charset=");
     QStringDecoder decoder;
     if (at >= 0)
@@ -26,31 +23,24 @@ QString pageText(const QNetworkReply &reply, const QByteArray &body)
 }
 } // namespace
 
-SharedListClient::SharedListClient(const Settings &settings, QObject *parent)
+SharedListClient::SharedListClient(const Settings &settings, WebRequests &web, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
-{
-    m_network.setTransferTimeout(TransferTimeoutMs);
-}
-
-QNetworkReply *SharedListClient::get(const QString &url, const QByteArray &authorization)
-{
-    QNetworkRequest request{QUrl(url, QUrl::StrictMode)};
-    if (!authorization.isEmpty())
-        request.setRawHeader("Authorization", authorization);
-    QNetworkReply *reply = m_network.get(request);
-    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    return reply;
-}
+    , m_web(web)
+{ }
 
 bool SharedListClient::open()
 {
     const QString listAll = ListServerUrls::listAll(m_settings.listServer);
     if (listAll.isEmpty())
         return false;
-    QNetworkReply *reply = get(listAll);
-    connect(reply, &QNetworkReply::downloadProgress, this, &SharedListClient::onListProgress);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onListAnswered(reply); });
+    m_web.get(
+        QUrl(listAll, QUrl::StrictMode), {}, this,
+        [this](qint64 received, qint64 total) { onListProgress(received, total); },
+        [this](const WebRequests::Reply &reply) {
+            if (reply.ok)
+                onListAnswered(reply.contentType, reply.body);
+        });
     return true;
 }
 
@@ -60,7 +50,7 @@ bool SharedListClient::share(const TextbookList &set)
         return false;
     const QString upload = ListServerUrls::upload(m_settings.listServer, set);
     if (!upload.isEmpty())
-        get(upload);
+        m_web.get(QUrl(upload, QUrl::StrictMode), {}, this, {}, {});
     return true;
 }
 
@@ -70,8 +60,10 @@ bool SharedListClient::remove(const QString &id, const QString &typedPassword)
         return false;
     const QString request = ListServerUrls::remove(m_settings.listServer, id);
     if (!request.isEmpty())
-        get(request,
-            QByteArrayLiteral("Basic ") + (SharedListProtocol::AdminUser + u':' + typedPassword).toUtf8().toBase64());
+        m_web.get(QUrl(request, QUrl::StrictMode),
+                  QByteArrayLiteral("Basic ")
+                      + (SharedListProtocol::AdminUser + u':' + typedPassword).toUtf8().toBase64(),
+                  this, {}, {});
     return true;
 }
 
@@ -81,11 +73,9 @@ void SharedListClient::onListProgress(qint64 received, qint64 total)
         emit progressChanged(int(received * 50 / total), 100);
 }
 
-void SharedListClient::onListAnswered(QNetworkReply *reply)
+void SharedListClient::onListAnswered(const QByteArray &contentType, const QByteArray &body)
 {
-    if (reply->error() != QNetworkReply::NoError)
-        return;
-    const QString markup = pageText(*reply, reply->readAll());
+    const QString markup = pageText(contentType, body);
     if (ListPage::isListPage(markup))
         emit setsArrived(ListPage::parse(markup));
 }

@@ -4,20 +4,19 @@
 #include "textbooklist.h"
 
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QObject>
 
-class QNetworkReply;
+class WebRequests;
 
-// The textbook dialog's side of the shared-list server, spoken over HTTP with Qt
-// Network: the page of all sets is fetched and read once per opening; uploads and
+// The textbook dialog's side of the shared-list server, spoken over the platform's
+// HTTP requests: the page of all sets is fetched and read once per opening; uploads and
 // deletes are plain GET requests whose replies need no reading. With no server
 // configured nothing is ever sent and the learner works with the local sets alone.
 class SharedListClient : public QObject
 {
     Q_OBJECT
 public:
-    explicit SharedListClient(const Settings &settings, QObject *parent = nullptr);
+    SharedListClient(const Settings &settings, WebRequests &web, QObject *parent = nullptr);
 
     // Requests the page of all sets. False when no server is configured.
     bool open();
@@ -44,11 +43,10 @@ signals:
     void progressChanged(int value, int maximum);
 
 private:
-    QNetworkReply *get(const QString &url, const QByteArray &authorization = {});
     void onListProgress(qint64 received, qint64 total);
-    void onListAnswered(QNetworkReply *reply);
+    void onListAnswered(const QByteArray &contentType, const QByteArray &body);
 
     const Settings &m_settings;
-    QNetworkAccessManager m_network;
+    WebRequests &m_web;
     bool m_edited = false;
 };
