@@ -10,7 +10,7 @@ packages=(
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-droid-fallback
   xvfb xauth imagemagick
   clang clang-format libfuzzer-14-dev
-  dpkg-dev librsvg2-bin desktop-file-utils appstream xdotool python3-xlib
+  dpkg-dev librsvg2-bin desktop-file-utils appstream xdotool python3-xlib dbus-daemon
   libboost-dev libqt6sql6-sqlite libqt6sql6-psql postgresql python3
   poppler-utils python3-jieba
 )

@@ -5,8 +5,10 @@
 
 For each program (default build/bin/qingjian; build it first with scripts/build.sh) and
 a bare Qt window built here from bare-window.cpp with the compiler and flags of the
-program's build (RelWithDebInfo, C++20), started alternately under a virtual display of
-their own (Xvfb): the time from starting the process until its first window is mapped
+program's build (RelWithDebInfo, C++20), started alternately under a virtual display
+(Xvfb) and a session bus (dbus-daemon) of their own, as on a desktop, where the
+toolkit's accessibility bridge finds the bus; without one, every Qt program would
+first try to start one. The time from starting the process until its first window is mapped
 (the X server's MapNotify), and the resident memory of the process and all its
 children (a web engine's helper processes included) two seconds after that. Medians
 are printed, with each program's start-up time as a multiple of the bare window's.
@@ -117,6 +119,8 @@ def main():
         name = free_display()
         xvfb = subprocess.Popen(["Xvfb", name, "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         try:
             for _ in range(200):
                 try:
@@ -125,7 +129,7 @@ def main():
                 except Exception:
                     time.sleep(0.05)
             env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", HOME=str(work / "home"),
-                       XDG_RUNTIME_DIR=str(work / "runtime"))
+                       XDG_RUNTIME_DIR=str(work / "runtime"), DBUS_SESSION_BUS_ADDRESS=bus.stdout.readline().strip())
             (work / "home").mkdir()
             (work / "runtime").mkdir(mode=0o700)
             if os.geteuid() == 0:
@@ -136,8 +140,9 @@ def main():
                 for program in programs:
                     results[program].append(measure(program, screen, env))
         finally:
-            xvfb.terminate()
-            xvfb.wait()
+            for server in (xvfb, bus):
+                server.terminate()
+                server.wait()
     bare_ms = statistics.median(ms for ms, _ in results[str(bare)])
     print(f"{arguments.runs} runs each, alternating; medians")
     for program in programs:
