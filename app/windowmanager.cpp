@@ -6,7 +6,7 @@
 #include "frequencybrowser.h"
 #include "idiomchainwindow.h"
 #include "progressdata.h"
-#include "progresswindow.h"
+#include "prompter.h"
 #include "record.h"
 #include "resourceswindow.h"
 #include "session.h"
@@ -21,6 +21,8 @@
 #include <type_traits>
 
 namespace {
+Q_LOGGING_CATEGORY(progressWindows, "qingjian.progress")
+
 int slotOf(MainWindow window)
 {
     return static_cast<int>(window);
@@ -30,6 +32,7 @@ int slotOf(MainWindow window)
 WindowManager::WindowManager(Session &session, QObject *parent)
     : QObject(parent)
     , m_session(session)
+    , m_progressWindows(QStringLiteral("qingjian-progress"), progressWindows, "学习进度 cannot be shown")
 { }
 
 WindowManager::~WindowManager()
@@ -201,9 +204,15 @@ void WindowManager::showProgress(QWidget *caller)
         ? std::optional<int>(test.knownCount() * VocabularyTest::EstimateFactor)
         : std::nullopt;
     const QDate today = m_session.platform().clock().now().date();
+    ProgressWindowFactory *windows = m_progressWindows.get();
+    if (!windows) {
+        m_session.platform().prompter().inform(
+            QStringLiteral("无法显示学习进度：程序缺少它的插件 qingjian-progress。"));
+        return;
+    }
     const ReviewBook &book = m_session.reviewBook();
-    auto *progress =
-        new ProgressWindow(ProgressData::compute(record, book.history(), today, book.settings(), recognised), caller);
+    QWidget *progress =
+        windows->create(ProgressData::compute(record, book.history(), today, book.settings(), recognised), caller);
     progress->setWindowFlag(Qt::Window);
     progress->setWindowModality(Qt::WindowModal);
     progress->setAttribute(Qt::WA_DeleteOnClose);

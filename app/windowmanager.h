@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lazyplugin.h"
+#include "progresswindowfactory.h"
 #include "switchrules.h"
 
 #include <QHash>
@@ -52,6 +54,7 @@ private:
 
     Session &m_session;
     std::array<QPointer<QWidget>, MainWindowCount> m_windows;
+    LazyPlugin<ProgressWindowFactory> m_progressWindows;
     // Instances closing in order to switch to the stroke-count browser.
     QHash<QObject *, bool> m_leavingForStrokeBrowser;
 };

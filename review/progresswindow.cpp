@@ -45,6 +45,7 @@ ProgressWindow::ProgressWindow(const ProgressData &data, QWidget *parent)
     , m_dueChart(ProgressCharts::dueChart(data.dueAhead, data.today, m_page))
 {
     setWindowTitle(Title);
+    setObjectName(QStringLiteral("progressWindow"));
     setObjectNames({
         {m_estimateLabel, "estimateLabel"},
         {m_estimateNote, "estimateNote"},

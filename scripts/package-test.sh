@@ -41,8 +41,9 @@ for p in "${packages[@]}"; do dpkg -L "$p"; done | LC_ALL=C sort -u >"$work/own"
 desktop-file-validate /usr/share/applications/local.qingjian.Qingjian.desktop
 appstreamcli validate --no-net /usr/share/metainfo/local.qingjian.Qingjian.metainfo.xml
 /usr/bin/qingjian --version
-# What the program loads when first needed: the web engine, the voice, Qt Network.
-for plugin in qingjian-webengine qingjian-voice qingjian-network; do
+# What the program loads when first needed: the web engine, the voice, Qt Network,
+# Qt Print Support, the progress window with Qt Charts.
+for plugin in qingjian-webengine qingjian-voice qingjian-network qingjian-printing qingjian-progress; do
   [ -f "/usr/lib/qingjian/$plugin.so" ] || { echo "FAIL: the package lacks its plugin $plugin"; exit 1; }
 done
 

@@ -7,6 +7,7 @@
 class BrowserPane;
 class Clock;
 class Desktop;
+class Printing;
 class Prompter;
 class RandomSource;
 class SpeechVoice;
@@ -29,6 +30,7 @@ public:
     virtual Prompter &prompter() = 0;
     virtual RandomSource &random() = 0;
     virtual WebRequests &web() = 0;
+    virtual Printing &printing() = 0;
     virtual const Clock &clock() const = 0;
     virtual const Settings &settings() const = 0;
     // Starts setting up, beside the windows, what the services take long to set up

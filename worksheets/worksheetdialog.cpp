@@ -7,6 +7,7 @@
 #include "objectnames.h"
 #include "platform.h"
 #include "practicesheet.h"
+#include "printing.h"
 #include "prompter.h"
 #include "sheetpainter.h"
 
@@ -17,8 +18,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -167,11 +166,6 @@ void WorksheetDialog::onSaveAsClicked()
 
 void WorksheetDialog::onPrintClicked()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(SheetPainter::pageSize(m_paper));
-    printer.setFullPage(true);
-    printer.setDocName(fileName());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        SheetPainter::paint(sheet(), printer);
+    m_platform.printing().print(SheetPainter::pageSize(m_paper), fileName(), this,
+                                [this](QPagedPaintDevice &printer) { SheetPainter::paint(sheet(), printer); });
 }

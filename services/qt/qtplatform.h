@@ -4,6 +4,7 @@
 #include "messageboxprompter.h"
 #include "pinyindictionary.h"
 #include "platform.h"
+#include "printinglibrary.h"
 #include "qtdesktop.h"
 #include "sharedtable.h"
 #include "systemclock.h"
@@ -18,8 +19,9 @@ class PhrasePlayer;
 // The real platform of the program: voices that speak through one player on the
 // desktop's sound server (recorded syllables from voiceFile and espeak-ng, loaded
 // once the first window is painted), WebEngine panes (the engine loaded with the
-// first), HTTP requests (Qt Network loaded with the first), the desktop's handlers,
-// message boxes, clock-seeded draws and the system clock.
+// first), HTTP requests (Qt Network loaded with the first), printing (Qt Print
+// Support loaded with the first print), the desktop's handlers, message boxes,
+// clock-seeded draws and the system clock.
 class QtPlatform : public Platform
 {
 public:
@@ -37,6 +39,7 @@ public:
     Prompter &prompter() override { return m_prompter; }
     RandomSource &random() override { return m_random; }
     WebRequests &web() override { return m_web; }
+    Printing &printing() override { return m_printing; }
     const Clock &clock() const override { return m_clock; }
     const Settings &settings() const override { return m_settings; }
     void prepare() override;
@@ -46,6 +49,8 @@ public:
     bool voiceLoaded() const { return m_voice.loaded(); }
     // Whether Qt Network has been loaded for a request.
     bool networkLoaded() const { return m_web.loaded(); }
+    // Whether Qt Print Support has been loaded for a print.
+    bool printingLoaded() const { return m_printing.loaded(); }
 
 private:
     Settings m_settings;
@@ -57,4 +62,5 @@ private:
     std::unique_ptr<PhrasePlayer> m_player;
     WebPaneLibrary m_webPanes;
     WebRequestsLibrary m_web;
+    PrintingLibrary m_printing;
 };

@@ -4,7 +4,6 @@
 #include "fakeplatform.h"
 #include "frequencybrowser.h"
 #include "idiomchainwindow.h"
-#include "progresswindow.h"
 #include "resourceswindow.h"
 #include "session.h"
 #include "strokebrowser.h"
@@ -303,7 +302,8 @@ void TestWindowManager::progressShowsMarksNotYetSaved()
     childNamed<QRadioButton>(*dictation, QStringLiteral("markOptions(1)"))->click();
     childNamed<QPushButton>(*dictation, QStringLiteral("submitButton"))->click();
     pressBar(dictation, QStringLiteral("学习进度"));
-    auto *progress = dictation->findChild<ProgressWindow *>();
+    // From the plugin qingjian-progress, so known by name.
+    auto *progress = dictation->findChild<QWidget *>(QStringLiteral("progressWindow"));
     QVERIFY(progress);
     QVERIFY(progress->isVisible());
     QCOMPARE(progress->windowModality(), Qt::WindowModal);

@@ -2,6 +2,7 @@
 #include "clockrandom.h"
 #include "fakeservices.h"
 #include "messageboxprompter.h"
+#include "printing.h"
 #include "qtplatform.h"
 #include "speakorreport.h"
 #include "speechvoice.h"
@@ -9,12 +10,17 @@
 #include "webrequests.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -264,6 +270,41 @@ private slots:
         QTRY_COMPARE(requests.size(), 3);
         QTest::qWait(100);
         QCOMPARE(replies.size(), 3);
+    }
+
+    // Printing comes from the plugin, loaded with the first print: the dialog offers
+    // a printer set up for the sheet; printing draws on it, cancelling draws nothing.
+    void printsThroughThePrintingPlugin()
+    {
+        QtPlatform platform{Settings()};
+        QWidget window;
+        QTemporaryDir out;
+        const QString printed = out.filePath(QStringLiteral("sheet.pdf"));
+        int painted = 0;
+        const auto paint = [&painted](QPagedPaintDevice &printer) {
+            QPainter(&printer).drawText(10, 10, QStringLiteral("山"));
+            ++painted;
+        };
+        const auto answer = [&](bool accept) {
+            QTimer::singleShot(0, [&, accept] {
+                auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                QCOMPARE(dialog->printer()->pageLayout().pageSize().id(), QPageSize::A5);
+                QCOMPARE(dialog->printer()->docName(), QStringLiteral("练习纸"));
+                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                dialog->printer()->setOutputFileName(printed);
+                dialog->done(accept ? QDialog::Accepted : QDialog::Rejected);
+            });
+        };
+        QVERIFY(!platform.printingLoaded());
+        answer(false);
+        QVERIFY(!platform.printing().print(QPageSize(QPageSize::A5), QStringLiteral("练习纸"), &window, paint));
+        QVERIFY(platform.printingLoaded());
+        QCOMPARE(painted, 0);
+        answer(true);
+        QVERIFY(platform.printing().print(QPageSize(QPageSize::A5), QStringLiteral("练习纸"), &window, paint));
+        QCOMPARE(painted, 1);
+        QVERIFY(QFileInfo(printed).size() > 0);
     }
 
     // CI has no sound server: speaking then neither fails nor asks the learner to

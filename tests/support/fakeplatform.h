@@ -3,6 +3,7 @@
 #include "fakeservices.h"
 #include "networkrequests.h"
 #include "platform.h"
+#include "printdialogprinting.h"
 #include "recordingpane.h"
 
 #include <QList>
@@ -40,6 +41,8 @@ public:
     RandomSource &random() override { return randomFake; }
     // Real requests: window tests reach servers of their own on 127.0.0.1.
     WebRequests &web() override { return webReal; }
+    // The real print dialog, which tests answer.
+    Printing &printing() override { return printingReal; }
     const Clock &clock() const override { return clockFake; }
     const Settings &settings() const override { return m_settings; }
     Settings &mutableSettings() { return m_settings; }
@@ -53,6 +56,7 @@ public:
     ScriptedRandom randomFake;
     FixedClock clockFake;
     NetworkRequests webReal;
+    PrintDialogPrinting printingReal;
 
 private:
     Settings m_settings;

@@ -19,6 +19,7 @@ public:
     Prompter &prompter() override { return prompterFake; }
     RandomSource &random() override { return m_real.random(); }
     WebRequests &web() override { return m_real.web(); }
+    Printing &printing() override { return m_real.printing(); }
     const Clock &clock() const override { return m_real.clock(); }
     const Settings &settings() const override { return m_real.settings(); }
 
