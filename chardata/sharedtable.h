@@ -1,12 +1,11 @@
 #pragma once
 
+#include "background.h"
+
 #include <functional>
 #include <future>
 #include <memory>
 #include <utility>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 // A table the whole program reads, built once per run and shared by every copy of
 // this handle, which only reads it. It is built by the first read, or ahead of the
@@ -34,12 +33,8 @@ public:
     // nothing.
     void prepare() const
     {
-        if (!m_preparing->valid()) {
-            *m_preparing = std::async(std::launch::async, [table = m_table] {
-                setpriority(PRIO_PROCESS, gettid(), 19);
-                table.wait();
-            });
-        }
+        if (!m_preparing->valid())
+            *m_preparing = runInBackground(Background::Whenever, [table = m_table] { table.wait(); });
     }
 
     const T &get() const { return m_table.get(); }

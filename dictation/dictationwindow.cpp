@@ -1,6 +1,7 @@
 #include "dictationwindow.h"
 
 #include "appdir.h"
+#include "background.h"
 #include "buttonbar.h"
 #include "characterinventory.h"
 #include "dictationcontrols.h"
@@ -23,8 +24,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <future>
-
 using namespace DictationLayout;
 
 namespace {
@@ -44,8 +43,8 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     , m_strokes(strokes)
 {
     // The learner's files are read while the controls are built.
-    auto files = std::async(std::launch::async,
-                            [dir, polyphones = tables.polyphones] { return DictationSession::read(dir, polyphones); });
+    auto files = runInBackground(
+        Background::Soon, [dir, polyphones = tables.polyphones] { return DictationSession::read(dir, polyphones); });
     WindowFrame{ProgramVersion::chineseTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable}.applyTo(
         *this);
     setMinimumSize(Twips::size(WindowWidth, WindowHeight));

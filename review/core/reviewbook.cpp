@@ -1,6 +1,7 @@
 #include "reviewbook.h"
 
 #include "appdir.h"
+#include "background.h"
 #include "clock.h"
 #include "dailyreview.h"
 
@@ -24,13 +25,13 @@ ReviewBook::ReviewBook(QString logPath, const ReviewSettings &settings, ReadInve
     // The thread reads through a log of its own; this one only appends, after
     // reading() has waited for the thread.
     m_pendingReading =
-        std::async(std::launch::async,
-                   [readInventory = std::move(readInventory), path = m_log.filePath(),
-                    retention = settings.desiredRetention, now = m_clock.now()] {
-                       CharacterInventory inventory = readInventory();
-                       const ReviewLog::Contents contents = ReviewLog(path).read(inventory, now);
-                       return Reading{std::move(inventory), ReviewHistory::replay(contents.records, retention)};
-                   });
+        runInBackground(Background::Soon,
+                        [readInventory = std::move(readInventory), path = m_log.filePath(),
+                         retention = settings.desiredRetention, now = m_clock.now()] {
+                            CharacterInventory inventory = readInventory();
+                            const ReviewLog::Contents contents = ReviewLog(path).read(inventory, now);
+                            return Reading{std::move(inventory), ReviewHistory::replay(contents.records, retention)};
+                        });
 }
 
 ReviewBook::Reading &ReviewBook::reading() const
