@@ -14,7 +14,8 @@ ReviewBook::ReviewBook(const AppDir &dir, const Clock &clock)
 ReviewBook::ReviewBook(QString logPath, const ReviewSettings &settings, CharacterInventory inventory,
                        const Clock &clock)
     : ReviewBook(
-        std::move(logPath), settings, [inventory = std::move(inventory)] { return inventory; }, clock)
+        std::move(logPath), settings, [inventory = std::move(inventory)]() mutable { return std::move(inventory); },
+        clock)
 { }
 
 ReviewBook::ReviewBook(QString logPath, const ReviewSettings &settings, ReadInventory readInventory, const Clock &clock)
