@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int CanvasSide = 180;
 const QString Reading = QStringLiteral("正在读入字的数据……");
 } // namespace
 
-LookupPad::LookupPad(QString strokeDataPath, AppDir dir, QWidget *parent)
+LookupPad::LookupPad(QString strokeDataPath, AppDir dir, PinyinField field, QWidget *parent)
     : QWidget(parent)
     , m_strokeDataPath(std::move(strokeDataPath))
     , m_dir(std::move(dir))
@@ -42,6 +43,15 @@ LookupPad::LookupPad(QString strokeDataPath, AppDir dir, QWidget *parent)
     layout->addWidget(candidateRow, 0, 1, 1, 3);
     layout->addWidget(undoStrokeButton, 1, 1);
     layout->addWidget(clearButton, 1, 2);
+    if (field == PinyinField::Own) {
+        pinyinEdit = new QLineEdit(this);
+        pinyinEdit->setObjectName(QStringLiteral("pinyinEdit"));
+        pinyinEdit->setPlaceholderText(QStringLiteral("拼音，如 xue2"));
+        pinyinEdit->setAccessibleName(QStringLiteral("拼音查字"));
+        pinyinEdit->setAccessibleDescription(QStringLiteral("打一个音节的拼音再按回车，下面列出读这个音的字"));
+        layout->addWidget(pinyinEdit, 1, 3);
+        connect(pinyinEdit, &QLineEdit::returnPressed, this, [this] { lookUpPinyin(pinyinEdit->text()); });
+    }
     layout->setColumnStretch(3, 1);
     layout->setRowStretch(2, 1);
 

@@ -8,6 +8,7 @@
 #include <future>
 
 class CandidateRow;
+class QLineEdit;
 class QPushButton;
 class WritingCanvas;
 
@@ -20,7 +21,10 @@ class LookupPad : public QWidget
 {
     Q_OBJECT
 public:
-    LookupPad(QString strokeDataPath, AppDir dir, QWidget *parent = nullptr);
+    // A window without a look-up field of its own gives the pad one for pinyin.
+    enum class PinyinField { Window, Own };
+
+    LookupPad(QString strokeDataPath, AppDir dir, PinyinField field, QWidget *parent = nullptr);
     ~LookupPad() override;
 
     // Lists the characters read so (shown at once, or once the tables are read).
@@ -51,4 +55,5 @@ private:
     QPushButton *undoStrokeButton;
     QPushButton *clearButton;
     CandidateRow *candidateRow;
+    QLineEdit *pinyinEdit = nullptr;
 };

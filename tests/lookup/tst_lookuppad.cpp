@@ -4,6 +4,7 @@
 #include "penstrokes.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,7 +20,8 @@ class TestLookupPad : public QObject
 private slots:
     void init()
     {
-        m_pad = std::make_unique<LookupPad>(QStringLiteral(QJ_DATA_DIR "/strokes.dat"), AppDir(QJ_DATA_DIR));
+        m_pad = std::make_unique<LookupPad>(QStringLiteral(QJ_DATA_DIR "/strokes.dat"), AppDir(QJ_DATA_DIR),
+                                            LookupPad::PinyinField::Own);
         m_pad->show();
         QTRY_VERIFY(m_pad->isReady());
     }
@@ -65,7 +67,9 @@ private slots:
 
     void pinyinFillsTheSameRow()
     {
-        m_pad->lookUpPinyin(QStringLiteral("xue"));
+        auto *pinyin = childNamed<QLineEdit>(*m_pad, QStringLiteral("pinyinEdit"));
+        pinyin->setText(QStringLiteral("xue"));
+        QTest::keyClick(pinyin, Qt::Key_Return);
         QCOMPARE(candidate(0)->text(), QStringLiteral("学"));
         m_pad->lookUpPinyin(QStringLiteral("yi"));
         const QString firstPage = candidate(0)->text();
