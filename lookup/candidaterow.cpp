@@ -47,6 +47,10 @@ CandidateRow::CandidateRow(QWidget *parent)
     connect(previousPageButton, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(nextPageButton, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    messageLabel->setFixedHeight(messageLabel->fontMetrics().height() + 4);
+    // The row keeps the width of ten candidates while it shows fewer or none, so the
+    // pad does not change its size as the learner writes.
+    setMinimumWidth(ButtonCount * 42 + 2 * 26);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(buttons);
