@@ -119,7 +119,7 @@ QWidget *WindowManager::create(MainWindow window)
         widget = wireBar(new StrokeBrowser(platform, appDir, m_session.pinyin().get(), &m_session.strokeData()));
         break;
     case MainWindow::FrequencyBrowser:
-        widget = wireBar(new FrequencyBrowser(platform, appDir, m_session.pinyin().get()));
+        widget = wireBar(new FrequencyBrowser(platform, appDir, m_session.pinyin().get(), &m_session.strokeData()));
         break;
     case MainWindow::IdiomChain:
         widget = new IdiomChainWindow(platform, appDir, m_session.pinyin().get(), m_session.homophones().get());

@@ -2,6 +2,7 @@
 
 #include "appdir.h"
 #include "browserbar.h"
+#include "browserlookuppad.h"
 #include "buttonbar.h"
 #include "captionedlistgrid.h"
 #include "changinglabel.h"
@@ -9,7 +10,6 @@
 #include "desktop.h"
 #include "fontmap.h"
 #include "lexicon.h"
-#include "lookuppadbutton.h"
 #include "lookupurls.h"
 #include "pinyindictionary.h"
 #include "platform.h"
@@ -35,9 +35,8 @@ namespace {
 // Geometry in twips. The window is wide enough for 13 lists side by side.
 constexpr int WindowWidth = 14775;
 constexpr int WindowHeight = 9900;
-constexpr int BarHeight = 450;
 constexpr int FrameLeft = 60;
-constexpr int FrameTop = BarHeight + 60;
+constexpr int FrameTop = BrowserBarHeightTwips + 60;
 constexpr int Margin = 120;
 constexpr int CharacterTop = 300;
 constexpr int CharacterWidth = 1350;
@@ -70,7 +69,8 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const Pin
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
         .applyTo(*this);
     buildControls();
-    buildLookupPad(appDir);
+    handwritingButton = addBrowserLookupPad(m_strokes, appDir, *strokeGrid, WindowWidth, this,
+                                            [this](const QString &character) { showCharacter(character); });
 
     m_voice = m_platform.createVoice();
     const QStringList lists = StrokeLists::builtIn();
@@ -80,26 +80,6 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const Pin
 }
 
 StrokeBrowser::~StrokeBrowser() = default;
-
-// "手写" at the right of the bar; a character chosen in its pad is shown as if
-// picked in its list, and the list shows where it stands.
-void StrokeBrowser::buildLookupPad(const AppDir &appDir)
-{
-    handwritingButton = new LookupPadButton(m_strokes ? m_strokes->path() : QString(), appDir,
-                                            LookupPad::PinyinField::Own, this);
-    handwritingButton->setGeometry(Twips::rect(WindowWidth - 900, 0, 840, BarHeight));
-    connect(handwritingButton->pad(), &LookupPad::characterChosen, this, [this](const QString &character) {
-        for (int k = 0; k < ListCount; ++k) {
-            CharacterList *list = strokeGrid->list(k);
-            const QList<QListWidgetItem *> found = list->findItems(character, Qt::MatchExactly);
-            if (!found.isEmpty()) {
-                list->setCurrentItem(found.front());
-                list->scrollToItem(found.front());
-            }
-        }
-        showCharacter(character);
-    });
-}
 
 void StrokeBrowser::buildControls()
 {

@@ -42,7 +42,6 @@ signals:
 
 private:
     void buildControls();
-    void buildLookupPad(const AppDir &appDir);
     void showCharacter(const QString &character);
     void showPinyin(const QString &pinyin);
     void speak(const QString &text);

@@ -4,14 +4,13 @@
 
 #include "appdir.h"
 #include "lookuppadbutton.h"
-#include "strokedatafile.h"
 
 #include <QLineEdit>
 
 void DictationWindow::buildLookupPad(const QRect &buttonPlace)
 {
-    handwritingButton = new LookupPadButton(m_strokes ? m_strokes->path() : QString(), m_dir,
-                                            LookupPad::PinyinField::Window, lookupEdit->parentWidget());
+    handwritingButton =
+        new LookupPadButton(m_strokes, m_dir, LookupPad::PinyinField::Window, lookupEdit->parentWidget());
     handwritingButton->setGeometry(buttonPlace);
     connect(handwritingButton->pad(), &LookupPad::characterChosen, this, [this](const QString &character) {
         lookupEdit->setText(character);

@@ -1,8 +1,11 @@
 #include "lookuppadbutton.h"
 
-LookupPadButton::LookupPadButton(QString strokeDataPath, AppDir dir, LookupPad::PinyinField field, QWidget *parent)
+#include "strokedatafile.h"
+
+LookupPadButton::LookupPadButton(const StrokeDataFile *strokes, AppDir dir, LookupPad::PinyinField field,
+                                 QWidget *parent)
     : QPushButton(QStringLiteral("手写"), parent)
-    , lookupPad(new LookupPad(std::move(strokeDataPath), std::move(dir), field, parent))
+    , lookupPad(new LookupPad(strokes ? strokes->path() : QString(), std::move(dir), field, parent))
 {
     setObjectName(QStringLiteral("handwritingButton"));
     setCheckable(true);

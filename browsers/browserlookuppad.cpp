@@ -1,0 +1,26 @@
+#include "browserlookuppad.h"
+
+#include "appdir.h"
+#include "browserbar.h"
+#include "captionedlistgrid.h"
+#include "lookuppadbutton.h"
+#include "twips.h"
+
+namespace {
+// The button's width and gap to the window's edge.
+constexpr double ButtonWidth = 840;
+constexpr double RightGap = 60;
+} // namespace
+
+LookupPadButton *addBrowserLookupPad(const StrokeDataFile *strokes, const AppDir &dir, CaptionedListGrid &grid,
+                                     double windowWidthTwips, QWidget *window,
+                                     const std::function<void(const QString &)> &show)
+{
+    auto *button = new LookupPadButton(strokes, dir, LookupPad::PinyinField::Own, window);
+    button->setGeometry(Twips::rect(windowWidthTwips - ButtonWidth - RightGap, 0, ButtonWidth, BrowserBarHeightTwips));
+    QObject::connect(button->pad(), &LookupPad::characterChosen, window, [&grid, show](const QString &character) {
+        grid.select(character);
+        show(character);
+    });
+    return button;
+}
