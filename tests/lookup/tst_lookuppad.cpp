@@ -29,6 +29,8 @@ private slots:
 
     void candidatesFollowEveryStroke()
     {
+        // Nothing moves as the row fills: the buttons under it stay under the pen.
+        const QPoint undoAt = button("undoStrokeButton")->pos();
         drawWithMouse(canvas(), {Across});
         QCOMPARE(candidate(0)->text(), QStringLiteral("一"));
         drawWithMouse(canvas(), {Down});
@@ -36,6 +38,7 @@ private slots:
         QCOMPARE(candidate(0)->accessibleName(), QStringLiteral("十 shí"));
         for (int i = 0; i < 10; ++i)
             QVERIFY(candidate(i)->isVisible());
+        QCOMPARE(button("undoStrokeButton")->pos(), undoAt);
     }
 
     void strokesAreTakenBackAndCleared()
