@@ -71,8 +71,9 @@ FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, con
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
         .applyTo(*this);
     buildControls();
-    handwritingButton = addBrowserLookupPad(strokes, appDir, *tierGrid, WindowWidth, this,
-                                            [this](const QString &c) { showCharacter(c); });
+    // The pad covers the foot of the dictionary pane and the list of the rarest tier.
+    handwritingButton = addBrowserLookupPad(strokes, appDir, *tierGrid, WindowWidth, *frequencyFrame,
+                                            Qt::BottomRightCorner, [this](const QString &c) { showCharacter(c); });
 
     dictionaryPane->setSilent(true);
     m_voice = m_platform.createVoice();

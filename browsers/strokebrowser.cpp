@@ -69,8 +69,10 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const Pin
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
         .applyTo(*this);
     buildControls();
-    handwritingButton = addBrowserLookupPad(m_strokes, appDir, *strokeGrid, WindowWidth, this,
-                                            [this](const QString &character) { showCharacter(character); });
+    // The pad covers the lists of the most strokes, which hold the fewest characters.
+    handwritingButton =
+        addBrowserLookupPad(m_strokes, appDir, *strokeGrid, WindowWidth, *strokeFrame, Qt::BottomLeftCorner,
+                            [this](const QString &character) { showCharacter(character); });
 
     m_voice = m_platform.createVoice();
     const QStringList lists = StrokeLists::builtIn();

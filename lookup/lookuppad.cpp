@@ -15,7 +15,7 @@ const QString Reading = QStringLiteral("正在读入字的数据……");
 } // namespace
 
 LookupPad::LookupPad(QString strokeDataPath, AppDir dir, PinyinField field, QWidget *parent)
-    : QWidget(parent)
+    : QFrame(parent)
     , m_strokeDataPath(std::move(strokeDataPath))
     , m_dir(std::move(dir))
     , lookupCanvas(new WritingCanvas(this))
@@ -75,7 +75,7 @@ LookupPad::~LookupPad()
 
 void LookupPad::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    QFrame::showEvent(event);
     startReading();
 }
 
@@ -147,5 +147,5 @@ void LookupPad::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QFrame::keyPressEvent(event);
 }

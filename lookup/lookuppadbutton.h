@@ -4,11 +4,13 @@
 
 #include <QPushButton>
 
+#include <optional>
+
 class StrokeDataFile;
 
-// "手写": opens the lookup pad below itself, over whatever is there, its right edge
-// at the button's, and closes it again. The pad belongs to the button's parent.
-// Without stroke data (strokes none) the pad still looks up pinyin.
+// "手写": opens the lookup pad over whatever is there, below itself with its right
+// edge at the button's unless given a place, and closes it again. The pad belongs to
+// the button's parent. Without stroke data (strokes none) it still looks up pinyin.
 class LookupPadButton : public QPushButton
 {
     Q_OBJECT
@@ -17,7 +19,12 @@ public:
 
     LookupPad *pad() const { return lookupPad; }
     void showPad(bool shown);
+    // The pad opens inside place (in the parent's coordinates), against its corner.
+    void setPadPlace(const QRect &place, Qt::Corner corner);
 
 private:
+    QRect padGeometry() const;
+
     LookupPad *lookupPad;
+    std::optional<std::pair<QRect, Qt::Corner>> m_padPlace;
 };

@@ -231,6 +231,11 @@ void TestFrequencyBrowser::characterChosenInTheLookupPadShowsAsAClickWould()
     QTest::mouseClick(childNamed<QPushButton>(*m_form, QStringLiteral("handwritingButton")), Qt::LeftButton);
     QVERIFY(pad->isVisible());
     QTRY_VERIFY(pad->isReady());
+    // Open, it leaves in view what a chosen character shows.
+    for (const QString name : {"tiles(0)", "tiles(2)", "pinyinLabel", "wordsRow", "poemsRow"}) {
+        const QWidget *shown = childNamed<QWidget>(*m_form, name);
+        QVERIFY2(!pad->geometry().intersects({shown->mapTo(m_form.get(), QPoint()), shown->size()}), qPrintable(name));
+    }
 
     drawWithMouse(childNamed<WritingCanvas>(*pad, QStringLiteral("lookupCanvas")),
                   {{{170, 400}, {500, 395}, {850, 390}},

@@ -267,6 +267,11 @@ void TestStrokeBrowser::pinyinChosenInTheLookupPadShowsAsAClickWould()
     QTest::mouseClick(childNamed<QPushButton>(*m_form, QStringLiteral("handwritingButton")), Qt::LeftButton);
     auto *pad = childNamed<LookupPad>(*m_form, QStringLiteral("lookupPad"));
     QTRY_VERIFY(pad->isReady());
+    // Open, it leaves in view what a chosen character shows.
+    for (const QString name : {"typefaceLabels(0)", "typefaceLabels(5)", "pinyinLabel", "wordsRow"}) {
+        const QWidget *shown = childNamed<QWidget>(*m_form, name);
+        QVERIFY2(!pad->geometry().intersects({shown->mapTo(m_form.get(), QPoint()), shown->size()}), qPrintable(name));
+    }
     auto *pinyin = childNamed<QLineEdit>(*pad, QStringLiteral("pinyinEdit"));
     pinyin->setText(QStringLiteral("xue"));
     QTest::keyClick(pinyin, Qt::Key_Return);
