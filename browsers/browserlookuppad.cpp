@@ -22,6 +22,7 @@ LookupPadButton *addBrowserLookupPad(const StrokeDataFile *strokes, const AppDir
     auto *button = new LookupPadButton(strokes, dir, LookupPad::PinyinField::Own, window);
     button->setGeometry(Twips::rect(windowWidthTwips - ButtonWidth - RightGap, 0, ButtonWidth, BrowserBarHeightTwips));
     button->setPadPlace(frame.geometry().adjusted(FrameInset, FrameInset, -FrameInset, -FrameInset), corner);
+    button->pad()->setChoiceDescription(QStringLiteral("在列表中选中并显示这个字"));
     QObject::connect(button->pad(), &LookupPad::characterChosen, window, [&grid, show](const QString &character) {
         grid.select(character);
         show(character);

@@ -12,6 +12,7 @@ void DictationWindow::buildLookupPad(const QRect &buttonPlace)
     handwritingButton =
         new LookupPadButton(m_strokes, m_dir, LookupPad::PinyinField::Window, lookupEdit->parentWidget());
     handwritingButton->setGeometry(buttonPlace);
+    handwritingButton->pad()->setChoiceDescription(QStringLiteral("查这个字，如同在查字框里打它"));
     connect(handwritingButton->pad(), &LookupPad::characterChosen, this, [this](const QString &character) {
         lookupEdit->setText(character);
         onLookupClicked();

@@ -104,6 +104,8 @@ void CandidateRow::showPage(int page)
         QString description = QStringLiteral("第 %1 个候选字").arg(at + 1);
         if (!candidate.inInventory)
             description += QStringLiteral("，") + OutsideLists;
+        if (!m_choiceDescription.isEmpty())
+            description += QStringLiteral("：按下") + m_choiceDescription;
         button->setAccessibleDescription(description);
         button->setToolTip(candidate.inInventory ? reading : reading + u' ' + OutsideLists);
         button->setStyleSheet(candidate.inInventory ? QString() : QStringLiteral("color: grey; font-style: italic"));

@@ -25,13 +25,16 @@ LookupPad::LookupPad(QString strokeDataPath, AppDir dir, PinyinField field, QWid
 {
     setObjectName(QStringLiteral("lookupPad"));
     setAccessibleName(QStringLiteral("手写查字"));
-    setAccessibleDescription(QStringLiteral("在格中写出不会打的字，每写一笔，下面列出最像的字；也可在查字框里打拼音"));
+    setAccessibleDescription(
+        QStringLiteral("在格中写出不会打的字，每写一笔，旁边的候选字换成最像的十个；也可在%1里打拼音")
+            .arg(field == PinyinField::Own ? QStringLiteral("拼音框") : QStringLiteral("查字框")));
     lookupCanvas->setObjectName(QStringLiteral("lookupCanvas"));
     lookupCanvas->setAccessibleName(QStringLiteral("手写格"));
     lookupCanvas->setAccessibleDescription(
         QStringLiteral("用鼠标、手写笔或手指在格中写字，笔顺写错也能认出；退格键退一笔"));
     lookupCanvas->setFixedSize(CanvasSide, CanvasSide);
     lookupCanvas->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(lookupCanvas);
     undoStrokeButton->setObjectName(QStringLiteral("undoStrokeButton"));
     undoStrokeButton->setAccessibleDescription(QStringLiteral("擦去最后写的一笔"));
     clearButton->setObjectName(QStringLiteral("clearButton"));
@@ -48,7 +51,8 @@ LookupPad::LookupPad(QString strokeDataPath, AppDir dir, PinyinField field, QWid
         pinyinEdit->setObjectName(QStringLiteral("pinyinEdit"));
         pinyinEdit->setPlaceholderText(QStringLiteral("拼音，如 xue2"));
         pinyinEdit->setAccessibleName(QStringLiteral("拼音查字"));
-        pinyinEdit->setAccessibleDescription(QStringLiteral("打一个音节的拼音再按回车，下面列出读这个音的字"));
+        pinyinEdit->setAccessibleDescription(
+            QStringLiteral("打一个音节的拼音（xue2、xué 或 xue，ü 打作 v）再按回车，候选字列出读这个音的字"));
         layout->addWidget(pinyinEdit, 1, 3);
         connect(pinyinEdit, &QLineEdit::returnPressed, this, [this] { lookUpPinyin(pinyinEdit->text()); });
     }
@@ -98,6 +102,11 @@ void LookupPad::onTablesRead()
         lookUpPinyin(std::exchange(m_pendingPinyin, QString()));
     else
         strokesChanged();
+}
+
+void LookupPad::setChoiceDescription(const QString &whatChoosingDoes)
+{
+    candidateRow->setChoiceDescription(whatChoosingDoes);
 }
 
 void LookupPad::lookUpPinyin(const QString &typed)

@@ -29,6 +29,8 @@ public:
 
     // Lists the characters read so (shown at once, or once the tables are read).
     void lookUpPinyin(const QString &typed);
+    // What choosing a candidate does in the window, for a screen reader.
+    void setChoiceDescription(const QString &whatChoosingDoes);
     // Whether the tables have been read: a test waits for it.
     bool isReady() const { return m_tables.has_value(); }
 

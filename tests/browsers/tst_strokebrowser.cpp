@@ -277,6 +277,7 @@ void TestStrokeBrowser::pinyinChosenInTheLookupPadShowsAsAClickWould()
     QTest::keyClick(pinyin, Qt::Key_Return);
     auto *first = childNamed<QPushButton>(*pad, QStringLiteral("candidateButton0"));
     QCOMPARE(first->text(), QStringLiteral("学"));
+    QCOMPARE(first->accessibleDescription(), QStringLiteral("第 1 个候选字：按下在列表中选中并显示这个字"));
     QTest::mouseClick(first, Qt::LeftButton);
 
     CharacterList *eight = list(7);
