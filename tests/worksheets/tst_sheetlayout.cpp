@@ -312,23 +312,29 @@ private slots:
             PinyinDictionary::builtIn(), Words);
         const SheetLayout layout = DictationSheet::layOut(source, PaperSize::A4);
         const QList<Question> &q = layout.pages.first().questions;
-        QCOMPARE(q.size(), 5);
         const double box = q[0].boxes[0].width();
         // 长大: two boxes side by side, a syllable over each.
         QCOMPARE(q[1].boxes.size(), 2);
         QCOMPARE(q[1].boxes[1].left(), q[1].boxes[0].right());
         QCOMPARE(q[1].pinyin[0].text, QStringLiteral("zhǎng"));
         QCOMPARE(q[1].pinyin[1].rect.left(), q[1].boxes[1].left());
-        // Twelve characters: a full row, the rest in the next, numbered once.
+        // Twelve characters: full rows, the rest in the next, numbered once.
         QCOMPARE(q[2].number, 3);
+        qsizetype boxes = 0;
+        qsizetype i = 2;
+        for (; q[i].number != 4; ++i) {
+            QCOMPARE(q[i].number, i == 2 ? 3 : 0);
+            QCOMPARE(q[i].numberText.isEmpty(), i > 2);
+            if (i > 2)
+                QVERIFY(q[i].boxes[0].top() > q[i - 1].boxes[0].bottom());
+            boxes += q[i].boxes.size();
+        }
+        QCOMPARE(boxes, 12);
+        QVERIFY(i > 3);
         QVERIFY(q[2].boxes.last().right() <= 195.001);
         QVERIFY(q[2].boxes.last().right() + box > 195.001);
-        QCOMPARE(q[3].number, 0);
-        QVERIFY(q[3].numberText.isEmpty());
-        QCOMPARE(q[2].boxes.size() + q[3].boxes.size(), 12);
-        QCOMPARE(q[3].pinyin.last().text, QStringLiteral("mā"));
-        QVERIFY(q[3].boxes[0].top() > q[2].boxes[0].bottom());
-        QCOMPARE(q[4].number, 4);
+        QCOMPARE(q[i - 1].pinyin.last().text, QStringLiteral("mā"));
+        QCOMPARE(q.size(), i + 1);
         QVERIFY(!anyOverlap(allBoxes(layout.pages.first())));
     }
 

@@ -136,14 +136,14 @@ Grid gridFor(const WorksheetSource &source, const QRectF &firstBody)
 
 // The rows share a page's height, so a full page leaves no band empty at its
 // foot; a last page keeps the spacing of the full ones, and a sheet of one page
-// spreads its rows no further apart than one and a half boxes.
+// spreads its rows no further apart than a box.
 void layOutQuestions(SheetLayout &layout, const WorksheetSource &source)
 {
     SheetFrame::NewPage current =
         SheetFrame::startPage(layout.paperMm, SheetFrame::Heading::First, Title, source.title, FieldLabels);
     const Grid grid = gridFor(source, current.body);
     const QList<Row> rows = rowsOf(piecesOf(source, grid), grid);
-    double rowGap = 1.5 * grid.box;
+    double rowGap = grid.box;
     qsizetype next = 0;
     while (true) {
         const qsizetype onPage = std::min<qsizetype>(grid.rowsIn(current.body.height()), rows.size() - next);

@@ -16,7 +16,7 @@ inline const QStringList FieldLabels = {QStringLiteral("姓名："), QStringLite
 // with larger boxes gets the largest that fit, up to LargestBoxMm, for a young
 // writer's hand and a page that is used.
 constexpr double BoxMm = 18;
-constexpr double LargestBoxMm = 26;
+constexpr double LargestBoxMm = 30;
 constexpr double NumberWidthMm = 6;
 constexpr double PinyinBandMm = 8;
 // Between the lowest point of the pinyin (its descenders) and the box.
