@@ -100,12 +100,16 @@ QString withValue(const QString &ini, const QString &group, const QString &key, 
         while (unCommented.startsWith(u';'))
             unCommented = unCommented.mid(1).trimmed();
         const qsizetype equals = unCommented.indexOf(u'=');
-        if (equals > 0 && unCommented.left(equals).trimmed() == key) {
+        const QString name = unCommented.left(equals).trimmed();
+        // A setting, taken in or commented out; a comment of words (the next
+        // group's introduction, say) is no part of the group's settings.
+        if (equals <= 0 || name.contains(u' '))
+            continue;
+        if (name == key) {
             lines[i] = entry;
             return lines.join(u'\n');
         }
-        if (!line.isEmpty())
-            groupEnd = i;
+        groupEnd = i;
     }
     if (groupEnd >= 0) {
         lines.insert(groupEnd + 1, entry);

@@ -118,14 +118,15 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("no own file yet: the shipped line taken in")
             << QByteArray() << QByteArray("; comment\n[Sheets]\n;PaperSize=A4\nAnswerKey=false\n");
-        QTest::newRow("the key set before")
-            << QByteArray("[Sheets]\nAnswerKey=1\n[Speech]\nVolume=50\n")
-            << QByteArray("[Sheets]\nAnswerKey=false\n[Speech]\nVolume=50\n");
-        QTest::newRow("the group without the key")
-            << QByteArray("[Sheets]\nPaperSize=Letter\n\n[Speech]\nVolume=50\n")
-            << QByteArray("[Sheets]\nPaperSize=Letter\nAnswerKey=false\n\n[Speech]\nVolume=50\n");
+        QTest::newRow("the key set before") << QByteArray("[Sheets]\nAnswerKey=1\n[Speech]\nVolume=50\n")
+                                            << QByteArray("[Sheets]\nAnswerKey=false\n[Speech]\nVolume=50\n");
+        QTest::newRow("the group without the key, the next group's comment after it")
+            << QByteArray("[Sheets]\nPaperSize=Letter\n\n; The voice, = as I like it\n[Speech]\nVolume=50\n")
+            << QByteArray("[Sheets]\nPaperSize=Letter\nAnswerKey=false\n\n; The voice, = as I like it\n[Speech]\n"
+                          "Volume=50\n");
         QTest::newRow("no such group") << QByteArray("[General]\nSearchHost=http://mine.test\n")
-                                       << QByteArray("[General]\nSearchHost=http://mine.test\n[Sheets]\nAnswerKey=false\n");
+                                       << QByteArray(
+                                              "[General]\nSearchHost=http://mine.test\n[Sheets]\nAnswerKey=false\n");
         QTest::newRow("the key in another group only")
             << QByteArray("[Other]\nAnswerKey=1\n[Sheets]\n")
             << QByteArray("[Other]\nAnswerKey=1\n[Sheets]\nAnswerKey=false\n");
