@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 WorksheetDialog::WorksheetDialog(Platform &platform, const AppDir &dir, const StrokeDataFile &strokes,
@@ -88,8 +89,13 @@ void WorksheetDialog::layOut()
     for (QRadioButton *button : {dictationKindButton, practiceKindButton, webPageKindButton}) {
         if (button)
             kindColumn->addWidget(button);
-        if (button == dictationKindButton)
-            kindColumn->addWidget(answerKeyCheckBox);
+        if (button == dictationKindButton) {
+            // Indented under its kind, which alone has a key.
+            auto *keyRow = new QHBoxLayout;
+            keyRow->addSpacing(style()->pixelMetric(QStyle::PM_IndicatorWidth) * 2);
+            keyRow->addWidget(answerKeyCheckBox);
+            kindColumn->addLayout(keyRow);
+        }
     }
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(openButton);
@@ -160,9 +166,9 @@ bool WorksheetDialog::writePdf(const QString &path, const QString &notDone)
         // An earlier sheet's place would read as this one's.
         savedLabel->setText(QString());
         const QFileInfo file(path);
-        m_platform.prompter().inform(QStringLiteral("无法保存“%1”，%2\n文件夹：%3\n原因：%4")
-                                         .arg(file.fileName(), notDone,
-                                              QDir::toNativeSeparators(file.absolutePath()), error));
+        m_platform.prompter().inform(
+            QStringLiteral("无法保存“%1”，%2\n文件夹：%3\n原因：%4")
+                .arg(file.fileName(), notDone, QDir::toNativeSeparators(file.absolutePath()), error));
         return false;
     }
     savedLabel->setText(QStringLiteral("已保存到 %1").arg(QDir::toNativeSeparators(path)));

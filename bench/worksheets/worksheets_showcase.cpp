@@ -53,9 +53,9 @@ int main(int argc, char **argv)
         dictionary, words, QStringLiteral("游泳 一心一意"));
     for (PaperSize paper : {PaperSize::A4, PaperSize::Letter}) {
         const QString suffix = u'-' + Paper::name(paper) + QStringLiteral(".pdf");
-        for (const auto &[name, source] : {std::pair{QStringLiteral("range"), &range},
-                                           std::pair{QStringLiteral("lesson"), &lesson},
-                                           std::pair{QStringLiteral("box"), &box}}) {
+        for (const auto &[name, source] :
+             {std::pair{QStringLiteral("range"), &range}, std::pair{QStringLiteral("lesson"), &lesson},
+              std::pair{QStringLiteral("box"), &box}}) {
             writeFileAtomically(out.filePath(name + QStringLiteral("-dictation") + suffix),
                                 SheetPainter::pdf(DictationSheet::layOut(*source, paper)));
             writeFileAtomically(out.filePath(name + QStringLiteral("-practice") + suffix),

@@ -123,20 +123,46 @@ private slots:
         QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("syllable");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("等等 blanks it all") << QStringList{"等"} << "" << "等等\r\n等待\r\n" << "děng" << "○待";
-        QTest::newRow("only 等等") << QStringList{"等"} << "" << "等等\r\n" << "děng" << "";
-        QTest::newRow("春天 is question 2") << QStringList{"春", "春天"} << "" << "春天\r\n春风\r\n" << "chūn"
-                                           << "○风";
-        QTest::newRow("春天 asked, lesson word holds it")
-            << QStringList{"春", "春天"} << "春天里 春雨" << "春节\r\n" << "chūn" << "○雨";
-        QTest::newRow("天 asked, 春天 still a hint") << QStringList{"春", "天"} << "" << "春天\r\n" << "chūn"
+        QTest::newRow("等等 blanks it all") << QStringList{"等"} << ""
+                                            << "等等\r\n等待\r\n"
+                                            << "děng"
+                                            << "○待";
+        QTest::newRow("only 等等") << QStringList{"等"} << ""
+                                   << "等等\r\n"
+                                   << "děng"
+                                   << "";
+        QTest::newRow("春天 is question 2") << QStringList{"春", "春天"} << ""
+                                            << "春天\r\n春风\r\n"
+                                            << "chūn"
+                                            << "○风";
+        QTest::newRow("春天 asked, lesson word holds it") << QStringList{"春", "春天"} << "春天里 春雨"
+                                                          << "春节\r\n"
+                                                          << "chūn"
+                                                          << "○雨";
+        QTest::newRow("天 asked, 春天 still a hint") << QStringList{"春", "天"} << ""
+                                                     << "春天\r\n"
+                                                     << "chūn"
                                                      << "○天";
-        QTest::newRow("的 de, not 目的") << QStringList{"的"} << "" << "目的\r\n我的\r\n" << "de" << "美丽○";
-        QTest::newRow("得 de, not 得到") << QStringList{"得"} << "" << "得到\r\n" << "de" << "觉○";
-        QTest::newRow("长 cháng, not 增长") << QStringList{"长"} << "" << "增长\r\n" << "cháng" << "来日方○";
-        QTest::newRow("长 cháng, not the lesson's 长大")
-            << QStringList{"长"} << "长大 长短" << "增长\r\n" << "cháng" << "○短";
-        QTest::newRow("大 dà, the lesson's 高大") << QStringList{"大"} << "高大" << "大夫\r\n" << "dà" << "高○";
+        QTest::newRow("的 de, not 目的") << QStringList{"的"} << ""
+                                         << "目的\r\n我的\r\n"
+                                         << "de"
+                                         << "美丽○";
+        QTest::newRow("得 de, not 得到") << QStringList{"得"} << ""
+                                         << "得到\r\n"
+                                         << "de"
+                                         << "觉○";
+        QTest::newRow("长 cháng, not 增长") << QStringList{"长"} << ""
+                                            << "增长\r\n"
+                                            << "cháng"
+                                            << "来日方○";
+        QTest::newRow("长 cháng, not the lesson's 长大") << QStringList{"长"} << "长大 长短"
+                                                         << "增长\r\n"
+                                                         << "cháng"
+                                                         << "○短";
+        QTest::newRow("大 dà, the lesson's 高大") << QStringList{"大"} << "高大"
+                                                  << "大夫\r\n"
+                                                  << "dà"
+                                                  << "高○";
     }
 
     void hintsFollowTheSheetsRules()
@@ -209,8 +235,8 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, paper);
         QFETCH(bool, largerBoxes);
-        const SheetLayout layout = DictationSheet::layOut(singleCharacters(count), PaperSize(paper),
-                                                          DictationSheet::AnswerKey::Left);
+        const SheetLayout layout =
+            DictationSheet::layOut(singleCharacters(count), PaperSize(paper), DictationSheet::AnswerKey::Left);
         const double box = layout.pages.first().questions.first().boxes.first().width();
         QCOMPARE(box > DictationSheet::BoxMm, largerBoxes);
         QVERIFY(box <= DictationSheet::LargestBoxMm);
@@ -279,7 +305,8 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("key");
         QTest::addColumn<QStringList>("footers");
-        QTest::newRow("one page, key") << 7 << true << QStringList{"常用字　第1页，共1页", "常用字　答案　第1页，共1页"};
+        QTest::newRow("one page, key") << 7 << true
+                                       << QStringList{"常用字　第1页，共1页", "常用字　答案　第1页，共1页"};
         QTest::newRow("one page, no key") << 7 << false << QStringList{"常用字　第1页，共1页"};
         QTest::newRow("three pages, key") << 100 << true
                                           << QStringList{"常用字　第1页，共3页", "常用字　第2页，共3页",
@@ -293,9 +320,9 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, key);
         QFETCH(QStringList, footers);
-        const SheetLayout layout = DictationSheet::layOut(
-            singleCharacters(count), PaperSize::A4,
-            key ? DictationSheet::AnswerKey::Included : DictationSheet::AnswerKey::Left);
+        const SheetLayout layout =
+            DictationSheet::layOut(singleCharacters(count), PaperSize::A4,
+                                   key ? DictationSheet::AnswerKey::Included : DictationSheet::AnswerKey::Left);
         QStringList texts;
         for (const SheetPage &page : layout.pages) {
             texts.append(page.footer.text);
@@ -389,9 +416,15 @@ private slots:
     void theKeyPrintsEveryAnswerWhole()
     {
         const QString sentence = QStringLiteral("小蝌蚪在池塘里快活地游来游去找妈妈，遇到了披着碧绿衣裳的青蛙妈妈");
-        const QStringList texts = {QStringLiteral("春"), QStringLiteral("北斗七星"), QStringLiteral("一心一意"),
-                                   QStringLiteral("天"), QStringLiteral("自言自语"), QStringLiteral("春天"),
-                                   sentence, QStringLiteral("冰天雪地"), QStringLiteral("人")};
+        const QStringList texts = {QStringLiteral("春"),
+                                   QStringLiteral("北斗七星"),
+                                   QStringLiteral("一心一意"),
+                                   QStringLiteral("天"),
+                                   QStringLiteral("自言自语"),
+                                   QStringLiteral("春天"),
+                                   sentence,
+                                   QStringLiteral("冰天雪地"),
+                                   QStringLiteral("人")};
         const WorksheetSource source =
             WorksheetSource::make(QStringLiteral("课文"), texts, PinyinDictionary::builtIn(), Words);
         const SheetLayout layout = DictationSheet::layOut(source, PaperSize::A4);
@@ -402,8 +435,7 @@ private slots:
             const double characters = a.text.text.size();
             QCOMPARE(a.text.text, QString(texts[a.number - 1]).remove(u'，'));
             // A face's characters are about an em wide.
-            QVERIFY2(a.text.rect.width() * a.text.lines >= characters * a.text.emMm * 1.05,
-                     qPrintable(a.text.text));
+            QVERIFY2(a.text.rect.width() * a.text.lines >= characters * a.text.emMm * 1.05, qPrintable(a.text.text));
             QVERIFY(a.text.rect.height() >= a.text.lines * a.text.emMm * 1.3);
             QVERIFY(inside(bodyOf(layout, layout.pages.last()), a.text.rect));
             cells << a.numberText.rect.united(a.text.rect);

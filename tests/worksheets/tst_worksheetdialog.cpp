@@ -128,7 +128,8 @@ private slots:
         f.ui().openButton()->click();
         QCOMPARE(f.platform.prompterFake.informed.size(), 1);
         const QString message = f.platform.prompterFake.informed.first();
-        QVERIFY2(message.startsWith(QStringLiteral("无法保存“看拼音写汉字.pdf”，练习纸没有打开！")), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("无法保存“看拼音写汉字.pdf”，练习纸没有打开！")),
+                 qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("文件夹：") + QDir::toNativeSeparators(f.learner.path())),
                  qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("原因：")) && !message.endsWith(QStringLiteral("原因：")),

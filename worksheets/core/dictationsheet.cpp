@@ -65,7 +65,8 @@ QList<Piece> piecesOf(const WorksheetSource &source, const Grid &grid)
         QStringList syllables = entry.syllables;
         syllables.resize(entry.characters.size());
         for (qsizetype done = 0; done < syllables.size(); done += perRow)
-            pieces.append({done == 0 ? int(n + 1) : 0, syllables.mid(done, perRow), done == 0 ? entry.hint : QString()});
+            pieces.append(
+                {done == 0 ? int(n + 1) : 0, syllables.mid(done, perRow), done == 0 ? entry.hint : QString()});
     }
     return pieces;
 }
@@ -113,8 +114,7 @@ void placeRow(SheetPage &page, const Row &row, const Grid &grid, double left, do
     double used = 0;
     for (const Piece &piece : row)
         used += grid.pieceWidth(piece.boxes());
-    const double gap =
-        row.size() > 1 ? std::min(grid.columnGap(), (grid.width - used) / (row.size() - 1)) : 0;
+    const double gap = row.size() > 1 ? std::min(grid.columnGap(), (grid.width - used) / (row.size() - 1)) : 0;
     double x = left;
     for (const Piece &piece : row) {
         page.questions.append(question(piece, grid.box, QPointF(x, top)));
@@ -157,8 +157,8 @@ void layOutQuestions(SheetLayout &layout, const WorksheetSource &source)
         layout.pages.append(current.page);
         if (!full)
             break;
-        current = SheetFrame::startPage(layout.paperMm, SheetFrame::Heading::Continued, Title, source.title,
-                                        FieldLabels);
+        current =
+            SheetFrame::startPage(layout.paperMm, SheetFrame::Heading::Continued, Title, source.title, FieldLabels);
     }
 }
 
@@ -183,8 +183,8 @@ void layOutAnswers(SheetLayout &layout, const WorksheetSource &source)
         const double needed = AnswerNumberWidthMm + entry.characters.size() * AnswerEmMm + AnswerSlackMm;
         const int span =
             std::clamp(int(std::ceil((needed + AnswerGapMm) / (columnWidth + AnswerGapMm) - Tolerance)), 1, perRow);
-        const int lines = std::clamp(int((entry.characters.size() + charactersPerLine - 1) / charactersPerLine), 1,
-                                     rowsPerPage);
+        const int lines =
+            std::clamp(int((entry.characters.size() + charactersPerLine - 1) / charactersPerLine), 1, rowsPerPage);
         if (column > 0 && column + span > perRow) {
             column = 0;
             ++row;

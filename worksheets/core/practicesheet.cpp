@@ -39,8 +39,9 @@ PracticeRow row(const Character &c, double left, double top, int boxes)
     const double boxTop = top + StripBandMm;
     r.modelBox = QRectF(left, boxTop, BoxMm, BoxMm);
     r.model = {c.character, r.modelBox, ModelEmMm, Qt::AlignCenter};
-    r.pinyin = {c.syllable, QRectF(left, top, BoxMm, StripBandMm - PinyinGapMm), PinyinEmMm,
-                Qt::AlignHCenter | Qt::AlignBottom, 1, SheetText::Face::Pinyin};
+    r.pinyin = {c.syllable, QRectF(left, top, BoxMm, StripBandMm - PinyinGapMm),
+                PinyinEmMm, Qt::AlignHCenter | Qt::AlignBottom,
+                1,          SheetText::Face::Pinyin};
     const double rowRight = left + boxes * BoxMm;
     r.strip = strip(c.strokes.strokes.size(), r.modelBox.right() + StripStartGapMm, rowRight, boxTop);
     if (c.strokes.strokes.isEmpty())

@@ -77,8 +77,7 @@ QString polyphoneWord(const QString &character, const QString &syllable, const P
 }
 
 // Whether word reads character as syllable, as far as the context rules know.
-bool readsAs(const QString &word, const QString &character, const QString &syllable,
-             const PinyinDictionary &dictionary)
+bool readsAs(const QString &word, const QString &character, const QString &syllable, const PinyinDictionary &dictionary)
 {
     const QStringList characters = charactersOf(word);
     const QStringList syllables = syllablesOf(characters, dictionary);
@@ -143,8 +142,8 @@ WorksheetSource WorksheetSource::make(const QString &title, const QStringList &t
     const Readings readings{dictionary};
     for (SheetEntry &entry : source.entries) {
         if (entry.characters.size() == 1)
-            entry.hint = hintFor(entry.characters.first(), entry.syllables.first(), lessonWords, wordsText, readings,
-                                 questions);
+            entry.hint =
+                hintFor(entry.characters.first(), entry.syllables.first(), lessonWords, wordsText, readings, questions);
     }
     return source;
 }
