@@ -2,8 +2,9 @@
 
 Every text the program speaks from its own files gets the reading of each
 character in that text: the words of data/2.txt (the context words among them),
-the example words of chardata/tables/polyphones.txt, the idioms of data/成语.txt
-and the clauses of the poem lines of data/古诗.txt.  Lines are
+the example words of chardata/tables/polyphones.txt, the idioms of data/成语.txt,
+the clauses of the poem lines of data/古诗.txt, and other words a typed text may
+hold (other_words).  Lines are
 "text<TAB>syllables": the syllables in tone digits, one per character, space
 separated, the neutral tone 5 and ü written ü, as in chardata/tables/pinyin.txt.
 A word's text is the word; a poem clause's text is its words separated by spaces
@@ -84,6 +85,8 @@ REVIEWED = {
     "看来": "kan4 lai2", "好处": "hao3 chu4", "利息率": "li4 xi1 lü4", "咚咚": "dong1 dong1",
 }
 
+OTHER_MIN_FREQ = 5
+
 # Who breaks a tie, best scoring first.
 TIE_ORDER = ("cc-cedict", "pinyin-pro", "pinyin", "cnchar-poly")
 
@@ -160,6 +163,19 @@ def neutral_tests() -> list:
     return [(w, list(range(len(w))), rs) for w, rs in neutral_words.table().items()]
 
 
+def other_words(ctx) -> list[str]:
+    """Words the lists leave out that a learner may still type or a text hold (老虎,
+    whose jieba tag calls it a name): 2 to 4 inventory characters, in the jieba
+    dictionary at least OTHER_MIN_FREQ times and a phrase in npm pinyin or CC-CEDICT,
+    not only as a proper noun.  They let a typed text split into its words."""
+    phrases.load(ctx)
+    attested = ctx.phrases["pinyin"].keys() | ctx.phrases["cc-cedict"].keys()
+    found = {w for w, freq, _tag in ctx.jieba
+             if 2 <= len(w) <= 4 and freq >= OTHER_MIN_FREQ and w in attested
+             and w not in ctx.proper_nouns and all(c in ctx.inventory for c in w)}
+    return sorted(found)
+
+
 def polyphone_readings(tests) -> dict[str, dict[int, str]]:
     """word -> {position: reading} the polyphone table shows, reviewed by hand."""
     out: dict[str, dict[int, str]] = {}
@@ -176,7 +192,7 @@ def run(ctx: common.Context) -> None:
     import jieba
     jieba.setLogLevel(60)
     polyphone_words = [w for line in ctx.polyphones for w in line[line.index("{") + 1:-1].split(" ")]
-    words = list(dict.fromkeys(ctx.words + polyphone_words + ctx.idioms))
+    words = list(dict.fromkeys(ctx.words + polyphone_words + ctx.idioms + other_words(ctx)))
     poem_clauses = list(dict.fromkeys(c for line in ctx.poems for c in clauses(line)))
     tests_p, tests_n = polyphone_tests(ctx.polyphones), neutral_tests()
     asked = list(dict.fromkeys(words + poem_clauses + [w for w, _, _ in tests_p + tests_n]))
