@@ -24,6 +24,11 @@ QString polyphoneText()
     return resourceText(QStringLiteral(":/tables/polyphones.txt"));
 }
 
+QString readingsText()
+{
+    return resourceText(QStringLiteral(":/tables/readings.txt"));
+}
+
 QString strokeText()
 {
     return resourceText(QStringLiteral(":/tables/strokes.txt"));

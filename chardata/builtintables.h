@@ -6,5 +6,6 @@
 namespace BuiltInTables {
 QString pinyinText();
 QString polyphoneText();
+QString readingsText();
 QString strokeText();
 } // namespace BuiltInTables

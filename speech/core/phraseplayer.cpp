@@ -9,13 +9,21 @@
 #include <algorithm>
 
 PhrasePlayer::PhrasePlayer(AudioSink &sink, Synthesizer &synthesizer, std::unique_ptr<const RecordedVoice> recorded,
-                           int volumePercent, SharedTable<PinyinDictionary> pinyin)
+                           int volumePercent, SharedTable<PinyinDictionary> pinyin,
+                           SharedTable<WordReadings> readings)
     : m_sink(sink)
     , m_synthesizer(synthesizer)
     , m_recorded(recorded ? std::move(recorded) : std::make_unique<const RecordedVoice>())
     , m_gain(std::clamp(volumePercent, 0, 100) / 100.0)
     , m_pinyin(std::move(pinyin))
+    , m_readings(std::move(readings))
 { }
+
+void PhrasePlayer::prepare() const
+{
+    if (!m_recorded->isEmpty())
+        m_readings.prepare();
+}
 
 const RecordedVoice &PhrasePlayer::recorded() const
 {
@@ -47,8 +55,10 @@ bool PhrasePlayer::hasRecording(const QString &reading) const
 
 QList<SpokenPart> PhrasePlayer::plan(const QString &text) const
 {
+    if (recorded().isEmpty())
+        return planSyntheticSpeech(text, m_pinyin.get());
     return planSpeech(
-        text, [this](const QString &reading) { return hasRecording(reading); }, m_pinyin.get());
+        text, [this](const QString &reading) { return hasRecording(reading); }, m_pinyin.get(), m_readings.get());
 }
 
 bool PhrasePlayer::speak(const QString &text)
