@@ -1,6 +1,7 @@
 #include "builtintables.h"
 
 #include <QFile>
+#include <QResource>
 
 namespace BuiltInTables {
 
@@ -24,9 +25,10 @@ QString polyphoneText()
     return resourceText(QStringLiteral(":/tables/polyphones.txt"));
 }
 
-QString readingsText()
+QByteArray readingsTable()
 {
-    return resourceText(QStringLiteral(":/tables/readings.txt"));
+    // Decompressed once, without the second copy a QFile read would make.
+    return QResource(QStringLiteral(":/tables/readings.txt")).uncompressedData();
 }
 
 QString strokeText()

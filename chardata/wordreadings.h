@@ -1,16 +1,20 @@
 #pragma once
 
-#include <QHash>
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+#include <vector>
+
 class PinyinDictionary;
 
-// The built-in word readings (readings.txt): lines "text<TAB>syllables" joined by
-// CR LF, one syllable in tone digits per character ("zhang3 bei4", the neutral tone
-// 5). A text is a word, or a poem clause with its words separated by spaces. It reads
-// a character as it is said in its word: 长 in 长辈 zhang3, 西 in 东西 xi5.
+// The built-in word readings (readings.txt, UTF-8): lines "text<TAB>syllables"
+// joined by CR LF, one syllable in tone digits per character ("zhang3 bei4", the
+// neutral tone 5). A text is a word, or a poem clause with its words separated by
+// spaces. It reads a character as it is said in its word: 长 in 长辈 zhang3, 西 in
+// 东西 xi5.
 class WordReadings
 {
 public:
@@ -27,12 +31,12 @@ public:
     };
 
     WordReadings() = default;
-    explicit WordReadings(const QString &table);
+    explicit WordReadings(QByteArray table);
 
     // The readings as built into the program.
     static WordReadings builtIn();
 
-    bool isEmpty() const { return m_syllables.isEmpty(); }
+    bool isEmpty() const { return m_entries.empty(); }
 
     // The words of a run of Chinese characters, the longest text the table knows
     // first, from the left; a character no text holds is a word of its own, read by
@@ -40,12 +44,24 @@ public:
     QList<Word> wordsOf(QStringView run, const PinyinDictionary &dictionary) const;
 
 private:
+    // One text of the table: its characters without spaces in m_keys (UTF-8), its
+    // line in m_table.
+    struct Entry
+    {
+        quint32 keyAt;
+        quint32 keyLength;
+        quint32 lineAt;
+    };
+
+    const Entry *find(QStringView text) const;
+    std::string_view keyOf(const Entry &entry) const;
     QList<int> partsOf(QStringView word) const;
     qsizetype longestKnown(QStringView run, qsizetype from, qsizetype limit) const;
 
-    // Text without spaces -> its syllables, and the lengths of its words where a
-    // poem clause has several.
-    QHash<QString, QString> m_syllables;
-    QHash<QString, QList<int>> m_clauseWords;
+    // Kept as UTF-8, sorted by key: some 90 000 texts in a few megabytes, where a
+    // hash of strings would take five times as much.
+    QByteArray m_table;
+    QByteArray m_keys;
+    std::vector<Entry> m_entries;
     qsizetype m_longest = 0;
 };

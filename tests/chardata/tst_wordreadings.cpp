@@ -80,13 +80,13 @@ private slots:
     {
         // A line whose syllables do not match its characters would misread the rest;
         // the first of two lines for one text counts.
-        const WordReadings small(QStringLiteral("银行\tyin2\r\nno tab here\r\n\r\n行人\txing2 ren2\r\n"
+        const WordReadings small(QByteArrayLiteral("银行\tyin2\r\nno tab here\r\n\r\n行人\txing2 ren2\r\n"
                                                 "行人\thang2 ren2\r\n床前 明月光\tchuang2 qian2 ming2 yue4 guang1"));
         const PinyinDictionary none;
         QCOMPARE(shown(small.wordsOf(u"银行人", none)), QStringLiteral("银:|行人:xing2 ren2"));
         QCOMPARE(shown(small.wordsOf(u"床前明月光", none)),
                  QStringLiteral("床前:chuang2 qian2|明月光:ming2 yue4 guang1"));
-        QVERIFY(WordReadings(QString()).isEmpty());
+        QVERIFY(WordReadings(QByteArray()).isEmpty());
     }
 
 private:
