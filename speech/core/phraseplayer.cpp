@@ -6,7 +6,35 @@
 #include "speechplan.h"
 #include "synthesizer.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
+
+Q_LOGGING_CATEGORY(speechPlan, "qingjian.speech", QtWarningMsg)
+
+namespace {
+// A plan as one line for the log: "da4 |350| da4+ren2 |60| de5", synthetic text in
+// brackets.
+QString described(const QList<SpokenPart> &parts)
+{
+    QString out;
+    for (const SpokenPart &part : parts) {
+        switch (part.kind) {
+        case SpokenPart::Kind::Pause:
+            out += QStringLiteral(" |%1| ").arg(part.pauseMs);
+            continue;
+        case SpokenPart::Kind::Recording:
+            out += part.text;
+            break;
+        case SpokenPart::Kind::Synthetic:
+            out += u'[' + part.text + u']';
+            break;
+        }
+        out += part.joinsNext ? u'+' : u' ';
+    }
+    return out.simplified();
+}
+} // namespace
 
 PhrasePlayer::PhrasePlayer(AudioSink &sink, Synthesizer &synthesizer, std::unique_ptr<const RecordedVoice> recorded,
                            int volumePercent, SharedTable<PinyinDictionary> pinyin,
@@ -65,6 +93,7 @@ bool PhrasePlayer::speak(const QString &text)
 {
     stop();
     QList<SpokenPart> parts = plan(text);
+    qCDebug(speechPlan).noquote() << text << "->" << described(parts);
     const bool anyRecording = std::any_of(
         parts.cbegin(), parts.cend(), [](const SpokenPart &part) { return part.kind == SpokenPart::Kind::Recording; });
     if (!anyRecording && !m_synthesizer.ready())
