@@ -14,13 +14,15 @@ the speaking rules' work.
 
 Four sources read the words; each is scored against the polyphone table (the
 n-th word shows the n-th reading) and against neutral_words.py, and the summary
-prints the figures.  A word's reading is the sources' vote position by position,
-npm pinyin-pro breaking ties; a neutral tone one source gives at a position
-where the others read the same syllable in a full tone wins (the dictionaries
-that lack neutral tones read 东西 as "east and west", the others as "thing").
-REVIEWED corrects a few words by hand.  The polyphone table's example words keep the reading it shows for its character
-(it was reviewed by hand) unless the vote gave that syllable's neutral tone.
-A poem clause is read word by word, each word as above when a phrase source
+prints the figures (docs/readings.md has them).  A word's reading is the
+sources' vote position by position, the best scoring source breaking ties
+(TIE_ORDER); a neutral tone CC-CEDICT or pinyin-pro gives after the first
+syllable where the others read the same syllable in a full tone wins (the
+dictionaries without neutral tones read 东西 as "east and west", not "thing").
+The table then takes REVIEWED, a few words corrected by hand, and the reading
+the polyphone table (reviewed by hand too) shows for its character in its
+example words, unless the vote made that syllable light; the summary prints
+the shipped table's figures as well.  A poem clause is read word by word, each word as above when a phrase source
 knows it, else as pinyin-pro reads it inside the clause.
 """
 
@@ -76,13 +78,16 @@ def cedict_alternatives() -> dict[str, list[list[str]]]:
     return out
 
 
-# Words whose neutral tone one source gives for a sense a child rarely means (大人
-# "your excellency", 分子 "member"): the reading said for the everyday sense.
+# Readings reviewed by hand, which the figures printed leave out: words whose neutral
+# tone one source gives for a sense a child rarely means (大人 "your excellency",
+# 分子 "member"), said as in the everyday sense.
 REVIEWED = {
     "大人": "da4 ren2", "不是": "bu4 shi4", "分子": "fen1 zi3", "粒子": "li4 zi3",
     "土地": "tu3 di4", "大王": "da4 wang2", "下水": "xia4 shui3", "大拇指": "da4 mu3 zhi3",
     "夫人": "fu1 ren2", "力量": "li4 liang4", "冷战": "leng3 zhan4", "说法": "shuo1 fa3",
     "看来": "kan4 lai2", "好处": "hao3 chu4", "利息率": "li4 xi1 lü4", "咚咚": "dong1 dong1",
+    # Light in everyday speech, full in every source.
+    "知道": "zhi1 dao5", "小朋友": "xiao3 peng2 you5",
 }
 
 OTHER_MIN_FREQ = 5
@@ -138,13 +143,17 @@ class Readers:
         return out
 
 
-def score(name, read, tests) -> str:
-    """'name: right/total' over tests [(word, positions, readings)]."""
+def score(read, tests) -> str:
+    """'right/total' over tests [(word, positions, readings)]; read(word) -> readings or None."""
     right = 0
     for word, positions, expected in tests:
         got = read(word)
         right += bool(got) and all(got[p] == e for p, e in zip(positions, expected))
-    return f"{name} {right}/{len(tests)}"
+    return f"{right}/{len(tests)}"
+
+
+def figures(read, tests_p, tests_n) -> str:
+    return f"polyphone words {score(read, tests_p)}, neutral-tone words {score(read, tests_n)}"
 
 
 def polyphone_tests(lines) -> list:
@@ -199,12 +208,8 @@ def run(ctx: common.Context) -> None:
     readers = Readers(ctx, asked)
 
     for name, table in readers.sources.items():
-        ctx.note(f"readings.txt source {name}: polyphone words "
-                 f"{score('', table.get, tests_p).strip()}, neutral-tone words "
-                 f"{score('', table.get, tests_n).strip()}")
-    ctx.note(f"readings.txt combined (vote, neutral tones kept): polyphone words "
-             f"{score('', readers.combined, tests_p).strip()}, neutral-tone words "
-             f"{score('', readers.combined, tests_n).strip()}")
+        ctx.note(f"readings.txt source {name}: {figures(table.get, tests_p, tests_n)}")
+    ctx.note(f"readings.txt vote of the four: {figures(readers.combined, tests_p, tests_n)}")
 
     reviewed = polyphone_readings(tests_p)
     entries: dict[str, str] = {}
@@ -232,6 +237,11 @@ def run(ctx: common.Context) -> None:
     unread = [line for line in entries.values() if "\t " in line or "  " in line or line.endswith(" ")]
     if unread:
         raise RuntimeError("texts without a reading for every character:\n" + "\n".join(unread[:20]))
+    def shipped(word):
+        line = entries.get(word)
+        return line.split("\t")[1].split(" ") if line else None
+    ctx.note(f"readings.txt as shipped: {figures(shipped, tests_p, tests_n)} "
+             f"(of the neutral-tone words {sum(w in entries for w, _, _ in tests_n)} are in the table)")
     lines = [entries[k] for k in sorted(entries)]
     common.write_utf8_crlf(common.TABLES / "readings.txt", lines)
     ctx.note(f"readings.txt: {len(lines)} texts ({len(words)} words and idioms, "
