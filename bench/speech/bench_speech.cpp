@@ -123,8 +123,7 @@ int main(int argc, char **argv)
     readingsClock.start();
     const WordReadings readings = WordReadings::builtIn();
     const double readingsMs = readingsClock.nsecsElapsed() / 1e6;
-    std::printf("word readings: read in %.1f ms, resident memory +%ld kB\n", readingsMs,
-                residentKb() - beforeReadings);
+    std::printf("word readings: read in %.1f ms, resident memory +%ld kB\n", readingsMs, residentKb() - beforeReadings);
 
     // The dictation phrases of the 3000 most used characters, with the word 字 where
     // the window would show the first word.

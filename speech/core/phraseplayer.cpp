@@ -37,8 +37,7 @@ QString described(const QList<SpokenPart> &parts)
 } // namespace
 
 PhrasePlayer::PhrasePlayer(AudioSink &sink, Synthesizer &synthesizer, std::unique_ptr<const RecordedVoice> recorded,
-                           int volumePercent, SharedTable<PinyinDictionary> pinyin,
-                           SharedTable<WordReadings> readings)
+                           int volumePercent, SharedTable<PinyinDictionary> pinyin, SharedTable<WordReadings> readings)
     : m_sink(sink)
     , m_synthesizer(synthesizer)
     , m_recorded(recorded ? std::move(recorded) : std::make_unique<const RecordedVoice>())

@@ -102,6 +102,14 @@ private:
         m_pauseMs = 0;
     }
 
+    // A character the dictionary cannot read is left to the synthetic voice as it is.
+    SpokenPart partFor(const QString &syllable, const QString &character) const
+    {
+        if (syllable.isEmpty())
+            return SpokenPart::synthetic(character);
+        return m_hasRecording(syllable) ? SpokenPart::recording(syllable) : SpokenPart::synthetic(syllable);
+    }
+
     void sayWords()
     {
         const QList<QStringList> said = saidSyllables(m_words);
@@ -109,10 +117,7 @@ private:
             startPiece();
             const QStringList &syllables = said.at(w);
             for (qsizetype i = 0; i < syllables.size(); ++i) {
-                const QString &syllable = syllables.at(i);
-                SpokenPart part = syllable.isEmpty()            ? SpokenPart::synthetic(m_words[w].characters.mid(i, 1))
-                                  : m_hasRecording(syllable) ? SpokenPart::recording(syllable)
-                                                              : SpokenPart::synthetic(syllable);
+                SpokenPart part = partFor(syllables.at(i), m_words[w].characters.mid(i, 1));
                 part.joinsNext = i + 1 < syllables.size();
                 m_parts.append(part);
             }
@@ -169,8 +174,7 @@ QList<SpokenPart> planSyntheticSpeech(const QString &text, const PinyinDictionar
             continue;
         if (!parts.isEmpty())
             parts.append(SpokenPart::pause(SentencePauseMs));
-        const QString reading =
-            clause.size() == 1 && isHan(clause.at(0)) ? dictionary.syllableOf(clause) : QString();
+        const QString reading = clause.size() == 1 && isHan(clause.at(0)) ? dictionary.syllableOf(clause) : QString();
         if (!reading.isEmpty()) {
             appendSynthetic(parts, reading);
             continue;

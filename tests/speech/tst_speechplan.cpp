@@ -95,18 +95,30 @@ private slots:
             << "纸老虎" << Parts{joined(rec("zhi3")), joined(rec("lao2")), rec("hu3")};
         QTest::newRow("third tones across words: 小 老虎")
             << "小老虎" << Parts{rec("xiao3"), word, joined(rec("lao2")), rec("hu3")};
-        QTest::newRow("poem line: its words, a pause at the comma, none at the end")
-            << "白日依山尽，黄河入海流。"
-            << Parts{joined(rec("bai2")), rec("ri4"), word, rec("yi1"), word, rec("shan1"), word, rec("jin4"), comma,
-                     joined(rec("huang2")), rec("he2"), word, joined(rec("ru4")), joined(rec("hai3")), rec("liu2")};
+        QTest::newRow("poem line: its words, a pause at the comma, none at the end") << "白日依山尽，黄河入海流。"
+                                                                                     << Parts{joined(rec("bai2")),
+                                                                                              rec("ri4"),
+                                                                                              word,
+                                                                                              rec("yi1"),
+                                                                                              word,
+                                                                                              rec("shan1"),
+                                                                                              word,
+                                                                                              rec("jin4"),
+                                                                                              comma,
+                                                                                              joined(rec("huang2")),
+                                                                                              rec("he2"),
+                                                                                              word,
+                                                                                              joined(rec("ru4")),
+                                                                                              joined(rec("hai3")),
+                                                                                              rec("liu2")};
         QTest::newRow("sentences") << "你好。朋友！"
                                    << Parts{joined(rec("ni2")), rec("hao3"), stop, joined(rec("peng2")), rec("you5")};
         // Latin text and digits stay the synthetic voice's; they end a run of tones.
-        QTest::newRow("Latin then Chinese") << "Qt 6 你好"
-                                            << Parts{say("Qt 6"), word, joined(rec("ni2")), rec("hao3")};
+        QTest::newRow("Latin then Chinese") << "Qt 6 你好" << Parts{say("Qt 6"), word, joined(rec("ni2")), rec("hao3")};
         QTest::newRow("digits inside") << "学习3.5个"
                                        << Parts{joined(rec("xue2")), rec("xi2"), word, say("3.5"), word, rec("ge4")};
         QTest::newRow("Latin sentences") << "Hello, world." << Parts{say("Hello"), comma, say("world")};
+        QTest::newRow("a character the dictionary cannot read") << "大瓱" << Parts{rec("da4"), word, say("瓱")};
         QTest::newRow("only stops") << "。，！" << Parts{};
         QTest::newRow("nothing") << "" << Parts{};
     }
