@@ -3,7 +3,9 @@
 #include <QString>
 
 // One piece of a spoken phrase: a recorded syllable named by its reading in tone
-// digits ("da4"), a pause, or text for the synthetic voice.
+// digits as it is said ("ni2" in 你好), a pause, or text for the synthetic voice.
+// joinsNext: the next part is the next syllable of the same word, heard joined to
+// this one without a gap.
 struct SpokenPart
 {
     enum class Kind { Recording, Pause, Synthetic };
@@ -11,6 +13,7 @@ struct SpokenPart
     Kind kind = Kind::Synthetic;
     QString text;
     int pauseMs = 0;
+    bool joinsNext = false;
 
     static SpokenPart recording(const QString &reading) { return {Kind::Recording, reading, 0}; }
     static SpokenPart pause(int ms) { return {Kind::Pause, {}, ms}; }

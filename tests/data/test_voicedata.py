@@ -165,6 +165,41 @@ class ToneCheck(unittest.TestCase):
         self.assertAlmostEqual(track[-1], 300, delta=25)
 
 
+class MadeTones(unittest.TestCase):
+    """A missing tone is made by moving a recording's pitch onto a contour: on a
+    steady harmonic sound, the contour the autocorrelation tracker then measures
+    goes the way the tone's does, and the made clip passes the tone check."""
+
+    def test_the_made_contour_has_the_tone_s_direction(self):
+        steady = voiced(290, 290, length=0.3)
+        speaker = 12 * np.log2(290 / 100)
+        cases = {  # tone: contour relative to the speaker, measured rise end - start
+            1: (np.full(20, 3.0), (-1.0, 1.0)),
+            2: (np.linspace(-2.0, 3.0, 20), (3.0, 7.0)),
+            4: (np.linspace(3.0, -6.0, 20), (-11.0, -6.0)),
+        }
+        for tone, (shape, (low, high)) in cases.items():
+            with self.subTest(tone=tone):
+                made = voice.rubberband(steady, pitch=voice.pitch_map(steady, shape + speaker))
+                contour = voice.contour(voice.pitch_track(made))
+                part = len(contour) // 5
+                rise = float(np.mean(contour[-part:]) - np.mean(contour[:part]))
+                self.assertTrue(low <= rise <= high, f"rise {rise:+.1f} st")
+                self.assertAlmostEqual(float(np.median(contour)), speaker + float(np.median(shape)), delta=1.5)
+                self.assertIsNone(voice.tone_problem(made, tone, speaker))
+
+    def test_a_shortened_clip_keeps_its_pitch(self):
+        steady = voiced(200, 200, length=0.4)
+        short = voice.rubberband(steady, time_ratio=0.6)
+        self.assertAlmostEqual(len(short) / len(steady), 0.6, delta=0.02)
+        f0 = voice.pitch_track(short)
+        self.assertAlmostEqual(float(np.median(f0[f0 > 0])), 200, delta=4)
+
+    def test_a_near_silent_recording_is_rejected(self):
+        self.assertTrue(voice.near_silent(voiced(250, 200, level=0.005)))
+        self.assertFalse(voice.near_silent(voiced(250, 200, level=0.1)))
+
+
 class Codec(unittest.TestCase):
     def test_adpcm_keeps_speech_clear(self):
         samples = voice.to_int16(voice.fade(voiced(200, 260, 0.3, 0.5)))
