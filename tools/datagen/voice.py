@@ -368,21 +368,23 @@ def float_wav(clip: np.ndarray) -> bytes:
 
 
 def read_float_wav(body: bytes) -> np.ndarray:
-    """The samples of a mono WAV as floats (32-bit float or 16-bit PCM)."""
-    position, bits, samples = 12, 32, None
+    """The samples of a mono WAV as floats (32-bit float, 16- or 32-bit PCM)."""
+    position, kind, bits, samples = 12, 3, 32, None
     while position + 8 <= len(body):
         name, size = body[position:position + 4], struct.unpack("<I", body[position + 4:position + 8])[0]
         chunk = body[position + 8:position + 8 + size]
         if name == b"fmt ":
-            bits = struct.unpack("<H", chunk[14:16])[0]
+            kind, bits = struct.unpack("<H", chunk[0:2])[0], struct.unpack("<H", chunk[14:16])[0]
         elif name == b"data":
             samples = chunk
         position += 8 + size + (size & 1)
     if samples is None:
         raise ValueError("WAV without data")
-    if bits == 16:
-        return np.frombuffer(samples, dtype="<i2") / 32768.0
-    return np.frombuffer(samples, dtype="<f4").astype(np.float64)
+    if kind == 3 and bits == 32:
+        return np.frombuffer(samples, dtype="<f4").astype(np.float64)
+    if kind == 1 and bits in (16, 32):
+        return np.frombuffer(samples, dtype=f"<i{bits // 8}") / 2.0 ** (bits - 1)
+    raise ValueError(f"WAV format {kind} with {bits} bits")
 
 
 # ---------------------------------------------------------------- IMA ADPCM
