@@ -90,11 +90,27 @@ int main(int argc, char **argv)
     const int rate = voice.sampleRate();
     const QStringList args = app.arguments();
     if (args.size() > 2 && args.at(1) == QStringLiteral("--wav")) {
+        // Prints where each syllable lies in the file: reading, first and last sample
+        // (a joint's cross-fade belongs to both syllables).
         QList<SpokenPart> parts;
+        qsizetype wordStart = 0;
         for (const QString &word : args.mid(3)) {
-            if (!parts.isEmpty())
+            if (!parts.isEmpty()) {
                 parts.append(SpokenPart::pause(WordPauseMs));
-            parts += wordParts(word.split(u'+'), voice);
+                wordStart += qsizetype(rate) * WordPauseMs / 1000;
+            }
+            const QList<SpokenPart> syllables = wordParts(word.split(u'+'), voice);
+            QList<QVector<qint16>> clips;
+            qsizetype end = 0;
+            for (const SpokenPart &part : syllables) {
+                clips.append(part.kind == SpokenPart::Kind::Recording ? voice.samples(part.text)
+                                                                      : engine.render(part.text));
+                const qsizetype start = clips.size() == 1 ? 0 : end - qsizetype(rate) * CrossFadeMs / 1000;
+                end = joinSyllables(clips, rate).size();
+                std::printf("%s %lld %lld\n", qPrintable(part.text), qint64(wordStart + start), qint64(wordStart + end));
+            }
+            wordStart += end;
+            parts += syllables;
         }
         PhraseStream stream(parts, voice, engine, rate, 1.0);
         writeWav(args.at(2), drain(stream), rate);
