@@ -85,8 +85,8 @@ void DictationWindow::createTips()
     const double width = TipsWidth - SmallPaneWidth - 270;
     QLabel *const tips[] = {
         label(DictationSession::FirstTip, tipsFrame, Twips::rect(120, 255, width, 780)),
-        label(QStringLiteral("本软件用真人录音（Debian 的 gcin-voice）发音，没有录音的音节由合成语音 espeak-ng 来读，"
-                             "经声音服务器 PulseAudio 播放。qingjian.ini 里 [Speech] 设 Voice=synthetic 只用合成语音。"),
+        label(QStringLiteral("真人录音来自 gcin-voice，缺的音节由 espeak-ng 合成，经 PulseAudio 播放。"
+                             "qingjian.ini 里设 Voice=synthetic 只用合成语音。"),
               tipsFrame, Twips::rect(120, 1035, width, 780)),
         label(QStringLiteral("键盘“向下键”听写下一个汉字，“向左键”显示听写的汉字！"), tipsFrame,
               Twips::rect(120, 1815, width, 540)),
