@@ -2,6 +2,7 @@
 whole pinyin table, and clip processing, tone check and codec on small made-up
 signals.  Run by CTest with Debian's python3 and numpy; needs no recordings."""
 
+import struct
 import sys
 import unittest
 from pathlib import Path
@@ -198,6 +199,29 @@ class MadeTones(unittest.TestCase):
     def test_a_near_silent_recording_is_rejected(self):
         self.assertTrue(voice.near_silent(voiced(250, 200, level=0.005)))
         self.assertFalse(voice.near_silent(voiced(250, 200, level=0.1)))
+
+
+class ShippedVoice(unittest.TestCase):
+    """data/voice.dat is one speaker's: a clip taken from voice 3 (a man an octave
+    below voice 5) is heard in voice 5's range, a third tone's low included."""
+
+    def test_clips_from_voice_3_are_in_voice_5_s_range(self):
+        body = (ROOT / "data" / "voice.dat").read_bytes()
+        count = struct.unpack("<I", body[12:16])[0]
+        lows = {}
+        for i in range(count):
+            entry = body[16 + 16 * i:32 + 16 * i]
+            performer, offset, samples = struct.unpack("<BII", entry[7:])
+            if performer != 3:
+                continue
+            reading = entry[:7].rstrip(b"\0").decode()
+            clip = np.array(voice.adpcm_decode(body[offset:offset + (samples + 1) // 2], samples)) / 32768
+            f0 = voice.pitch_track(clip)
+            if np.count_nonzero(f0):
+                lows[reading] = float(np.median(f0[f0 > 0]))
+        self.assertGreater(len(lows), 20)
+        # Voice 3's own median is 136 Hz; voice 5's third tones bottom out near 180 Hz.
+        self.assertEqual({r: round(hz) for r, hz in lows.items() if hz < 150}, {})
 
 
 class Codec(unittest.TestCase):

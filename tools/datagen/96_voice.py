@@ -14,10 +14,13 @@ need forms such as suo2 and xiao2 that neither voice recorded):
    Rubber Band's varying pitch map, at voice 5's usual length for the tone;
 3. else voice 3's recording raised into voice 5's range (the difference of the
    two voices' median pitch) and shortened to voice 5's length;
-4. else voice 3's recording in another tone, given voice 5's contour.
+4. else voice 3's recording in this or another tone, given voice 5's contour;
+5. else voice 5's own recording if its only fault is a voiced part a little
+   shorter than the check wants (BRIEF_VOICED_MS).
 
 A made clip must itself pass the tone check and lie in voice 5's range for the
-tone.  The neutral tone is made the same way with voice 5's own neutral contour
+tone (a raised voice-3 clip is sometimes still heard an octave low, and is then
+passed over).  The neutral tone is made the same way with voice 5's own neutral contour
 (what follows a first, second or fourth tone, the common case), shortened to its
 length and NEUTRAL_SOFTER_DB quieter.  Rubber Band (rubberband-cli, the finer
 engine, formants kept) is deterministic, so the file is the same on every run.
@@ -94,14 +97,19 @@ def usable(clip: np.ndarray, tone: int, median: float) -> str | None:
     return voice.tone_problem(voice.remove_dc(clip), tone, median)
 
 
+BRIEF_VOICED_MS = 50             # the least voiced sound a recording of the speaker may have
 RANGE_ST = 4.0                   # how far a made clip's pitch may lie from the speaker's for its tone
 
 
 def off_range(clip: np.ndarray, expected: float) -> bool:
     """A made clip whose pitch missed the speaker's range for its tone (a pitch
     shift that did not take, or a tracker that locked onto another octave)."""
-    contour = voice.contour(voice.pitch_track(clip))
-    return len(contour) == 0 or abs(float(np.median(contour)) - expected) > RANGE_ST
+    f0 = voice.pitch_track(clip)
+    contour = voice.contour(f0)
+    if len(contour) == 0:
+        return True
+    heard = 12 * np.log2(f0[f0 > 0] / 100)
+    return any(abs(float(np.median(st)) - expected) > RANGE_ST for st in (contour, heard))
 
 
 def run(ctx: common.Context) -> None:
@@ -135,10 +143,18 @@ def run(ctx: common.Context) -> None:
 
     rejected = []
     good: dict[tuple[str, int], np.ndarray] = {}
+    # The speaker's own recordings whose only fault is a voiced part a little short
+    # (a long consonant before a short vowel, as in her xin1): still her voice and
+    # her tone, so kept for when nothing else can be made.
+    brief: dict[str, np.ndarray] = {}
     for (r, v), clip in clips.items():
         problem = usable(clip, int(r[-1]), medians[v])
         if problem:
             rejected.append(f"{r}/{v} ({problem})")
+            voiced_ms = int(np.count_nonzero(voice.pitch_track(voice.remove_dc(clip)))) * 10
+            if v == SPEAKER and not voice.near_silent(clip) and problem.endswith(" voiced") \
+                    and voiced_ms >= BRIEF_VOICED_MS:
+                brief[r] = finished(clip, int(r[-1]))
         else:
             good[(r, v)] = finished(clip, int(r[-1]))
 
@@ -156,27 +172,32 @@ def run(ctx: common.Context) -> None:
                  f"contour re its median pitch {contour[0]:+.1f} .. {contour[len(contour) // 2]:+.1f} .. "
                  f"{contour[-1]:+.1f} st")
 
-    def made(source: np.ndarray, tone: int, semitone_shift: float) -> np.ndarray:
+    def made(source: np.ndarray, tone: int, semitone_shift: float, refined: bool) -> np.ndarray:
         """source (a tone of the same syllable) in the speaker's contour for tone, at
-        the speaker's length for it; the shift brings another voice's range near."""
+        the speaker's length for it; the shift brings another voice's range near.
+        The map is followed only roughly (block by block, formants kept): refined,
+        a second pass corrects it by what the first one made."""
         ratio = min(1.0, tone_lengths[tone] / len(source))
         pitch = voice.pitch_map(source, tone_shapes[tone] + medians[SPEAKER] - semitone_shift)
+        if refined:
+            pitch = voice.refine_map(pitch, source, voice.rubberband(source, ratio, semitone_shift, pitch), ratio)
         return finished(voice.rubberband(source, ratio, semitone_shift, pitch), tone)
 
     def shifted(source: np.ndarray, tone: int) -> np.ndarray:
         ratio = min(1.0, tone_lengths[tone] / len(source))
         return finished(voice.rubberband(source, ratio, shift), tone)
 
-    def made_problem(clip: np.ndarray, tone: int, shifted_whole: bool) -> bool:
-        """A made clip that does not sound its tone in the speaker's range. The
-        neutral tone, short and often mostly consonant, need only sound."""
+    def made_problem(clip: np.ndarray, tone: int) -> bool:
+        """A made clip that does not sound its tone in the speaker's range (a voice-3
+        clip raised may still be heard an octave low). The neutral tone, short and
+        often mostly consonant, need only sound."""
         if voice.near_silent(clip) or (tone != 5 and usable(clip, tone, medians[SPEAKER])):
             return True
-        return not shifted_whole and off_range(clip, medians[SPEAKER] + float(np.median(tone_shapes[tone])))
+        return off_range(clip, medians[SPEAKER] + float(np.median(tone_shapes[tone])))
 
     kept: dict[str, tuple[int, list[int]]] = {}
     ways = {"recorded": 0, "made from another tone": 0, f"voice {OTHER} raised": 0,
-            f"voice {OTHER}, another tone": 0}
+            f"voice {OTHER} with voice {SPEAKER}'s contour": 0, "recorded, briefly voiced": 0}
     failed_made = 0
     for r in wanted:
         s, tone = r[:-1], int(r[-1])
@@ -184,15 +205,18 @@ def run(ctx: common.Context) -> None:
         attempts = []
         if (r, SPEAKER) in good:
             attempts.append(("recorded", SPEAKER, lambda: good[(r, SPEAKER)]))
-        attempts += [("made from another tone", SPEAKER, lambda o=o: made(good[(o, SPEAKER)], tone, 0.0))
-                     for o in others if (o, SPEAKER) in good]
+        attempts += [("made from another tone", SPEAKER, lambda o=o, f=f: made(good[(o, SPEAKER)], tone, 0.0, f))
+                     for o in others if (o, SPEAKER) in good for f in (True, False)]
         if (r, OTHER) in good:
             attempts.append((f"voice {OTHER} raised", OTHER, lambda: shifted(good[(r, OTHER)], tone)))
-        attempts += [(f"voice {OTHER}, another tone", OTHER, lambda o=o: made(good[(o, OTHER)], tone, shift))
-                     for o in others if (o, OTHER) in good]
+        attempts += [(f"voice {OTHER} with voice {SPEAKER}'s contour", OTHER,
+                      lambda o=o, f=f: made(good[(o, OTHER)], tone, shift, f))
+                     for o in [r] + others if (o, OTHER) in good for f in (True, False)]
+        if r in brief:
+            attempts.append(("recorded, briefly voiced", SPEAKER, lambda: brief[r]))
         for way, v, make in attempts:
             clip = make()
-            if way != "recorded" and made_problem(clip, tone, way.endswith("raised")):
+            if not way.startswith("recorded") and made_problem(clip, tone):
                 failed_made += 1
                 continue
             kept[r] = (v, voice.to_int16(clip))

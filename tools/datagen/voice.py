@@ -325,6 +325,27 @@ def pitch_map(clip: np.ndarray, target: np.ndarray) -> list[tuple[int, float]]:
     return [(int(i * FRAME + WINDOW // 2), round(float(o), 2)) for i, o in zip(frames, offset)]
 
 
+REFINE_LIMIT_ST = 3.0   # the most a second pass moves a point of a pitch map
+
+
+def refine_map(pitch: list[tuple[int, float]], source: np.ndarray, made: np.ndarray,
+               time_ratio: float) -> list[tuple[int, float]]:
+    """A pitch map corrected by what the first pass made: each point moved by how far
+    the made clip's pitch, at the same moment, missed the pitch the point asked for
+    (at most REFINE_LIMIT_ST, so a tracker's octave error cannot throw it)."""
+    source_st = semitones(pitch_track(source))
+    made_st = semitones(pitch_track(made))
+    if len(source_st) == 0 or len(made_st) == 0:
+        return pitch
+    refined = []
+    for sample, offset in pitch:
+        i = min(len(source_st) - 1, max(0, (sample - WINDOW // 2) // FRAME))
+        j = min(len(made_st) - 1, int(round(i * time_ratio)))
+        miss = float(np.clip(source_st[i] + offset - made_st[j], -REFINE_LIMIT_ST, REFINE_LIMIT_ST))
+        refined.append((sample, round(offset + miss, 2)))
+    return refined
+
+
 # How far ahead of the sound a point of a pitch map takes effect in the CLI's
 # real-time mode (measured on a steady harmonic tone with a step in its map:
 # 1730 to 1975 samples at 22050 Hz).
