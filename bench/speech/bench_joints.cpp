@@ -35,8 +35,7 @@ QList<SpokenPart> wordParts(const QStringList &syllables, const RecordedVoice &v
 {
     QList<SpokenPart> parts;
     for (const QString &syllable : syllables) {
-        SpokenPart part =
-            voice.contains(syllable) ? SpokenPart::recording(syllable) : SpokenPart::synthetic(syllable);
+        SpokenPart part = voice.contains(syllable) ? SpokenPart::recording(syllable) : SpokenPart::synthetic(syllable);
         part.joinsNext = true;
         parts.append(part);
     }
@@ -107,7 +106,8 @@ int main(int argc, char **argv)
                                                                       : engine.render(part.text));
                 const qsizetype start = clips.size() == 1 ? 0 : end - qsizetype(rate) * CrossFadeMs / 1000;
                 end = joinSyllables(clips, rate).size();
-                std::printf("%s %lld %lld\n", qPrintable(part.text), qint64(wordStart + start), qint64(wordStart + end));
+                std::printf("%s %lld %lld\n", qPrintable(part.text), qint64(wordStart + start),
+                            qint64(wordStart + end));
             }
             wordStart += end;
             parts += syllables;
@@ -178,8 +178,8 @@ int main(int argc, char **argv)
         margin.push_back(readyMs[i] / firstSyllableMs[i]);
     std::sort(margin.begin(), margin.end());
     std::sort(readyMs.begin(), readyMs.end());
-    std::printf("%d phrases, %d syllables (%d by the synthetic voice), %zu joints\n", phrases, wordSyllables,
-                synthetic, jointSteps.size());
+    std::printf("%d phrases, %d syllables (%d by the synthetic voice), %zu joints\n", phrases, wordSyllables, synthetic,
+                jointSteps.size());
     std::printf("step between samples inside the clips: 99.9th percentile %d, largest %d; at the joints: median "
                 "%d, largest %d\n",
                 insideSteps[insideSteps.size() * 999 / 1000], insideSteps.back(), jointSteps[jointSteps.size() / 2],

@@ -38,7 +38,8 @@ QVector<qint16> joinSyllables(const QList<QVector<qint16>> &syllables, int sampl
     }
     QVector<qint16> word;
     for (const QVector<qint16> &next : sounding) {
-        const qsizetype overlap = std::min({qsizetype(sampleRate) * CrossFadeMs / 1000, word.size() / 2, next.size() / 2});
+        const qsizetype overlap =
+            std::min({qsizetype(sampleRate) * CrossFadeMs / 1000, word.size() / 2, next.size() / 2});
         const qsizetype start = word.size() - overlap;
         for (qsizetype k = 0; k < overlap; ++k) {
             // Raised-cosine gains that sum to one: the joint follows both sounds smoothly.

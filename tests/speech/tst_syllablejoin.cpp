@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -109,8 +110,8 @@ private slots:
         QCOMPARE(synthesizer.rendered, QStringList{QStringLiteral("rua2")});
         QVector<qint16> heard((firstWord.size() + rest.size()) / 2);
         std::memcpy(heard.data(), (firstWord + rest).constData(), size_t(heard.size()) * 2);
-        const QVector<qint16> expected =
-            joinSyllables({ni, recorded.samples(QStringLiteral("hao3"))}, Rate) + silence(60)
+        const QVector<qint16> expected = joinSyllables({ni, recorded.samples(QStringLiteral("hao3"))}, Rate)
+            + silence(60)
             + joinSyllables({recorded.samples(QStringLiteral("suo2")), synthesizer.render(QStringLiteral("rua2")),
                              recorded.samples(QStringLiteral("yi3"))},
                             Rate);
