@@ -388,12 +388,25 @@ void DataFilesTest::firstWordIsOneAChildKnows_data()
     QTest::addColumn<QString>("reading"); // of a polyphone, as its line shows it first
     const char *rows[][4] = {
         // once a newspaper's word (书记, 水平), a place (山东, 云南, 天安门), a brand (搜狗) or a unit (平方千米)
-        {"书", "书包", ""},  {"水", "水果", ""},  {"山", "爬山", ""}, {"云", "白云", ""},
-        {"天", "今天", ""},  {"门", "大门", ""},  {"狗", "狗狗", ""}, {"米", "米饭", ""},
-        {"果", "水果", ""},  {"猫", "小猫", ""},  {"日", "生日", ""}, {"本", "本子", ""},
+        {"书", "书包", ""},
+        {"水", "水果", ""},
+        {"山", "爬山", ""},
+        {"云", "白云", ""},
+        {"天", "今天", ""},
+        {"门", "大门", ""},
+        {"狗", "狗狗", ""},
+        {"米", "米饭", ""},
+        {"果", "水果", ""},
+        {"猫", "小猫", ""},
+        {"日", "生日", ""},
+        {"本", "本子", ""},
         // polyphones, in the reading their line shows first
-        {"大", "大家", "dà"}, {"长", "长短", "cháng"}, {"的", "的话", "de"}, {"得", "觉得", "de"},
-        {"差", "差不多", "chà"}, {"识", "识字", "shí"},
+        {"大", "大家", "dà"},
+        {"长", "长短", "cháng"},
+        {"的", "的话", "de"},
+        {"得", "觉得", "de"},
+        {"差", "差不多", "chà"},
+        {"识", "识字", "shí"},
     };
     for (const auto &r : rows)
         QTest::newRow(r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]) << QString::fromUtf8(r[2]);
