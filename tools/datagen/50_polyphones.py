@@ -183,7 +183,12 @@ def with_first_word(ctx, line: str) -> str:
     words = line[line.index("{") + 1:line.index("}")].split(" ")
     first = ctx.first_word[ch]
     reading = word_reading(ctx, first, ch)
-    at = readings.index(reading) if reading in readings else 0
+    if reading in readings:
+        at = readings.index(reading)
+    elif first in words:
+        at = words.index(first)
+    else:
+        raise RuntimeError(f"{line}: no reading known for {ch} in {first}")
     order = [at] + [i for i in range(len(readings)) if i != at]
     words[at] = first
     return (f"[{ch}](" + " ".join(readings[i] for i in order) + "){"
@@ -210,16 +215,17 @@ def run(ctx: common.Context) -> None:
             continue
         cands = candidates(ctx, ch)
         readings = ctx.readings[ch]
-        first = readings[0]
-        others = [r for r in cands if r != first and r in readings]
+        word = ctx.first_word[ch]
+        shown = word_reading(ctx, word, ch)
+        lead = common.to_digit(shown) if shown else readings[0]
+        others = [r for r in cands if r != lead and r in readings and set(cands[r]) - {word}]
         others.sort(key=lambda r: -sum(ctx.word_freq[w] for w in cands[r]))
-        if first not in cands or not others:
+        if not others:
             missing.append(f"{ch}: " + "; ".join(f"{r} {' '.join(ws[:4])}"
                                                  for r, ws in cands.items()))
             continue
-        second = min(cands[others[0]], key=lambda w: (-measure.score_for(w, ch), w))
-        pairs = ((first, ctx.first_word[ch]), (others[0], second))
-        lines.append(with_first_word(ctx, make_line(ch, pairs)))
+        second = min(set(cands[others[0]]) - {word}, key=lambda w: (-measure.score_for(w, ch), w))
+        lines.append(make_line(ch, ((lead, word), (others[0], second))))
         generated.append(ch)
     if missing:
         raise RuntimeError("polyphones without words for two readings:\n" + "\n".join(missing))

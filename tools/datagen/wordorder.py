@@ -52,6 +52,13 @@ PREFERRED: dict[str, str] = {
     "关": "关门", "火": "大火", "开": "开门", "白": "白色",
     "识": "识字", "好": "好人", "友": "朋友", "嘴": "嘴巴", "菜": "青菜", "桥": "大桥",
     "星": "星星", "灯": "电灯", "象": "大象", "长": "长短", "多": "多少", "高": "高山",
+    # more of the most used characters, where the measure took a news word or another sense
+    "中": "中间", "行": "不行", "场": "操场", "宫": "皇宫", "汉": "汉字", "青": "青草",
+    "龙": "恐龙", "江": "江水", "巴": "尾巴", "斯": "斯文", "连": "连接", "事": "故事",
+    "表": "手表", "新": "新年", "平": "平安", "路": "马路", "湖": "湖边", "目": "题目",
+    "理": "道理", "力": "力气", "药": "吃药", "想": "想法", "战": "战斗",
+    "军": "军人", "入": "进入", "用": "有用", "劲": "使劲", "省": "节省", "卡": "卡车",
+    "曲": "弯曲",
 }
 HAND_CHOSEN = set(PREFERRED.values())
 
@@ -103,29 +110,25 @@ class Measure:
     def never_first(self, word: str) -> bool:
         return self.is_name(word) or self.tags[word] in UNIT_TAGS
 
+    def readings_in(self, word: str, ch: str) -> list[set]:
+        """For each place of ch in word, the readings the phrase sources give it."""
+        return [{t[word][pos] for t in self.ctx.phrases.values() if word in t} - {None}
+                for pos, c in enumerate(word) if c == ch]
+
     def reads_first(self, word: str, ch: str) -> bool:
-        """False when the phrase sources read ch in word only in other readings than
-        its first (爸爸 reads its first 爸 bà, its second ba: it counts)."""
+        """False when the phrase sources read ch in word in another reading than its
+        first, or disagree; a neutral tone of the same syllable is still the reading
+        shown (朋友 yǒu), and one place of several in the first reading will do (爸爸)."""
         readings = self.ctx.readings.get(ch, [])
         if len(readings) < 2:
             return True
-        for pos, c in enumerate(word):
-            if c != ch:
-                continue
-            seen = {t[word][pos] for t in self.ctx.phrases.values() if word in t} - {None}
-            # A neutral tone in the word is still the reading shown (朋友 yǒu).
-            if not seen - {readings[0], readings[0][:-1] + "5"}:
-                return True
-        return False
+        known = [r for r in self.readings_in(word, ch) if r]
+        return not known or any(r <= {readings[0], readings[0][:-1] + "5"} for r in known)
 
     def reads_shown_tone(self, word: str, ch: str) -> bool:
         first = self.ctx.readings.get(ch, [""])[0]
-        for pos, c in enumerate(word):
-            if c == ch:
-                seen = {t[word][pos] for t in self.ctx.phrases.values() if word in t} - {None}
-                if not seen - {first}:
-                    return True
-        return False
+        known = [r for r in self.readings_in(word, ch) if r]
+        return not known or any(r == {first} for r in known)
 
     def child_score(self, word: str) -> float:
         score = math.log10(self.essay.get(word, 0) + 10) + HSK_POINTS.get(self.hsk.get(word), 0)
@@ -157,7 +160,9 @@ class Measure:
                 raise RuntimeError(f"PREFERRED {ch} {word}: not a word of 2.txt for {ch}, "
                                    "or not in its first reading")
             return word
+        # A word whose reading of ch no source gives (累累) only after those read as shown.
         return min(words, key=lambda w: (self.never_first(w), not self.reads_first(w, ch),
+                                          not any(self.readings_in(w, ch)),
                                           -self.score_for(w, ch), w))
 
 
