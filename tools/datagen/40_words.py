@@ -14,7 +14,7 @@ knows it by (wordorder.py), then the rest by the same measure.  The summary
 prints how many characters of tools/datagen/child_words.tsv, a first-grader's
 characters with the words such a child says, get one of those words first,
 and how many characters of the inventory are named by a name, a unit, a
-4-character word or another reading.
+4-character word, another reading or the character alone (狗狗, shown "○○").
 """
 
 from pathlib import Path
@@ -70,7 +70,7 @@ def report(ctx, measure, first: dict[str, str], holding: dict[str, list[str]]) -
              f"child_words.tsv ({len(alone)} by the measure alone, without the "
              f"{len(wordorder.PREFERRED)} words chosen by hand); the others: {' '.join(wrong)}")
     named = [c for c in ctx.frequency_order if c in first]
-    counts = dict(names=[], units=[], four=[], reading=[])
+    counts = dict(names=[], units=[], four=[], reading=[], doubled=[])
     for c in named:
         w = first[c]
         if measure.is_name(w):
@@ -81,13 +81,15 @@ def report(ctx, measure, first: dict[str, str], holding: dict[str, list[str]]) -
             counts["four"].append(c)
         if not measure.reads_first(w, c):
             counts["reading"].append(c)
+        if set(w) == {c}:
+            counts["doubled"].append(c)
     top = set(ctx.frequency_order[-3000:])
     for k, v in counts.items():
         common.log(f"   {k}: " + " ".join(f"{c}→{first[c]}" for c in reversed(v) if c in top))
     ctx.note(f"2.txt: {len(named)} characters have words; first word a name: "
              f"{len(counts['names'])}, a unit or number: {len(counts['units'])}, "
              f"4 characters: {len(counts['four'])}, in another reading than the first: "
-             f"{len(counts['reading'])}; among the 3000 most used characters: "
+             f"{len(counts['reading'])}, the character alone (○○): {len(counts['doubled'])}; among the 3000 most used characters: "
              + ", ".join(f"{k} {sum(1 for c in v if c in top)}" for k, v in counts.items()))
 
 

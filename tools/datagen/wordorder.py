@@ -51,12 +51,14 @@ PREFERRED: dict[str, str] = {
     "红": "红色", "黄": "黄色", "听": "听见", "走": "走路", "笑": "微笑", "玩": "玩具",
     "关": "关门", "火": "大火", "开": "开门", "白": "白色",
     "识": "识字", "好": "好人", "友": "朋友", "嘴": "嘴巴", "菜": "青菜", "桥": "大桥",
-    "星": "星星", "灯": "电灯", "象": "大象", "长": "长短", "多": "多少", "高": "高山",
+    "星": "星空", "灯": "电灯", "象": "大象", "长": "长短", "多": "多少", "高": "高山",
     # more of the most used characters, where the measure took a news word or another sense
     "中": "中间", "行": "不行", "场": "操场", "宫": "皇宫", "汉": "汉字", "青": "青草",
     "龙": "恐龙", "江": "江水", "巴": "尾巴", "斯": "斯文", "连": "连接", "事": "故事",
     "表": "手表", "新": "新年", "平": "平安", "路": "马路", "湖": "湖边", "目": "题目",
     "理": "道理", "力": "力气", "药": "吃药", "想": "想法", "战": "战斗",
+    # family words without the doubled form, which would show as "○○"
+    "爸": "爸妈", "妈": "爸妈", "爷": "老爷爷", "姐": "姐妹", "妹": "姐妹", "婆": "外婆",
     "军": "军人", "入": "进入", "用": "有用", "劲": "使劲", "省": "节省", "卡": "卡车",
     "曲": "弯曲",
 }
@@ -156,12 +158,15 @@ class Measure:
         """The word ch is named by, of the words holding it."""
         if by_hand and ch in PREFERRED:
             word = PREFERRED[ch]
-            if word not in words or not self.reads_first(word, ch) or self.never_first(word):
+            if (word not in words or not self.reads_first(word, ch) or self.never_first(word)
+                    or set(word) == {ch}):
                 raise RuntimeError(f"PREFERRED {ch} {word}: not a word of 2.txt for {ch}, "
                                    "or not in its first reading")
             return word
-        # A word whose reading of ch no source gives (累累) only after those read as shown.
-        return min(words, key=lambda w: (self.never_first(w), not self.reads_first(w, ch),
+        # A word of ch alone (狗狗) would show as "○○" in the words row and the hints;
+        # a word whose reading of ch no source gives (累累) only after those read as shown.
+        return min(words, key=lambda w: (self.never_first(w), set(w) == {ch},
+                                          not self.reads_first(w, ch),
                                           not any(self.readings_in(w, ch)),
                                           -self.score_for(w, ch), w))
 
