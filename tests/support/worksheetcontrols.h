@@ -3,6 +3,7 @@
 #include "changinglabel.h"
 #include "childnamed.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@ public:
     QRadioButton *practiceKindButton() const { return find<QRadioButton>("practiceKindButton"); }
     // Null unless the web page is offered.
     QRadioButton *webPageKindButton() const { return m_window.findChild<QRadioButton *>("webPageKindButton"); }
+    QCheckBox *answerKeyCheckBox() const { return find<QCheckBox>("answerKeyCheckBox"); }
     QLabel *paperLabel() const { return find<QLabel>("paperLabel"); }
     QPushButton *openButton() const { return find<QPushButton>("openButton"); }
     QPushButton *saveAsButton() const { return find<QPushButton>("saveAsButton"); }
