@@ -18,11 +18,13 @@ words:
 - the word's other characters being among the most used ones (小狗, 大门);
 - for a character that is a noun by itself (狗, 山), a word where it is the
   head, at the end (小狗, 高山), and no adverb, conjunction or direction word
-  (马上, 如果, 山东's kind of compound is a name anyway).
+  (马上, 如果, 东部: the character in another sense);
+- a syllable read light in the word (明白, 小姐) counts against it.
 
 Never first while another word exists: names (CC-CEDICT gives them only as
-proper nouns, or jieba tags them nr/ns/nt/nz and CC-CEDICT lacks them), units
-(jieba q, mq), abbreviations (j), and words that read the
+proper nouns, or jieba tags them as names and CC-CEDICT lacks them), units
+(jieba q, mq), abbreviations (j), a word of the character alone (狗狗, which
+the words row and the hints would show as "○○"), and words that read the
 character in another reading than its first in chardata/tables/pinyin.txt.
 PREFERRED names the word by hand where the measure still misses.
 """
@@ -31,6 +33,7 @@ from __future__ import annotations
 
 import math
 import sqlite3
+
 import common
 
 NAME_TAGS = {"nr", "ns", "nt", "nz", "nrt", "nrfg"}
@@ -44,23 +47,23 @@ ESSAY = "/usr/share/rime-data/essay.txt"
 # The word a character is named by, where the measure's choice is not one a
 # first-grader says.  Each entry reads the character in its first reading.
 PREFERRED: dict[str, str] = {
+    # first-grade characters (tools/datagen/child_words.tsv)
     "水": "水果", "鱼": "金鱼", "马": "小马", "书": "书包", "门": "大门", "树": "大树",
     "云": "白云", "风": "大风", "猫": "小猫", "草": "草地", "足": "足球", "禾": "禾苗",
     "虫": "虫子", "羊": "山羊", "字": "写字", "笔": "铅笔", "本": "本子", "小": "小孩",
     "上": "上面", "后": "后面", "南": "南方", "北": "北方", "春": "春天", "夏": "夏天",
     "红": "红色", "黄": "黄色", "听": "听见", "走": "走路", "笑": "微笑", "玩": "玩具",
-    "关": "关门", "火": "大火", "开": "开门", "白": "白色",
-    "识": "识字", "好": "好人", "友": "朋友", "嘴": "嘴巴", "菜": "青菜", "桥": "大桥",
-    "星": "星空", "灯": "电灯", "象": "大象", "长": "长短", "多": "多少", "高": "高山",
+    "关": "关门", "火": "大火", "开": "开门", "白": "白色", "识": "识字", "好": "好人",
+    "友": "朋友", "嘴": "嘴巴", "菜": "青菜", "桥": "大桥", "星": "星空", "灯": "电灯",
+    "象": "大象", "长": "长短", "多": "多少", "高": "高山",
+    # family words without the doubled form, which would show as "○○"
+    "爸": "爸妈", "妈": "爸妈", "爷": "老爷爷", "姐": "姐妹", "妹": "姐妹", "婆": "外婆",
     # more of the most used characters, where the measure took a news word or another sense
     "中": "中间", "行": "不行", "场": "操场", "宫": "皇宫", "汉": "汉字", "青": "青草",
     "龙": "恐龙", "江": "江水", "巴": "尾巴", "斯": "斯文", "连": "连接", "事": "故事",
     "表": "手表", "新": "新年", "平": "平安", "路": "马路", "湖": "湖边", "目": "题目",
-    "理": "道理", "力": "力气", "药": "吃药", "想": "想法", "战": "战斗",
-    # family words without the doubled form, which would show as "○○"
-    "爸": "爸妈", "妈": "爸妈", "爷": "老爷爷", "姐": "姐妹", "妹": "姐妹", "婆": "外婆",
-    "军": "军人", "入": "进入", "用": "有用", "劲": "使劲", "省": "节省", "卡": "卡车",
-    "曲": "弯曲",
+    "理": "道理", "力": "力气", "药": "吃药", "想": "想法", "战": "战斗", "军": "军人",
+    "入": "进入", "用": "有用", "劲": "使劲", "省": "节省", "卡": "卡车", "曲": "弯曲",
 }
 HAND_CHOSEN = set(PREFERRED.values())
 
