@@ -7,7 +7,8 @@ three readings and are given in full below, with those of 大 and 长.
 The first word of every line is the first word of data/2.txt that holds the
 character (the word the dictation speaks and the sheets hint with), so what is
 shown, heard and hinted agree: the program speaks the reading whose example is
-the context word.  That word reads the character in its first reading.
+the context word.  That word reads the character in its first reading where
+any word does; the line starts with the reading the word has.
 
 For the others the two readings are the character's first reading in the
 pinyin dictionary and its other reading best attested in words; the second
@@ -16,7 +17,8 @@ nouns left out) that holds the character and that all phrase sources knowing
 it (npm pinyin, cnchar-poly, CC-CEDICT; at least two of them) read with that
 reading there.  REVIEWED and FIXED give the other readings' words where the
 sources are wanting: names, rare words, or a second reading less useful than
-another; their first words are replaced by 2.txt's.
+another.  Their first word gives way to 2.txt's, and stands only for a reading
+2.txt's word does not have (好啦 for la, when 啦 is named by 呼啦, lā).
 """
 
 import common
@@ -72,6 +74,9 @@ REVIEWED: dict[str, tuple[tuple[str, str], tuple[str, str]]] = {
     "什": (("shen2", "什么"), ("shi2", "什锦")),
     "颈": (("jing3", "长颈鹿"), ("geng3", "脖颈")),
     "过": (("guo4", "通过"), ("guo5", "去过")),
+    "得": (("de5", "觉得"), ("de2", "得到")),
+    "还": (("hai2", "还是"), ("huan2", "还给")),
+    "种": (("zhong3", "种子"), ("zhong4", "种树")),
     "教": (("jiao4", "教师"), ("jiao1", "教书")),
     "正": (("zheng4", "正确"), ("zheng1", "正月")),
     "说": (("shuo1", "说话"), ("shui4", "游说")),
