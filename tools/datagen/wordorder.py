@@ -167,10 +167,11 @@ class Measure:
                                    "or not in its first reading")
             return word
         # A word of ch alone (狗狗) would show as "○○" in the words row and the hints;
-        # a word whose reading of ch no source gives (累累) only after those read as shown.
+        # a word whose reading of ch no source gives (累累) only after those read as
+        # shown; an idiom only when no shorter word is left (轩昂, not 轩然大波).
         return min(words, key=lambda w: (self.never_first(w), set(w) == {ch},
                                           not self.reads_first(w, ch),
-                                          not any(self.readings_in(w, ch)),
+                                          not any(self.readings_in(w, ch)), len(w) == 4,
                                           -self.score_for(w, ch), w))
 
 
