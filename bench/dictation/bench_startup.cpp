@@ -6,13 +6,12 @@
 // with the dictionary prepared after it, built while it is made, and built before.
 // Run with QT_QPA_PLATFORM=offscreen (or under a display).
 #include "benchclock.h"
-#include "tempappdir.h"
+#include "benchwindow.h"
 
 #include "appdir.h"
 #include "boardfill.h"
 #include "characterinventory.h"
 #include "dictationwindow.h"
-#include "fontmap.h"
 #include "pinyindictionary.h"
 #include "polyphonetable.h"
 #include "qtplatform.h"
@@ -76,13 +75,8 @@ double msToFirstPaint(Make make)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    FontMap::install();
-    // A copy of the shipped files: the window saves its record and box when it
-    // closes, and those must never land among the shipped data.
-    TempAppDir copy;
-    for (const char *name : {"pxcp.txt", "2.txt", "成语.txt", "古诗.txt", "qingjian.ini"})
-        copy.copyShipped(QString::fromUtf8(name));
-    const AppDir &dir = copy.dir();
+    const BenchFolder folder;
+    const AppDir &dir = folder.dir();
 
     CharacterInventory inventory;
     report("inventory load (pxcp.txt)", medianMs(21, [&] { inventory = CharacterInventory::load(dir); }));
