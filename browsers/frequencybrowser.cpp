@@ -13,6 +13,7 @@
 #include "frequencylists.h"
 #include "lexicon.h"
 #include "lookupurls.h"
+#include "objectnames.h"
 #include "pinyindictionary.h"
 #include "platform.h"
 #include "programversion.h"
@@ -97,9 +98,11 @@ void FrequencyBrowser::buildControls()
         WindowWidth, this);
     connect(buttonBar, &ButtonBar::requested, this, &FrequencyBrowser::navigate);
 
-    usageHint = new QLabel(
-        QStringLiteral("鼠标单击词汇可读词汇，双击词汇打开百度搜索该词，双击列表中的单字也打开百度搜索该字。"), this);
-    usageHint->setObjectName(QStringLiteral("usageHint(1)"));
+    usageHint =
+        named(new QLabel(QStringLiteral(
+                             "鼠标单击词汇可读词汇，双击词汇打开百度搜索该词，双击列表中的单字也打开百度搜索该字。"),
+                         this),
+              QStringLiteral("usageHint(1)"));
     usageHint->setFont(FontMap::font(QStringLiteral("宋体"), 10.5));
     usageHint->setStyleSheet(QStringLiteral("color: red;"));
     usageHint->setGeometry(Twips::rect(FrameLeft + 60, HintTop, FrameWidth, HintHeight));
@@ -112,15 +115,14 @@ void FrequencyBrowser::buildControls()
     poemsStrip = buildRow(Poems, QStringLiteral("诗词"), QStringLiteral("poems"));
 
     for (int i = 0; i < 3; ++i) {
-        tiles[i] = new CharacterTile(WritingGridColours::green(), frequencyFrame);
-        tiles[i]->setObjectName(QStringLiteral("tiles(%1)").arg(i));
-        tiles[i]->label()->setObjectName(QStringLiteral("tileLabels(%1)").arg(i));
+        tiles[i] =
+            named(new CharacterTile(WritingGridColours::green(), frequencyFrame), QStringLiteral("tiles(%1)").arg(i));
+        named(tiles[i]->label(), QStringLiteral("tileLabels(%1)").arg(i));
         tiles[i]->setCharacterFont(FontMap::font(Typefaces[i], 72));
         tiles[i]->setGeometry(Twips::rect(Margin + i * TilePitch, DisplayTop, TileSize, TileSize));
     }
 
-    pinyinLabel = new ChangingLabel(QStringLiteral("拼音"), frequencyFrame);
-    pinyinLabel->setObjectName(QStringLiteral("pinyinLabel"));
+    pinyinLabel = named(new ChangingLabel(QStringLiteral("拼音"), frequencyFrame), QStringLiteral("pinyinLabel"));
     pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), 68.25));
     pinyinLabel->setGeometry(Twips::rect(Margin, PinyinTop, PaneLeft - 2 * Margin, PinyinHeight));
 

@@ -10,6 +10,7 @@
 #include "fontmap.h"
 #include "lexicon.h"
 #include "lookupurls.h"
+#include "objectnames.h"
 #include "pinyindictionary.h"
 #include "platform.h"
 #include "programversion.h"
@@ -96,16 +97,15 @@ void StrokeBrowser::buildControls()
         Twips::rect(FrameLeft, FrameTop, WindowWidth - 2 * FrameLeft, WindowHeight - FrameTop - FrameLeft));
 
     for (int i = 0; i < TypefaceCount; ++i) {
-        typefaceLabels[i] = new ChangingLabel(Typefaces[i], strokeFrame);
-        typefaceLabels[i]->setObjectName(QStringLiteral("typefaceLabels(%1)").arg(i));
+        typefaceLabels[i] =
+            named(new ChangingLabel(Typefaces[i], strokeFrame), QStringLiteral("typefaceLabels(%1)").arg(i));
         typefaceLabels[i]->setFont(FontMap::font(Typefaces[i], 54.75));
         typefaceLabels[i]->setAlignment(Qt::AlignCenter);
         typefaceLabels[i]->setGeometry(
             Twips::rect(Margin + i * CharacterWidth, CharacterTop, CharacterWidth, CharacterHeight));
     }
 
-    pinyinLabel = new ChangingLabel(QStringLiteral("拼音"), strokeFrame);
-    pinyinLabel->setObjectName(QStringLiteral("pinyinLabel"));
+    pinyinLabel = named(new ChangingLabel(QStringLiteral("拼音"), strokeFrame), QStringLiteral("pinyinLabel"));
     pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), PinyinPoints));
     pinyinLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int pinyinLeft = Margin + TypefaceCount * CharacterWidth + 240;
@@ -120,8 +120,7 @@ void StrokeBrowser::buildControls()
     pinyinLabel->setGeometry(
         Twips::rect(pinyinLeft, CharacterTop - 150, pinyinRight - pinyinLeft, CharacterHeight + 150));
 
-    wordsRow = new WordRow(strokeFrame);
-    wordsRow->setObjectName(QStringLiteral("wordsRow"));
+    wordsRow = named(new WordRow(strokeFrame), QStringLiteral("wordsRow"));
     wordsRow->setFont(FontMap::font(QStringLiteral("宋体"), 12));
     wordsRow->setLabelBackground(palette().color(QPalette::Window));
     wordsRow->setGeometry(Twips::rect(Margin, RowTop, WindowWidth - 2 * FrameLeft - 2 * Margin, RowHeight));

@@ -3,6 +3,7 @@
 #include "changinglabel.h"
 #include "dictationlayout.h"
 #include "fontmap.h"
+#include "objectnames.h"
 #include "platform.h"
 #include "prompter.h"
 #include "settings.h"
@@ -31,12 +32,10 @@ DictationDisplay::DictationDisplay(Platform &platform, const StrokeDataFile *str
     createTiles();
     createStrokeWidgets(strokes);
 
-    revealTimer = new QTimer(this);
-    revealTimer->setObjectName(QStringLiteral("revealTimer"));
+    revealTimer = named(new QTimer(this), QStringLiteral("revealTimer"));
     revealTimer->setSingleShot(true);
     connect(revealTimer, &QTimer::timeout, this, &DictationDisplay::revealDue);
-    autoTimer = new QTimer(this);
-    autoTimer->setObjectName(QStringLiteral("autoTimer"));
+    autoTimer = named(new QTimer(this), QStringLiteral("autoTimer"));
     connect(autoTimer, &QTimer::timeout, this, &DictationDisplay::nextDue);
 }
 
@@ -62,8 +61,8 @@ void DictationDisplay::createWordRows()
     poemsStrip = strip(QStringLiteral("诗词"), QStringLiteral("poems"), 2);
     m_rowOrigin = wordsStrip.row->origin();
 
-    rowsSearchHint = new QLabel(QStringLiteral("<-鼠标双击这些词组、成语、诗词，可以打开百度进行搜索。"), this);
-    rowsSearchHint->setObjectName(QStringLiteral("rowsSearchHint"));
+    rowsSearchHint = named(new QLabel(QStringLiteral("<-鼠标双击这些词组、成语、诗词，可以打开百度进行搜索。"), this),
+                           QStringLiteral("rowsSearchHint"));
     rowsSearchHint->setGeometry(Twips::rect(RowLeft, HintUnderRowsTop, RowWidth, RowHeight));
     QPalette red = rowsSearchHint->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -74,8 +73,7 @@ void DictationDisplay::createTiles()
 {
     tiles.append(createTile(0));
 
-    auto *pinyin = new ChangingLabel(QStringLiteral("拼音"), this);
-    pinyin->setObjectName(QStringLiteral("pinyinLabels(0)"));
+    auto *pinyin = named(new ChangingLabel(QStringLiteral("拼音"), this), QStringLiteral("pinyinLabels(0)"));
     pinyin->setFont(FontMap::font(QStringLiteral("黑体"), 54.75));
     pinyin->setGeometry(
         Twips::rect(PinyinLeft, FramesTop + 0.05 * FramesHeight, 3 * TierListWidth, 0.9 * FramesHeight));
@@ -93,17 +91,14 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
         return;
     const Settings &settings = m_platform.settings();
     if (settings.showWritingPad) {
-        writingPad = new WritingPad(*strokes, this);
-        writingPad->setObjectName(QStringLiteral("writingPad"));
+        writingPad = named(new WritingPad(*strokes, this), QStringLiteral("writingPad"));
         writingPad->setGeometry(Twips::rect(PadLeft, PadTop, PadWidth, PadHeight));
         writingPad->hide();
-        writingPad->canvas()->setObjectName(QStringLiteral("writingCanvas"));
         connect(writingPad, &WritingPad::graded, this,
                 [this](const QString &, bool correct) { emit writingGraded(correct); });
     }
     if (settings.showStrokeOrder) {
-        strokeAnimation = new StrokeOrderAnimation(*strokes, this);
-        strokeAnimation->setObjectName(QStringLiteral("strokeAnimation"));
+        strokeAnimation = named(new StrokeOrderAnimation(*strokes, this), QStringLiteral("strokeAnimation"));
         strokeAnimation->setGeometry(tiles[0]->geometry());
         // A click on the revealed character looks it up, as it always did; the
         // replay has its own button.
@@ -111,8 +106,8 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
         strokeAnimation->hide();
         connect(strokeAnimation, &StrokeOrderAnimation::finished, this, &DictationDisplay::showGlyph);
 
-        strokeReplayButton = new QPushButton(QStringLiteral("重播笔顺"), this);
-        strokeReplayButton->setObjectName(QStringLiteral("strokeReplayButton"));
+        strokeReplayButton =
+            named(new QPushButton(QStringLiteral("重播笔顺"), this), QStringLiteral("strokeReplayButton"));
         strokeReplayButton->setAutoDefault(false);
         strokeReplayButton->setAccessibleDescription(QStringLiteral("再写一遍这个字的笔顺"));
         strokeReplayButton->setGeometry(Twips::rect(TileLeft - ReplayGap - ReplayWidth,

@@ -1,6 +1,7 @@
 #include "appdir.h"
 #include "benchclock.h"
 #include "characterlist.h"
+#include "childnamed.h"
 #include "fakeplatform.h"
 #include "fontmap.h"
 #include "frequencybrowser.h"
@@ -22,7 +23,7 @@ int main(int argc, char *argv[])
     constexpr int Runs = 5;
 
     auto pickFirstRow = [](QWidget &window, const char *list) {
-        auto *characters = window.findChild<CharacterList *>(QLatin1String(list));
+        auto *characters = childNamed<CharacterList>(window, QLatin1String(list));
         QTest::mouseClick(characters->viewport(), Qt::LeftButton, {},
                           characters->visualItemRect(characters->item(0)).center());
         window.repaint();
@@ -47,7 +48,7 @@ int main(int argc, char *argv[])
     frequency.show();
     // The head of the first list is the most frequent character (after an empty
     // line when the file ends with CR LF): pick the first non-empty one.
-    auto *first = frequency.findChild<CharacterList *>(QStringLiteral("tierLists(0)"));
+    auto *first = childNamed<CharacterList>(frequency, QStringLiteral("tierLists(0)"));
     const int row = first->item(0)->text().isEmpty() ? 1 : 0;
     report("frequency browser: pick the most frequent character", medianMs(Runs, [&] {
                QTest::mouseClick(first->viewport(), Qt::LeftButton, {},

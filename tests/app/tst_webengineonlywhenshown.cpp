@@ -4,6 +4,7 @@
 // page, and works there. The voice (espeak-ng, Qt Multimedia) is not loaded before
 // the first window is painted either, and is loaded right after; Qt Network waits
 // for the first HTTP request.
+#include "childnamed.h"
 #include "qtplatform.h"
 #include "session.h"
 #include "tempappdir.h"
@@ -72,7 +73,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dictation));
         QTRY_VERIFY(real.voiceLoaded());
         QVERIFY(mapped("libespeak-ng"));
-        const auto *tips = dictation->findChild<QTextBrowser *>(QStringLiteral("tipsPage"));
+        const auto *tips = childNamed<QTextBrowser>(*dictation, QStringLiteral("tipsPage"));
         QTRY_VERIFY(tips->toPlainText().contains(QStringLiteral("欢迎来到青简")));
         QCOMPARE(tips->accessibleName(), QStringLiteral("欢迎来到青简"));
         // A page on disk needs no HTTP: Qt Network stays unloaded.
@@ -85,7 +86,7 @@ private slots:
 
         // The story site is a web page: its window brings the engine, which shows it.
         const QWidget *resources = windows.show(MainWindow::Resources);
-        const auto *stories = resources->findChild<QTreeWidget *>();
+        const auto *stories = childNamed<QTreeWidget>(*resources, QStringLiteral("storyTree"));
         QVERIFY(real.webEngineLoaded());
         QVERIFY(webEngineMapped());
         QTRY_VERIFY_WITH_TIMEOUT(stories->topLevelItemCount() > 0, 60000);

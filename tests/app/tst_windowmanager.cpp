@@ -258,8 +258,8 @@ void TestWindowManager::modalWindowsOpenOverTheirCaller()
     onNextModal([&](QWidget *modal) {
         seen = qobject_cast<AboutDialog *>(modal) && modal->parentWidget() == stroke
             && modal->windowTitle() == QStringLiteral("青简V10.0");
-        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("creditsLabel")))
-            credits = label->text();
+        if (seen)
+            credits = childNamed<QLabel>(*modal, QStringLiteral("creditsLabel"))->text();
     });
     pressBar(stroke, QStringLiteral("关于"));
     QVERIFY(seen);
@@ -274,8 +274,8 @@ void TestWindowManager::modalWindowsOpenOverTheirCaller()
 void TestWindowManager::vocabularyTestOutlivesItsWindow()
 {
     onNextModal([](QWidget *modal) {
-        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("startButton")), Qt::LeftButton);
-        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("submitButton")), Qt::LeftButton);
+        QTest::mouseClick(childNamed<QPushButton>(*modal, QStringLiteral("startButton")), Qt::LeftButton);
+        QTest::mouseClick(childNamed<QPushButton>(*modal, QStringLiteral("submitButton")), Qt::LeftButton);
     });
     pressBar(window(MainWindow::Dictation), QStringLiteral("识字量测试"));
     QCOMPARE(m_session->vocabularyTest.position(), 2);
@@ -303,7 +303,7 @@ void TestWindowManager::progressShowsMarksNotYetSaved()
     childNamed<QPushButton>(*dictation, QStringLiteral("submitButton"))->click();
     pressBar(dictation, QStringLiteral("学习进度"));
     // From the plugin qingjian-progress, so known by name.
-    auto *progress = dictation->findChild<QWidget *>(QStringLiteral("progressWindow"));
+    auto *progress = childNamed<QWidget>(*dictation, QStringLiteral("progressWindow"));
     QVERIFY(progress);
     QVERIFY(progress->isVisible());
     QCOMPARE(progress->windowModality(), Qt::WindowModal);

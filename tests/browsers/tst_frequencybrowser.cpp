@@ -1,4 +1,5 @@
 #include "characterlist.h"
+#include "childnamed.h"
 #include "fakeplatform.h"
 #include "frequencybrowser.h"
 #include "mouseactions.h"
@@ -52,10 +53,10 @@ private slots:
 private:
     CharacterList *list(int t) const
     {
-        return m_form->findChild<CharacterList *>(QStringLiteral("tierLists(%1)").arg(t));
+        return childNamed<CharacterList>(*m_form, QStringLiteral("tierLists(%1)").arg(t));
     }
-    QLabel *label(const QString &name) const { return m_form->findChild<QLabel *>(name); }
-    WordRow *row(const QString &name) const { return m_form->findChild<WordRow *>(name); }
+    QLabel *label(const QString &name) const { return childNamed<QLabel>(*m_form, name); }
+    WordRow *row(const QString &name) const { return childNamed<WordRow>(*m_form, name); }
     FakePane *pane() const { return m_platform->panes.first(); }
     QString tiles() const
     {
@@ -180,7 +181,7 @@ void TestFrequencyBrowser::rowsScrollByThreeListWidthsAndStayScrolled()
     const int start = words->origin();
     const int step = 3 * list(12)->width();
     auto press = [this](const char *name) {
-        QTest::mouseClick(m_form->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+        QTest::mouseClick(childNamed<QPushButton>(*m_form, QLatin1String(name)), Qt::LeftButton);
     };
     press("wordsRightButton");
     press("wordsRightButton");

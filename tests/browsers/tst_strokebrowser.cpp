@@ -1,4 +1,5 @@
 #include "characterlist.h"
+#include "childnamed.h"
 #include "fakeplatform.h"
 #include "lookupurls.h"
 #include "mouseactions.h"
@@ -47,10 +48,10 @@ private slots:
 private:
     CharacterList *list(int k) const
     {
-        return m_form->findChild<CharacterList *>(QStringLiteral("strokeLists(%1)").arg(k));
+        return childNamed<CharacterList>(*m_form, QStringLiteral("strokeLists(%1)").arg(k));
     }
-    QLabel *label(const QString &name) const { return m_form->findChild<QLabel *>(name); }
-    WordRow *words() const { return m_form->findChild<WordRow *>(QStringLiteral("wordsRow")); }
+    QLabel *label(const QString &name) const { return childNamed<QLabel>(*m_form, name); }
+    WordRow *words() const { return childNamed<WordRow>(*m_form, QStringLiteral("wordsRow")); }
     int rowOf(int k, const QString &character) const
     {
         const auto found = list(k)->findItems(character, Qt::MatchExactly);

@@ -1,4 +1,5 @@
 #include "buttonbar.h"
+#include "childnamed.h"
 #include "fontmap.h"
 #include "twips.h"
 #include "windowframe.h"
@@ -185,7 +186,7 @@ private slots:
             {QRect(40, 0, 300, 20), QRect(0, 0, 30, 20), QRect(350, 0, 30, 20)}, [&step] { return step; }, &parent);
         QCOMPARE(strip.row->text(0), QStringLiteral("成语"));
         QCOMPARE(strip.row->accessibleName(), QStringLiteral("成语"));
-        QCOMPARE(parent.findChild<QPushButton *>(QStringLiteral("idiomsRightButton")), strip.rightButton);
+        QCOMPARE(childNamed<QPushButton>(parent, QStringLiteral("idiomsRightButton")), strip.rightButton);
         QCOMPARE(strip.leftButton->accessibleName(), QStringLiteral("成语左移"));
         const int origin = strip.row->origin();
         strip.rightButton->click();

@@ -160,7 +160,7 @@ private:
     QList<T *> numbered(const QString &stem) const
     {
         QList<T *> found;
-        while (T *next = form->findChild<T *>(QStringLiteral("%1(%2)").arg(stem).arg(found.size())))
+        while (T *next = childNamedIfAny<T>(*form, QStringLiteral("%1(%2)").arg(stem).arg(found.size())))
             found.append(next);
         return found;
     }

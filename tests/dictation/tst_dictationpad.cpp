@@ -7,6 +7,7 @@
 #include "lookupurls.h"
 #include "strokedatafile.h"
 #include "writingcanvas.h"
+#include "writingpad.h"
 
 #include <QAccessible>
 #include <QRadioButton>
@@ -44,7 +45,10 @@ private:
         f->platform.mutableSettings().showStrokeOrder = true;
         f->open(true, &m_strokes);
     }
-    WritingCanvas *canvas() const { return f->part<WritingCanvas>(QStringLiteral("writingCanvas")); }
+    WritingCanvas *canvas() const
+    {
+        return childNamed<WritingCanvas>(*f->part<WritingPad>(QStringLiteral("writingPad")), QStringLiteral("canvas"));
+    }
     QRadioButton *markOption(int i) const { return f->part<QRadioButton>(QStringLiteral("markOptions(%1)").arg(i)); }
 
     void writeWell(const QString &character)

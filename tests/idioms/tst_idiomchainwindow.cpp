@@ -117,7 +117,7 @@ private slots:
         clickListRow(0);
         QTRY_COMPARE(statusText(), QStringLiteral("查询进度到100%"));
         // A screen reader hears the progress as shown.
-        const QAccessibleInterface *status = QAccessible::queryAccessibleInterface(statusBar()->findChild<QLabel *>());
+        const QAccessibleInterface *status = QAccessible::queryAccessibleInterface(statusPanel());
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("查询进度到100%"));
         QCOMPARE(status->text(QAccessible::Description), QStringLiteral("同音字开头的成语的查询进度"));
         QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=一心一意"));
@@ -266,7 +266,8 @@ private:
         return QUrl::fromPercentEncoding(targets.value(targets.size() - 1).toUtf8());
     }
 
-    QString statusText() const { return statusBar()->findChild<QLabel *>()->text(); }
+    QLabel *statusPanel() const { return childNamed<QLabel>(*statusBar(), QStringLiteral("statusPanel")); }
+    QString statusText() const { return statusPanel()->text(); }
 
     QList<int> redRows() const
     {

@@ -1,3 +1,4 @@
+#include "childnamed.h"
 #include "fakeplatform.h"
 #include "tempappdir.h"
 #include "vocabularytest.h"
@@ -38,7 +39,7 @@ private:
     template <typename T>
     T *control(const char *name) const
     {
-        return m_form->findChild<T *>(QLatin1String(name));
+        return childNamed<T>(*m_form, QLatin1String(name));
     }
     void press(const char *name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
     void answer(bool known)

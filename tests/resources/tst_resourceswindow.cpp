@@ -138,7 +138,7 @@ void TestResourcesWindow::nodesCannotBeEdited()
     QTest::mouseDClick(storyTree(form)->viewport(), Qt::LeftButton, {},
                        storyTree(form)->visualItemRect(story).center());
     QVERIFY(!storyTree(form)->isPersistentEditorOpen(story));
-    QVERIFY(!storyTree(form)->findChild<QLineEdit *>());
+    QVERIFY(storyTree(form)->findChildren<QLineEdit *>().isEmpty());
 }
 
 void TestResourcesWindow::barAsksForTheOtherWindows()

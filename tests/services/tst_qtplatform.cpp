@@ -165,7 +165,8 @@ private slots:
         QLineEdit::EchoMode seenEcho = QLineEdit::NoEcho;
         whenDialogShows([&](QDialog *dialog) {
             seenTitle = dialog->windowTitle();
-            auto *edit = dialog->findChild<QLineEdit *>();
+            auto *edit = qobject_cast<QLineEdit *>(dialog->focusWidget());
+            QVERIFY(edit);
             seenEcho = edit->echoMode();
             edit->setText(QStringLiteral("人教版 一年级"));
             buttonNamed(dialog, accept ? QStringLiteral("确定") : QStringLiteral("取消"))->click();
