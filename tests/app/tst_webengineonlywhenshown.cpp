@@ -79,7 +79,7 @@ private slots:
         // A page on disk needs no HTTP: Qt Network stays unloaded.
         QVERIFY(!real.networkLoaded());
         session.pinyin().get(); // the tables prepared after the first paint are done
-        QTest::qWait(200);
+        QCoreApplication::processEvents(); // and what they posted has run
         QVERIFY(!webEngineMapped());
         QCOMPARE(webEngineProcesses(), 0);
         QVERIFY(!real.webEngineLoaded());

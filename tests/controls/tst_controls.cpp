@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QtTest>
 
 // The smaller shared controls: sizes in twips, the typeface map, the bar of
@@ -158,8 +159,9 @@ private slots:
         QSignalSpy doubleClicked(&tile, &CharacterTile::doubleClicked);
         QTest::mouseClick(tile.windowHandle(), Qt::LeftButton, {}, QPoint(60, 60)); // on the label
         QCOMPARE(clicked.count(), 1);
-        QTest::qWait(600);
-        QTest::mouseDClick(tile.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+        // Well after the click, so the double click is one of its own.
+        QTest::mouseDClick(tile.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10),
+                           QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         QCOMPARE(clicked.count(), 2);
         QCOMPARE(doubleClicked.count(), 1);
     }

@@ -122,9 +122,8 @@ private slots:
         QCOMPARE(status->text(QAccessible::Description), QStringLiteral("同音字开头的成语的查询进度"));
         QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=一心一意"));
         QCOMPARE(evaluateInPane(*chainPane(), QStringLiteral("document.body.innerHTML")).toString(), help);
-        // Nor does a click on a link of the help page step yet.
+        // Nor does a click on a link of the help page step yet (a step looks up at once).
         emit chainPane()->mouseUp(QStringLiteral("A"), QStringLiteral("意气风发"));
-        QTest::qWait(200);
         QCOMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=一心一意"));
 
         chainDocumentTimer()->start();

@@ -198,10 +198,8 @@ private slots:
 
     void clockSeedsDiffer()
     {
-        ClockRandom first;
-        QTest::qWait(2);
-        ClockRandom second;
-        QVERIFY(first.next() != second.next());
+        const double first = ClockRandom().next();
+        QTRY_VERIFY(ClockRandom().next() != first);
         ClockRandom a(7), b(7);
         QCOMPARE(a.next(), b.next());
     }
@@ -269,8 +267,12 @@ private slots:
         platform.web().get(QUrl(site + QStringLiteral("/page")), {}, gone, {}, keep);
         delete gone;
         QTRY_COMPARE(requests.size(), 3);
-        QTest::qWait(100);
-        QCOMPARE(replies.size(), 3);
+        // A request sent once the server has answered the first is answered after it:
+        // its failure is the only reply that comes.
+        platform.web().get(QUrl(site + QStringLiteral("/missing")), {}, this, {}, keep);
+        QTRY_COMPARE(replies.size(), 4);
+        QVERIFY(!replies[3].ok);
+        QCOMPARE(requests.size(), 4);
     }
 
     // Printing comes from the plugin, loaded with the first print: the dialog offers

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "fakeservices.h"
-#include "networkrequests.h"
 #include "platform.h"
 #include "printdialogprinting.h"
 #include "recordingpane.h"
+#include "recordingrequests.h"
 
 #include <QList>
 #include <QPointer>
@@ -40,7 +40,7 @@ public:
     Prompter &prompter() override { return prompterFake; }
     RandomSource &random() override { return randomFake; }
     // Real requests: window tests reach servers of their own on 127.0.0.1.
-    WebRequests &web() override { return webReal; }
+    WebRequests &web() override { return webRecorded; }
     // The real print dialog, which tests answer.
     Printing &printing() override { return printingReal; }
     const Clock &clock() const override { return clockFake; }
@@ -55,7 +55,7 @@ public:
     FakePrompter prompterFake;
     ScriptedRandom randomFake;
     FixedClock clockFake;
-    NetworkRequests webReal;
+    RecordingRequests webRecorded;
     PrintDialogPrinting printingReal;
 
 private:

@@ -109,10 +109,7 @@ private slots:
         QCOMPARE(c.sharedProgress()->value(), -1);
         // Half the page: half of the first half of the bar.
         QTRY_COMPARE_WITH_TIMEOUT(f.server.count(ListTarget), 1, NetworkTimeout);
-        // Qt Network reports progress at most every 100 ms from the start of a reply.
-        QTest::qWait(200);
-        QVERIFY(f.server.sendHeldList(f.server.pageSize() / 2));
-        QTRY_VERIFY_WITH_TIMEOUT(c.sharedProgress()->value() > 0, NetworkTimeout);
+        QVERIFY(f.server.sendFirstHalfUntil([&c] { return c.sharedProgress()->value() > 0; }));
         QCOMPARE(c.sharedProgress()->maximum(), 100);
         QVERIFY(c.sharedProgress()->value() < 50);
         QVERIFY(c.sharedProgress()->isVisible());
@@ -137,8 +134,7 @@ private slots:
         c.saveButton()->click();
         QCOMPARE(c.localView()->topLevelItemCount(), 3);
         QVERIFY(f.platform.prompterFake.informed.isEmpty());
-        QTest::qWait(300);
-        QVERIFY(f.server.targets.isEmpty());
+        QVERIFY(f.platform.webRecorded.sent.isEmpty());
     }
 
     void filtersNarrowTheSharedSets()
@@ -195,8 +191,7 @@ private slots:
         c.saveButton()->click();
         QCOMPARE(f.platform.prompterFake.informed, QStringList{QStringLiteral("已经存在的内容！不保存到网上数据库！")});
         QCOMPARE(c.allSharedView()->topLevelItemCount(), 3);
-        QTest::qWait(300);
-        QCOMPARE(f.server.targets, QStringList{ListTarget});
+        QCOMPARE(f.platform.webRecorded.sent, QStringList{ListTarget});
         for (ReportView *view : {c.localView(), c.editionSharedView(), c.gradeSharedView()})
             QCOMPARE(f.column(view, 2).last(), QStringLiteral("秋天"));
         QCOMPARE(f.app.read(LocalStore::FileName),
@@ -242,8 +237,7 @@ private slots:
         QCOMPARE(f.platform.prompterFake.informed,
                  QStringList({QStringLiteral("请选择教材"), QStringLiteral("请输入课文名字")}));
         QCOMPARE(c.localView()->topLevelItemCount(), 2);
-        QTest::qWait(300);
-        QVERIFY(f.server.count(QStringLiteral("/qjdict.asp")) == 0);
+        QCOMPARE(f.platform.webRecorded.sent, QStringList{ListTarget});
     }
 
     void deletingTheSelectedLocalSetRewritesTheFile()
@@ -315,8 +309,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(f.server.targets.last(), QStringLiteral("/qjdictdel.asp?id=7"), NetworkTimeout);
         } else {
             QCOMPARE(c.allSharedView()->topLevelItemCount(), 3);
-            QTest::qWait(300);
-            QCOMPARE(f.server.targets, QStringList{ListTarget});
+            QCOMPARE(f.platform.webRecorded.sent, QStringList{ListTarget});
         }
         QCOMPARE(c.editionSharedView()->topLevelItemCount(), 2);
     }
