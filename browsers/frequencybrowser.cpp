@@ -3,6 +3,7 @@
 #include "appdir.h"
 #include "browserbar.h"
 #include "browserpane.h"
+#include "browserpanes.h"
 #include "buttonbar.h"
 #include "captionedlistgrid.h"
 #include "changinglabel.h"
@@ -149,7 +150,7 @@ void FrequencyBrowser::buildControls()
             LookupUrls::searchDesktop(m_platform.settings(), tierGrid->list(t)->selectedCharacter()));
     });
 
-    dictionaryPane = m_platform.createPane(frequencyFrame);
+    dictionaryPane = m_platform.panes().createPane(frequencyFrame);
     dictionaryPane->view()->setGeometry(Twips::rect(PaneLeft, DisplayTop, FrameWidth - PaneLeft - 120,
                                                     BoardTop + 2 * BoardRowPitch - 100 - DisplayTop));
     dictionaryPane->view()->show();

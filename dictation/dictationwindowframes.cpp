@@ -95,7 +95,7 @@ void DictationWindow::createTips()
         tip->setWordWrap(true);
         tip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    tipsPage = named(new TipsPage(m_platform.web(), tipsFrame), QStringLiteral("tipsPage"));
+    tipsPage = named(new TipsPage(m_platform, tipsFrame), QStringLiteral("tipsPage"));
     tipsPage->setGeometry(Twips::rect(TipsWidth - SmallPaneWidth - 90, 270, SmallPaneWidth, FramesHeight - 360));
     tipsPage->setAccessibleDescription(QStringLiteral("软件使用提示"));
 }

@@ -1,6 +1,7 @@
 #include "idiomchainwindow.h"
 
 #include "browserpane.h"
+#include "browserpanes.h"
 #include "changinglabel.h"
 #include "idiomlistmodel.h"
 #include "idiomlistview.h"
@@ -64,9 +65,9 @@ void IdiomChainWindow::buildControls()
     idiomList->setModel(m_model);
     idiomList->setFixedWidth(Twips::toPixels(3600));
 
-    chainPane = named(m_platform.createPane(this), QStringLiteral("chainPane"));
+    chainPane = named(m_platform.panes().createPane(this), QStringLiteral("chainPane"));
     chainPane->view()->setAccessibleName(QStringLiteral("成语接龙"));
-    dictionaryPane = named(m_platform.createPane(this), QStringLiteral("dictionaryPane"));
+    dictionaryPane = named(m_platform.panes().createPane(this), QStringLiteral("dictionaryPane"));
     dictionaryPane->view()->setAccessibleName(QStringLiteral("成语解释"));
 
     statusBar = named(new QStatusBar(this), QStringLiteral("statusBar"));

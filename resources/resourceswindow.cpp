@@ -1,6 +1,7 @@
 #include "resourceswindow.h"
 
 #include "browserpane.h"
+#include "browserpanes.h"
 #include "buttonbar.h"
 #include "objectnames.h"
 #include "platform.h"
@@ -52,7 +53,7 @@ ResourcesWindow::ResourcesWindow(Platform &platform, QWidget *parent)
     // Enter on a node opens it as a click does.
     connect(storyTree, &QTreeWidget::itemActivated, this, &ResourcesWindow::onNodeClicked);
 
-    storyPane = named(platform.createPane(this), QStringLiteral("storyPane"));
+    storyPane = named(platform.panes().createPane(this), QStringLiteral("storyPane"));
     storyPane->view()->setGeometry(
         Twips::rect(TreeWidthTwips, BarHeightTwips, WidthTwips - TreeWidthTwips, bodyHeight));
     storyPane->view()->show();

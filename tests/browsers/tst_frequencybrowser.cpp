@@ -57,7 +57,7 @@ private:
     }
     QLabel *label(const QString &name) const { return childNamed<QLabel>(*m_form, name); }
     WordRow *row(const QString &name) const { return childNamed<WordRow>(*m_form, name); }
-    FakePane *pane() const { return m_platform->panes.first(); }
+    FakePane *pane() const { return m_platform->panesMade.first(); }
     QString tiles() const
     {
         return label(QStringLiteral("tileLabels(0)"))->text() + label(QStringLiteral("tileLabels(1)"))->text()

@@ -1,6 +1,8 @@
 #include "browserpane.h"
+#include "browserpanes.h"
 #include "clockrandom.h"
 #include "fakeservices.h"
+#include "loadedlibraries.h"
 #include "messageboxprompter.h"
 #include "printing.h"
 #include "qtplatform.h"
@@ -212,7 +214,7 @@ private slots:
         QCOMPARE(platform.settings().resourcesSite, settings.resourcesSite);
         QVERIFY(platform.createVoice());
         QWidget window;
-        BrowserPane *pane = platform.createPane(&window);
+        BrowserPane *pane = platform.panes().createPane(&window);
         QVERIFY(pane && pane->view());
         QCOMPARE(pane->view()->parentWidget(), &window);
         QCOMPARE(pane->parent(), &window);
@@ -245,14 +247,14 @@ private slots:
         });
         const QString site = QStringLiteral("http://127.0.0.1:%1").arg(host.serverPort());
         QtPlatform platform{Settings()};
-        QVERIFY(!platform.networkLoaded());
+        QVERIFY(!libraryLoaded("qingjian-network.so"));
 
         QList<WebRequests::Reply> replies;
         const auto keep = [&replies](const WebRequests::Reply &reply) { replies.append(reply); };
         platform.web().get(QUrl(site + QStringLiteral("/page")), QByteArrayLiteral("Basic YTpi"), this, {}, keep);
         QVERIFY(replies.isEmpty()); // never before the call returns
         QTRY_COMPARE(replies.size(), 1);
-        QVERIFY(platform.networkLoaded());
+        QVERIFY(libraryLoaded("qingjian-network.so"));
         QVERIFY(replies[0].ok);
         QCOMPARE(replies[0].contentType, QByteArray("text/html; charset=gbk"));
         QCOMPARE(replies[0].body, QByteArray("ok"));
@@ -299,10 +301,10 @@ private slots:
                 dialog->done(accept ? QDialog::Accepted : QDialog::Rejected);
             });
         };
-        QVERIFY(!platform.printingLoaded());
+        QVERIFY(!libraryLoaded("qingjian-printing.so"));
         answer(false);
         QVERIFY(!platform.printing().print(QPageSize(QPageSize::A5), QStringLiteral("练习纸"), &window, paint));
-        QVERIFY(platform.printingLoaded());
+        QVERIFY(libraryLoaded("qingjian-printing.so"));
         QCOMPARE(painted, 0);
         answer(true);
         QVERIFY(platform.printing().print(QPageSize(QPageSize::A5), QStringLiteral("练习纸"), &window, paint));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browserpanes.h"
 #include "fakeservices.h"
 #include "platform.h"
 #include "printdialogprinting.h"
@@ -26,7 +27,8 @@ private:
     QWidget *m_view;
 };
 
-class FakePlatform : public Platform
+// Its own panes are fakes that record what the window asked of them.
+class FakePlatform : public Platform, public BrowserPanes
 {
 public:
     FakePlatform() = default;
@@ -35,6 +37,7 @@ public:
     { }
 
     std::unique_ptr<SpeechVoice> createVoice() override;
+    BrowserPanes &panes() override { return *this; }
     BrowserPane *createPane(QWidget *parent) override;
     Desktop &desktop() override { return desktopFake; }
     Prompter &prompter() override { return prompterFake; }
@@ -48,7 +51,7 @@ public:
     Settings &mutableSettings() { return m_settings; }
 
     // Panes in creation order; a pane deleted with its window becomes null.
-    QList<QPointer<FakePane>> panes;
+    QList<QPointer<FakePane>> panesMade;
     SpeechLog speech;
     int voicesCreated = 0;
     FakeDesktop desktopFake;
