@@ -112,7 +112,8 @@ void StrokeBrowser::buildControls()
     // The stroke order plays at the right end of the row, when the settings ask for it.
     const int animationLeft = WindowWidth - 2 * FrameLeft - Margin - CharacterHeight;
     if (m_strokes && m_platform.settings().showStrokeOrder) {
-        strokeAnimation = new StrokeOrderAnimation(*m_strokes, strokeFrame);
+        // Its own clicks replay and stop it, as its description says.
+        strokeAnimation = named(new StrokeOrderAnimation(*m_strokes, strokeFrame), QStringLiteral("strokeAnimation"));
         strokeAnimation->setGeometry(Twips::rect(animationLeft, CharacterTop, CharacterHeight, CharacterHeight));
         strokeAnimation->hide();
     }

@@ -101,8 +101,10 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
         strokeAnimation = named(new StrokeOrderAnimation(*strokes, this), QStringLiteral("strokeAnimation"));
         strokeAnimation->setGeometry(tiles[0]->geometry());
         // A click on the revealed character looks it up, as it always did; the
-        // replay has its own button.
+        // replay has its own button. A screen reader is told so.
         strokeAnimation->setAttribute(Qt::WA_TransparentForMouseEvents);
+        strokeAnimation->setAccessibleDescription(
+            QStringLiteral("笔顺动画：点一下在浏览器里查这个字，按“重播笔顺”再播放一遍"));
         strokeAnimation->hide();
         connect(strokeAnimation, &StrokeOrderAnimation::finished, this, &DictationDisplay::showGlyph);
 

@@ -6,6 +6,7 @@
 #include "pinyindictionary.h"
 #include "strokebrowser.h"
 #include "strokedatafile.h"
+#include "strokeorderanimation.h"
 #include "tempappdir.h"
 #include "wordrow.h"
 
@@ -194,12 +195,18 @@ void TestStrokeBrowser::longReadingsShowWholeBesideTheStrokeOrder()
     }
     // A short reading keeps the large face.
     QCOMPARE(pinyin->font().pointSizeF(), 72.0);
-    QList<QWidget *> animations;
-    for (QWidget *child : m_form->findChildren<QWidget *>())
-        if (child->inherits("StrokeOrderAnimation") && child->isVisible())
-            animations << child;
-    QCOMPARE(animations.size(), 1);
-    QVERIFY(pinyin->geometry().right() < animations[0]->geometry().left());
+    auto *animation = childNamed<StrokeOrderAnimation>(*m_form, QStringLiteral("strokeAnimation"));
+    QVERIFY(animation->isVisible());
+    QVERIFY(pinyin->geometry().right() < animation->geometry().left());
+
+    // Here a click on the playing character stops it and the next replays it, as a
+    // screen reader is told.
+    QVERIFY(animation->isPlaying());
+    QVERIFY(animation->accessibleDescription().contains(QStringLiteral("点一下重新播放，播放时点一下停止")));
+    QTest::mouseClick(animation, Qt::LeftButton, {}, animation->rect().center());
+    QVERIFY(!animation->isPlaying());
+    QTest::mouseClick(animation, Qt::LeftButton, {}, animation->rect().center());
+    QVERIFY(animation->isPlaying());
 }
 
 void TestStrokeBrowser::speechFailureIsReportedAfterTheDisplay()
