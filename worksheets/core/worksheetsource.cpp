@@ -6,7 +6,6 @@
 #include "textcharacters.h"
 #include "textreading.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -63,8 +62,7 @@ WorksheetSource WorksheetSource::make(const QString &title, const QStringList &t
                                       const PinyinDictionary &dictionary, QStringView wordsText,
                                       const QString &preferredWords)
 {
-    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
-    const QStringList lessonWords = preferredWords.split(whiteSpace, Qt::SkipEmptyParts);
+    const QStringList preferred = lessonWords(preferredWords);
     WorksheetSource source{title, {}};
     QSet<QString> seen;
     for (const QString &text : texts) {
@@ -73,7 +71,7 @@ WorksheetSource WorksheetSource::make(const QString &title, const QStringList &t
         if (characters.isEmpty() || seen.contains(kept))
             continue;
         seen.insert(kept);
-        const QString hint = characters.size() == 1 ? hintFor(kept, lessonWords, wordsText) : QString();
+        const QString hint = characters.size() == 1 ? hintFor(kept, preferred, wordsText) : QString();
         source.entries.append({characters, syllablesOf(characters, dictionary), hint});
     }
     return source;

@@ -34,7 +34,7 @@ struct WorksheetSource
     // texts are characters or words in sheet order. Only Han characters are kept
     // (a typed "、" or space is no question), empty and repeated entries go. Words
     // are read with the context rules of polyphonic characters. A character's hint
-    // is the first word of preferredWords (the lesson's own, split at white space)
+    // is the first word of preferredWords (the lesson's own, read by lessonWords)
     // that holds it, else the first of wordsText (2.txt, most used first).
     static WorksheetSource make(const QString &title, const QStringList &texts, const PinyinDictionary &dictionary,
                                 QStringView wordsText, const QString &preferredWords = {});
