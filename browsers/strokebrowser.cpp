@@ -9,6 +9,7 @@
 #include "desktop.h"
 #include "fontmap.h"
 #include "lexicon.h"
+#include "lookuppadbutton.h"
 #include "lookupurls.h"
 #include "objectnames.h"
 #include "pinyindictionary.h"
@@ -18,6 +19,7 @@
 #include "speakorreport.h"
 #include "speechvoice.h"
 #include "strokeboard.h"
+#include "strokedatafile.h"
 #include "strokelists.h"
 #include "strokeorderanimation.h"
 #include "textcharacters.h"
@@ -69,6 +71,7 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const Pin
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
         .applyTo(*this);
     buildControls();
+    buildLookupPad(appDir);
 
     m_voice = m_platform.createVoice();
     const QStringList lists = StrokeLists::builtIn();
@@ -78,6 +81,27 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const Pin
 }
 
 StrokeBrowser::~StrokeBrowser() = default;
+
+// "手写" at the right of the bar; a character chosen in its pad is shown as if
+// picked in its list, and the list shows where it stands.
+void StrokeBrowser::buildLookupPad(const AppDir &appDir)
+{
+    handwritingButton =
+        named(new LookupPadButton(m_strokes ? m_strokes->path() : QString(), appDir, LookupPad::PinyinField::Own, this),
+              QStringLiteral("handwritingButton"));
+    handwritingButton->setGeometry(Twips::rect(WindowWidth - 900, 0, 840, BarHeight));
+    connect(handwritingButton->pad(), &LookupPad::characterChosen, this, [this](const QString &character) {
+        for (int k = 0; k < ListCount; ++k) {
+            CharacterList *list = strokeGrid->list(k);
+            const QList<QListWidgetItem *> found = list->findItems(character, Qt::MatchExactly);
+            if (!found.isEmpty()) {
+                list->setCurrentItem(found.front());
+                list->scrollToItem(found.front());
+            }
+        }
+        showCharacter(character);
+    });
+}
 
 void StrokeBrowser::buildControls()
 {

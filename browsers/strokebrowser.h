@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class SpeechVoice;
 class StrokeDataFile;
+class LookupPadButton;
 class StrokeOrderAnimation;
 class WordRow;
 
@@ -41,6 +42,7 @@ signals:
 
 private:
     void buildControls();
+    void buildLookupPad(const AppDir &appDir);
     void showCharacter(const QString &character);
     void showPinyin(const QString &pinyin);
     void speak(const QString &text);
@@ -59,4 +61,5 @@ private:
     QLabel *pinyinLabel = nullptr;
     WordRow *wordsRow = nullptr;
     StrokeOrderAnimation *strokeAnimation = nullptr; // when the settings ask for it
+    LookupPadButton *handwritingButton = nullptr;
 };

@@ -50,7 +50,9 @@ constexpr double SmallPaneWidth = 1800;
 // each: 移入生字, 删除生字, 清空生字, a row kept for printing the box as a sheet,
 // then the lookup field with 查字 beside it.
 constexpr double BoxCommandsTop = 1890, BoxCommandHeight = 330, BoxCommandGap = 30, BoxCommandWidth = 1560;
-constexpr double LookupButtonWidth = 630;
+// 查字 and 手写 beside the field; the lookup pad drops down from that row, its
+// right edge at the box's.
+constexpr double HandwritingButtonWidth = 480;
 
 // The board.
 constexpr double CaptionTop = 3900, CaptionHeight = 255;

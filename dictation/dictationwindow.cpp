@@ -151,12 +151,14 @@ void DictationWindow::createBoard()
     sheetSources->addAction(ReviewCaption, this,
                             [this] { chooseWorksheet(m_session->reviewWorksheet(), WorksheetDialog::Offer::PdfOnly); });
     printSheetButton->setMenu(sheetSources);
-    const double editWidth = BoxCommandWidth - LookupButtonWidth - BoxCommandGap;
+    const double editWidth = BoxCommandWidth - 2 * (HandwritingButtonWidth + BoxCommandGap);
     lookupEdit = named(new QLineEdit(dictationFrame), QStringLiteral("lookupEdit"));
     lookupEdit->setGeometry(row(4, 0, editWidth));
     lookupEdit->setAccessibleName(QStringLiteral("查字"));
+    lookupEdit->setAccessibleDescription(QStringLiteral("打一个字或一个音节的拼音，再按查字"));
     lookupButton = button(QStringLiteral("查字"), QStringLiteral("lookupButton"), dictationFrame,
-                          row(4, editWidth + BoxCommandGap, LookupButtonWidth));
+                          row(4, editWidth + BoxCommandGap, HandwritingButtonWidth));
+    buildLookupPad(row(4, BoxCommandWidth - HandwritingButtonWidth, HandwritingButtonWidth));
 }
 
 void DictationWindow::wireDisplay()

@@ -13,6 +13,7 @@
 #include <memory>
 
 class AppDir;
+class LookupPadButton;
 class ButtonBar;
 class DictationDisplay;
 class Platform;
@@ -75,6 +76,7 @@ private:
     void onRemoveFromBoxClicked();
     void clearTierMarks(const QString &question, Mark mark);
     void onLookupClicked();
+    void buildLookupPad(const QRect &buttonPlace);
     void onPrintRangeClicked();
     void onPrintTestClicked();
     // "打印练习纸": the sheet of source as PDF. True when the learner chose the web
@@ -98,6 +100,7 @@ private:
     QPushButton *printSheetButton = nullptr; // the box's or today's review's worksheet
     QLineEdit *lookupEdit = nullptr;
     QPushButton *lookupButton = nullptr;
+    LookupPadButton *handwritingButton = nullptr;
 
     QGroupBox *revealDelayFrame = nullptr;
     std::array<QRadioButton *, 4> revealDelayOptions{};

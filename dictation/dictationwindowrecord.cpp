@@ -4,6 +4,9 @@
 
 #include "dictationwindow.h"
 
+#include "lookuppadbutton.h"
+#include "pinyinlookup.h"
+
 #include "appdir.h"
 #include "desktop.h"
 #include "incomingtext.h"
@@ -79,7 +82,13 @@ void DictationWindow::clearTierMarks(const QString &question, Mark mark)
 // "查字"
 void DictationWindow::onLookupClicked()
 {
-    m_session->lookUp(replaceLoneSurrogates(lookupEdit->text()));
+    const QString typed = replaceLoneSurrogates(lookupEdit->text());
+    if (PinyinLookup::isPinyin(typed)) {
+        handwritingButton->showPad(true);
+        handwritingButton->pad()->lookUpPinyin(typed);
+        return;
+    }
+    m_session->lookUp(typed);
 }
 
 // "打印" of the record frame: a range of numbers chosen in the range window.

@@ -237,6 +237,22 @@ private slots:
         QCOMPARE(f->platform.prompterFake.informed.size(), 1);
     }
 
+    // Pinyin in 查字 lists its characters in the lookup pad's row; choosing one
+    // looks it up as if it had been typed.
+    void pinyinLookupChoosesThroughTheCandidateRow()
+    {
+        DictationWindow &form = f->open();
+        f->part<QLineEdit>(QStringLiteral("lookupEdit"))->setText(QStringLiteral("de"));
+        f->button(QStringLiteral("lookupButton"))->click();
+        QVERIFY(f->part<QWidget>(QStringLiteral("lookupPad"))->isVisible());
+        QPushButton *first = f->button(QStringLiteral("candidateButton0"));
+        QTRY_COMPARE(first->text(), QStringLiteral("的"));
+        first->click();
+        QCOMPARE(f->part<QLineEdit>(QStringLiteral("lookupEdit"))->text(), QStringLiteral("的"));
+        QCOMPARE(f->platform.prompterFake.informed, QStringList{"字号是6729"});
+        QVERIFY(form.board().itemAt(0, 0)->bold);
+    }
+
     void failedSheetWriteIsReported()
     {
         QVERIFY(QDir(f->app.dir().path()).mkdir("print.htm"));

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "handwritingrecogniser.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class PinyinDictionary;
+
+// The row of candidates a look-up found, best first, ten at a time: each a button a
+// screen reader reads (the character and its reading) and presses. A character the
+// program's lists do not hold is shown grey and says so; choosing it shows its
+// reading in the row. A look-up that found nothing says why in the row instead.
+class CandidateRow : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int ButtonCount = 10;
+
+    explicit CandidateRow(QWidget *parent = nullptr);
+
+    void setReadings(const PinyinDictionary *readings) { m_readings = readings; }
+    void showCandidates(const QList<HandwritingCandidate> &candidates);
+    void showMessage(const QString &message);
+    QString message() const;
+
+signals:
+    void chosen(const QString &character);
+
+private:
+    void showPage(int page);
+    void choose(int button);
+    QString readingOf(const QString &character) const;
+
+    const PinyinDictionary *m_readings = nullptr;
+    QList<HandwritingCandidate> m_candidates;
+    int m_page = 0;
+    std::array<QPushButton *, ButtonCount> m_buttons{};
+    QPushButton *previousPageButton;
+    QPushButton *nextPageButton;
+    QLabel *messageLabel;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "appdir.h"
+#include "lookuptables.h"
+
+#include <QWidget>
+
+#include <future>
+
+class CandidateRow;
+class QLineEdit;
+class QPushButton;
+class WritingCanvas;
+
+// Finding a character the learner cannot type: a square to draw it in, with "退一笔"
+// (or Backspace) to take back the last stroke and "重写" to clear, and the row of
+// candidates, updated after every stroke. The same row lists the characters of a
+// pinyin typed in the window's own look-up field. Its tables are read on a thread
+// when the pad is first shown, so a window that never opens it never reads them.
+class LookupPad : public QWidget
+{
+    Q_OBJECT
+public:
+    // A window without a look-up field of its own gives the pad one for pinyin.
+    enum class PinyinField { Window, Own };
+
+    LookupPad(QString strokeDataPath, AppDir dir, PinyinField field, QWidget *parent = nullptr);
+    ~LookupPad() override;
+
+    // Lists the characters read so (shown at once, or once the tables are read).
+    void lookUpPinyin(const QString &typed);
+    // Whether the tables have been read: a test waits for it.
+    bool isReady() const { return m_tables.has_value(); }
+
+signals:
+    // A candidate was chosen: the window does what typing it does.
+    void characterChosen(const QString &character);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void startReading();
+    void onTablesRead();
+    void strokesChanged();
+    void undoStroke();
+
+    QString m_strokeDataPath;
+    AppDir m_dir;
+    std::future<LookupTables> m_reading;
+    std::optional<LookupTables> m_tables;
+    QString m_pendingPinyin;
+    WritingCanvas *lookupCanvas;
+    QPushButton *undoStrokeButton;
+    QPushButton *clearButton;
+    CandidateRow *candidateRow;
+    QLineEdit *pinyinEdit = nullptr;
+};

@@ -1,0 +1,97 @@
+#include "appdir.h"
+#include "childnamed.h"
+#include "lookuppad.h"
+#include "penstrokes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const Polyline Across{{150, 480}, {500, 470}, {860, 460}};
+const Polyline Down{{500, 130}, {505, 520}, {500, 900}};
+} // namespace
+
+class TestLookupPad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_pad = std::make_unique<LookupPad>(QStringLiteral(QJ_DATA_DIR "/strokes.dat"), AppDir(QJ_DATA_DIR),
+                                            LookupPad::PinyinField::Own);
+        m_pad->show();
+        QTRY_VERIFY(m_pad->isReady());
+    }
+    void cleanup() { m_pad.reset(); }
+
+    void candidatesFollowEveryStroke()
+    {
+        drawWithMouse(canvas(), {Across});
+        QCOMPARE(candidate(0)->text(), QStringLiteral("一"));
+        drawWithMouse(canvas(), {Down});
+        QCOMPARE(candidate(0)->text(), QStringLiteral("十"));
+        QCOMPARE(candidate(0)->accessibleName(), QStringLiteral("十 shí"));
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(candidate(i)->isVisible());
+    }
+
+    void strokesAreTakenBackAndCleared()
+    {
+        drawWithMouse(canvas(), {Across, Down});
+        QTest::keyClick(canvas(), Qt::Key_Backspace);
+        QCOMPARE(canvas()->writing().strokes().size(), 1);
+        QCOMPARE(candidate(0)->text(), QStringLiteral("一"));
+        button("undoStrokeButton")->click();
+        QVERIFY(canvas()->writing().strokes().isEmpty());
+        QVERIFY(!candidate(0)->isVisible());
+        QVERIFY(!button("undoStrokeButton")->isEnabled());
+        QTest::keyClick(canvas(), Qt::Key_Backspace); // nothing left: nothing happens
+
+        drawWithMouse(canvas(), {Across, Down});
+        button("clearButton")->click();
+        QVERIFY(canvas()->writing().strokes().isEmpty());
+        QVERIFY(!candidate(0)->isVisible());
+    }
+
+    void choosingACandidateHandsItOn()
+    {
+        QSignalSpy chosen(m_pad.get(), &LookupPad::characterChosen);
+        drawWithMouse(canvas(), {Across, Down});
+        candidate(0)->click();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.front().front().toString(), QStringLiteral("十"));
+    }
+
+    void pinyinFillsTheSameRow()
+    {
+        auto *pinyin = childNamed<QLineEdit>(*m_pad, QStringLiteral("pinyinEdit"));
+        pinyin->setText(QStringLiteral("xue"));
+        QTest::keyClick(pinyin, Qt::Key_Return);
+        QCOMPARE(candidate(0)->text(), QStringLiteral("学"));
+        m_pad->lookUpPinyin(QStringLiteral("yi"));
+        const QString firstPage = candidate(0)->text();
+        QCOMPARE(firstPage, QStringLiteral("一"));
+        button("nextPageButton")->click();
+        QVERIFY(candidate(0)->text() != firstPage);
+        QCOMPARE(candidate(0)->accessibleDescription(), QStringLiteral("第 11 个候选字"));
+        m_pad->lookUpPinyin(QStringLiteral("xyzzy"));
+        QVERIFY(!candidate(0)->isVisible());
+        QVERIFY(childNamed<QLabel>(*m_pad, QStringLiteral("messageLabel"))->text().contains(QStringLiteral("xyzzy")));
+    }
+
+private:
+    WritingCanvas *canvas() const { return childNamed<WritingCanvas>(*m_pad, QStringLiteral("lookupCanvas")); }
+    QPushButton *button(const char *name) const { return childNamed<QPushButton>(*m_pad, QLatin1String(name)); }
+    QPushButton *candidate(int i) const
+    {
+        return childNamed<QPushButton>(*m_pad, QStringLiteral("candidateButton%1").arg(i));
+    }
+
+    std::unique_ptr<LookupPad> m_pad;
+};
+
+QTEST_MAIN(TestLookupPad)
+#include "tst_lookuppad.moc"
