@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "clock.h"
 #include "dictationwindow.h"
+#include "firstpaint.h"
 #include "frequencybrowser.h"
 #include "idiomchainwindow.h"
 #include "progressdata.h"
@@ -47,17 +48,7 @@ WindowManager::~WindowManager()
 
 void WindowManager::start()
 {
-    show(MainWindow::Dictation)->installEventFilter(this);
-}
-
-bool WindowManager::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Paint) {
-        watched->removeEventFilter(this);
-        // Once this paint pass is over: building the tables never delays the first window.
-        QTimer::singleShot(0, this, [this] { m_session.prepareTables(); });
-    }
-    return false;
+    afterFirstPaint(*show(MainWindow::Dictation), [this] { m_session.prepareTables(); });
 }
 
 QWidget *WindowManager::window(MainWindow window) const

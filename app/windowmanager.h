@@ -42,9 +42,6 @@ signals:
     // The last main window has closed.
     void programEnds();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QWidget *create(MainWindow window);
     void close(MainWindow window, bool toStrokeBrowser);

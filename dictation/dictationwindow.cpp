@@ -8,6 +8,7 @@
 #include "dictationdisplay.h"
 #include "dictationkeys.h"
 #include "dictationlayout.h"
+#include "firstpaint.h"
 #include "platform.h"
 #include "programversion.h"
 #include "settings.h"
@@ -60,6 +61,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     m_session = std::make_unique<DictationSession>(*display, state, std::move(tables));
     createOptionFrames();
     createTips();
+    afterFirstPaint(*this, [this] { openTipsPage(); });
     display->followInTabOrder(printTestButton);
     createBoard();
     wireDisplay();
@@ -212,15 +214,6 @@ void DictationWindow::chooseMode(DictationSession::Mode mode)
     if (mode == DictationSession::Mode::Auto)
         autoIntervalEdit->setEnabled(true);
     m_session->setMode(mode);
-}
-
-void DictationWindow::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    if (m_painted)
-        return;
-    m_painted = true;
-    QTimer::singleShot(0, this, &DictationWindow::openTipsPage);
 }
 
 void DictationWindow::openTipsPage()

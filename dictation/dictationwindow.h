@@ -54,7 +54,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -122,5 +121,4 @@ private:
 
     // Made once the display, its front end, exists.
     std::unique_ptr<DictationSession> m_session;
-    bool m_painted = false;
 };

@@ -1,5 +1,6 @@
 #include "buttonbar.h"
 #include "childnamed.h"
+#include "firstpaint.h"
 #include "fontmap.h"
 #include "twips.h"
 #include "windowframe.h"
@@ -21,7 +22,49 @@ class TestControls : public QObject
 {
     Q_OBJECT
 
+    std::function<void()> m_onPaint;
+
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_onPaint)
+            m_onPaint();
+        return QObject::eventFilter(watched, event);
+    }
+
 private slots:
+    // Deferred work waits for the paint pass that first paints the window, runs once
+    // after it (not inside it), and never for a window that is gone.
+    void workAfterTheFirstPaintRunsOnceWhenItIsOver()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        QList<QString> order;
+        afterFirstPaint(window, [&order] { order << QStringLiteral("work"); });
+        auto *label = new QLabel(QStringLiteral("大"), &window);
+        label->installEventFilter(this);
+        m_onPaint = [&order] { order << QStringLiteral("paint"); };
+        QCoreApplication::processEvents();
+        QVERIFY(order.isEmpty());
+
+        window.show();
+        QTRY_VERIFY(order.contains(QStringLiteral("work")));
+        QCOMPARE(order.first(), QStringLiteral("paint"));
+        window.repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(order.count(QStringLiteral("work")), 1);
+        m_onPaint = {};
+
+        bool ran = false;
+        auto gone = std::make_unique<QWidget>();
+        afterFirstPaint(*gone, [&ran] { ran = true; });
+        gone->show();
+        QTRY_VERIFY(gone->isVisible());
+        gone.reset();
+        QCoreApplication::processEvents();
+        QVERIFY(!ran);
+    }
+
     // A layout given in twips keeps its proportions on any screen: 15 twips make a
     // pixel at 96 dpi, more pixels on a screen set to larger text, rounded to the
     // nearest pixel either way from zero.
