@@ -151,12 +151,6 @@ void DictationDisplay::after(int ms, std::function<void()> step)
     QTimer::singleShot(ms, this, std::move(step));
 }
 
-void DictationDisplay::hideTips()
-{
-    rowsSearchHint->hide();
-    emit tipsDismissed();
-}
-
 void DictationDisplay::speak(const QString &text)
 {
     // The platform's voice is never null: one that cannot speak fails here.
@@ -189,21 +183,6 @@ std::optional<bool> DictationDisplay::gradeWriting()
     if (!writingPad || !writingPad->isVisible() || !writingPad->hasWriting() || !writingPad->hasData())
         return std::nullopt;
     return writingPad->grade();
-}
-
-void DictationDisplay::offerMark(bool canWrite)
-{
-    emit markOffered(canWrite);
-}
-
-void DictationDisplay::showReviewSitting(bool on)
-{
-    emit reviewSittingShown(on);
-}
-
-void DictationDisplay::showReviewCaption(const QString &caption)
-{
-    emit reviewCaptionChanged(caption);
 }
 
 bool DictationDisplay::keepOpenAfterFailedSave(const QString &fileName)

@@ -32,6 +32,8 @@ void DictationDisplay::showDictation(const QString &entry, const DictationPlan &
                                      const WordPanel::Rows &rows)
 {
     m_entry = entry;
+    // The rows now hold words to double-click; the hint has served.
+    rowsSearchHint->hide();
     for (CharacterTile *tile : std::as_const(tiles))
         tile->setText(QString());
     hintLabels[0]->hide();

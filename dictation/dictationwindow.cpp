@@ -58,7 +58,8 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     // Under every other control of the frame.
     display = named(new DictationDisplay(platform, strokes, dictationFrame), QStringLiteral("display"));
     display->setGeometry(Twips::rect(0, 0, FrameWidth, FrameHeight));
-    m_session = std::make_unique<DictationSession>(*display, state, std::move(tables));
+    m_session = std::make_unique<DictationSession>(*display, static_cast<DictationWindowFrontEnd &>(*this), state,
+                                                   std::move(tables));
     createOptionFrames();
     createTips();
     afterFirstPaint(*this, [this] { openTipsPage(); });
@@ -170,16 +171,16 @@ void DictationWindow::wireDisplay()
     auto *keys = new DictationKeys(*this);
     connect(keys, &DictationKeys::nextRequested, this, [this] { m_session->dictateNext(); });
     connect(keys, &DictationKeys::revealRequested, this, [this] { m_session->reveal(); });
-    connect(display, &DictationDisplay::tipsDismissed, this, &DictationWindow::hideTips);
-    connect(display, &DictationDisplay::reviewSittingShown, this, &DictationWindow::showReviewSitting);
-    connect(display, &DictationDisplay::reviewCaptionChanged, this, &DictationWindow::showReviewCaption);
-    // The session decides the mark offered; the learner may still choose by hand.
     connect(display, &DictationDisplay::writingGraded, this,
             [this](bool correct) { m_session->writingGraded(correct); });
-    connect(display, &DictationDisplay::markOffered, this,
-            [this](bool canWrite) { markOptions[canWrite ? 0 : 1]->setChecked(true); });
     for (int i = 0; i < 2; ++i)
         connect(markOptions[i], &QRadioButton::clicked, this, [this, i] { m_session->chooseMark(i == 0); });
+}
+
+void DictationWindow::offerMark(bool canWrite)
+{
+    // The session decides the mark offered; the learner may still choose by hand.
+    markOptions[canWrite ? 0 : 1]->setChecked(true);
 }
 
 void DictationWindow::hideTips()

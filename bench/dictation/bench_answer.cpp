@@ -32,7 +32,7 @@ void measureIn(const QString &where, const QString &parent)
     DictationState state;
     state.reviewSchedule = &book;
     RecordingFrontEnd frontEnd;
-    DictationSession session(frontEnd, state, {PolyphoneTable(), SharedTable<PinyinDictionary>::ready({})});
+    DictationSession session(frontEnd, frontEnd, state, {PolyphoneTable(), SharedTable<PinyinDictionary>::ready({})});
     session.load(dir);
     session.select(0, 0);
     session.dictate(0, 0);

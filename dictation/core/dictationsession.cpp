@@ -25,8 +25,10 @@ QHash<QString, int> numbersOf(const CharacterInventory &inventory)
 }
 } // namespace
 
-DictationSession::DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables)
+DictationSession::DictationSession(DictationFrontEnd &frontEnd, DictationWindowFrontEnd &window, DictationState &state,
+                                   DictationTables tables)
     : m_frontEnd(frontEnd)
+    , m_window(window)
     , m_state(state)
     , m_tables(std::move(tables))
 { }
@@ -61,7 +63,7 @@ void DictationSession::load(const AppDir &dir, Files files)
 
     if (ReviewSchedule *schedule = m_state.reviewSchedule) {
         planSitting(*schedule);
-        m_frontEnd.showReviewCaption(schedule->sittingCaption());
+        m_window.showReviewCaption(schedule->sittingCaption());
     }
     m_frontEnd.after(FirstTipDelayMs, [this] { m_frontEnd.speak(FirstTip); });
 }
@@ -83,7 +85,7 @@ void DictationSession::dictate(int list, int row)
         dictateNext();
         return;
     }
-    m_frontEnd.hideTips();
+    m_window.hideTips();
 
     // The list's selection decides the item; the clicked row stands in when the
     // list has none yet.
@@ -107,7 +109,7 @@ void DictationSession::dictate(int list, int row)
     }
     m_frontEnd.showDictation(entry, plan, dictated.polyphone, m_rows);
     m_offer.startCharacter();
-    m_frontEnd.offerMark(m_offer.canWrite());
+    m_window.offerMark(m_offer.canWrite());
 
     m_frontEnd.setRevealTimer(revealDelayMs());
     if (!entry.isEmpty()) {
@@ -145,19 +147,19 @@ void DictationSession::settleMark()
     if (const std::optional<bool> grade = m_frontEnd.gradeWriting())
         m_offer.graded(*grade);
     m_offer.lock();
-    m_frontEnd.offerMark(m_offer.canWrite());
+    m_window.offerMark(m_offer.canWrite());
 }
 
 void DictationSession::writingGraded(bool correct)
 {
     if (m_offer.graded(correct))
-        m_frontEnd.offerMark(correct);
+        m_window.offerMark(correct);
 }
 
 void DictationSession::chooseMark(bool canWrite)
 {
     m_offer.choose(canWrite);
-    m_frontEnd.offerMark(canWrite);
+    m_window.offerMark(canWrite);
 }
 
 void DictationSession::reveal()

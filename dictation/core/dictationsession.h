@@ -3,6 +3,7 @@
 #include "characterinventory.h"
 #include "dictationfrontend.h"
 #include "dictationtables.h"
+#include "dictationwindowfrontend.h"
 #include "lexicon.h"
 #include "markoffer.h"
 #include "printsheet.h"
@@ -26,7 +27,8 @@ struct DictationState;
 // recording right or wrong, the new-character box, clearing marks, the test pick,
 // character lookup, the worksheets, the reveal delay and the modes, and saving when
 // the window goes. Every change to the board goes through it; windows read the board
-// as it stands. It talks to a DictationFrontEnd and keeps no widget. Questions before
+// as it stands. It talks to its display (DictationFrontEnd) and to the window around
+// it (DictationWindowFrontEnd), and keeps no widget. Questions before
 // a change that cannot be undone are the window's to ask.
 class DictationSession
 {
@@ -44,7 +46,8 @@ public:
     // Milliseconds from the load to the first tip.
     static constexpr int FirstTipDelayMs = 500;
 
-    DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables);
+    DictationSession(DictationFrontEnd &frontEnd, DictationWindowFrontEnd &window, DictationState &state,
+                     DictationTables tables);
 
     // What start-up reads from the folder: the new-character box, the inventory and
     // the record, and the tier lists filled from them. Reading touches no session, so
@@ -171,6 +174,7 @@ private:
                                  const QString &preferredWords = {}) const;
 
     DictationFrontEnd &m_frontEnd;
+    DictationWindowFrontEnd &m_window;
     DictationState &m_state;
     const AppDir *m_dir = nullptr;
     DictationTables m_tables;

@@ -40,7 +40,7 @@ bool DictationSession::logAnswer(const BoardItem &item, bool canWrite)
         return schedule->sitting().isEmpty();
     }
     schedule->recordAnswer(number, item.entry, canWrite);
-    m_frontEnd.showReviewCaption(schedule->sittingCaption());
+    m_window.showReviewCaption(schedule->sittingCaption());
     return false;
 }
 
@@ -57,7 +57,7 @@ void DictationSession::startReview()
     m_savedBox = m_board.items(TierBoard::BoxIndex);
     m_answered.clear();
     m_reviewing = true;
-    m_frontEnd.showReviewSitting(true);
+    m_window.showReviewSitting(true);
     showSitting(0);
     dictate(TierBoard::BoxIndex, 0);
 }
@@ -69,9 +69,9 @@ void DictationSession::stopReview()
     m_reviewing = false;
     m_board.setItems(TierBoard::BoxIndex, std::exchange(m_savedBox, {}));
     m_answered.clear();
-    m_frontEnd.showReviewSitting(false);
+    m_window.showReviewSitting(false);
     if (ReviewSchedule *schedule = m_state.reviewSchedule)
-        m_frontEnd.showReviewCaption(schedule->sittingCaption());
+        m_window.showReviewCaption(schedule->sittingCaption());
 }
 
 bool DictationSession::resetCurrent()
@@ -84,7 +84,7 @@ bool DictationSession::resetCurrent()
     if (m_reviewing)
         showSitting(m_board.selectedRow(TierBoard::BoxIndex));
     else
-        m_frontEnd.showReviewCaption(schedule->sittingCaption());
+        m_window.showReviewCaption(schedule->sittingCaption());
     return true;
 }
 
@@ -105,7 +105,7 @@ void DictationSession::showSitting(int selectedRow)
         items[i].key = QStringLiteral("R%1").arg(i);
     m_board.setItems(TierBoard::BoxIndex, items);
     m_board.select(TierBoard::BoxIndex, selectedRow);
-    m_frontEnd.showReviewCaption(m_state.reviewSchedule->sittingCaption());
+    m_window.showReviewCaption(m_state.reviewSchedule->sittingCaption());
 }
 
 const QList<BoardItem> &DictationSession::learnersBox() const

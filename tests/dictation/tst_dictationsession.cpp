@@ -36,7 +36,7 @@ struct Fixture
     DictationSession session;
 
     explicit Fixture(DictationTables tables = smallTables())
-        : session(frontEnd, state, std::move(tables))
+        : session(frontEnd, frontEnd, state, std::move(tables))
     {
         QStringList lines(CharacterInventory::CharacterCount, QStringLiteral("一"));
         lines[6727] = QStringLiteral("我|99");

@@ -44,7 +44,7 @@ int answerThenWait(const QString &folder)
     DictationState state;
     state.reviewSchedule = &book;
     RecordingFrontEnd frontEnd;
-    DictationSession session(frontEnd, state, noTables());
+    DictationSession session(frontEnd, frontEnd, state, noTables());
     session.load(dir);
     session.startReview();
     for (int i = 0; i < Answers; ++i) {
@@ -105,7 +105,7 @@ private slots:
         // The next start shows them.
         RecordingFrontEnd frontEnd;
         DictationState state;
-        DictationSession restarted(frontEnd, state, noTables());
+        DictationSession restarted(frontEnd, frontEnd, state, noTables());
         restarted.load(dir);
         for (const QByteArray &line : answers) {
             const int number = line.split(' ')[0].toInt();
