@@ -1,6 +1,7 @@
 #include "builtintables.h"
 
 #include <QFile>
+#include <QResource>
 
 namespace BuiltInTables {
 
@@ -22,6 +23,12 @@ QString pinyinText()
 QString polyphoneText()
 {
     return resourceText(QStringLiteral(":/tables/polyphones.txt"));
+}
+
+QByteArray readingsTable()
+{
+    // Decompressed once, without the second copy a QFile read would make.
+    return QResource(QStringLiteral(":/tables/readings.txt")).uncompressedData();
 }
 
 QString strokeText()

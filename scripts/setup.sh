@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config git ccache python3 python3-numpy
   qt6-base-dev qt6-webengine-dev qt6-charts-dev qt6-multimedia-dev libgl-dev libxkbcommon-dev libfontconfig-dev
   libespeak-ng-dev espeak-ng-data espeak-ng
-  fonts-noto-cjk fonts-arphic-ukai fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-droid-fallback
+  fonts-noto-cjk fonts-arphic-ukai fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-droid-fallback fonts-sil-andika
   xvfb xauth imagemagick
   clang clang-format libfuzzer-14-dev
   dpkg-dev librsvg2-bin desktop-file-utils appstream xdotool python3-xlib dbus-daemon

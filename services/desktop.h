@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// Hands a URL or a local file to the desktop's default handler. Returns at once;
-// the outcome is not examined.
+// Hands a URL or a local file to the desktop's default handler. Returns at once:
+// false when no handler took it (no PDF viewer installed, say).
 class Desktop
 {
 public:
     virtual ~Desktop() = default;
-    virtual void openExternal(const QString &target) = 0;
+    virtual bool openExternal(const QString &target) = 0;
 };

@@ -29,6 +29,9 @@ struct Settings
     // [Sheets] PaperSize: the paper printed worksheets are laid out for, "A4" or
     // "Letter"; anything else means A4.
     QString sheetPaperSize;
+    // [Sheets] AnswerKey: whether 看拼音写汉字 comes with its answer key, as the
+    // learner last chose in the worksheet dialog; on unless set to 0.
+    bool sheetAnswerKey = true;
     // [Speech]: Voice=recorded says the dictated character in the recorded human
     // voice where it has the reading (the default), Voice=synthetic always in the
     // synthetic one. Volume is 0 to 100.
@@ -44,6 +47,12 @@ struct Settings
     // True when the typed password matches the stored hash. An empty stored hash
     // matches nothing.
     bool adminPasswordMatches(const QString &typed) const;
+    // Keeps a choice of the user's ("Group/Key", as load reads it) in their own
+    // qingjian.ini, started as startOwnFile starts it: the key's line, taken in if
+    // it was commented out, gets the value; every other line stays as it was. False
+    // when the file cannot be written.
+    static bool remember(const AppDir &dir, const QString &key, const QString &value);
+
     // The stored form of a password, with a fresh random salt.
     static QString hashPassword(const QString &password);
 };

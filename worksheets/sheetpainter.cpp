@@ -15,14 +15,11 @@ namespace SheetPainter {
 namespace {
 // The red of the dictation window's tiles.
 const WritingGridColours Grid = WritingGridColours::red();
-const QColor FrameOutline(0x90, 0x90, 0x90);
 const QColor Ink(Qt::black);
 const QColor NewStroke(0xd0, 0x10, 0x10);
 const QColor Trace(0xbb, 0xbb, 0xbb);
-constexpr double GridFrameMm = 0.35;
-constexpr double GridGuidesMm = 0.15;
+const QColor NoteInk(0x60, 0x60, 0x60);
 constexpr double BlankLineMm = 0.25;
-constexpr double FrameOutlineMm = 0.12;
 constexpr double GlyphInset = 0.1;
 
 // Millimetres on the paper to device units.
@@ -41,36 +38,62 @@ private:
     double m_unitsPerMm;
 };
 
-QFont kaiFont(double emUnits)
+// Andika (fonts-sil-andika) is drawn for children learning to read: its a and g
+// are the single-storey forms taught in school, and it has every tone mark.
+const QStringList PinyinFaces = {QStringLiteral("Andika")};
+
+QFont fontFor(SheetText::Face face, double emUnits)
 {
     QFont font;
-    font.setFamilies(FontMap::familiesFor(QStringLiteral("楷体")));
+    const QStringList kai = FontMap::familiesFor(QStringLiteral("楷体"));
+    font.setFamilies(face == SheetText::Face::Pinyin ? PinyinFaces + kai : kai);
     font.setPixelSize(std::max(1, qRound(emUnits)));
     return font;
 }
 
-void drawText(QPainter &painter, const PaperMap &map, const SheetText &text)
+// A text is never cut: it wraps in a rect of several lines, and a line wider than
+// its rect is set smaller.
+void drawText(QPainter &painter, const PaperMap &map, const SheetText &text, const QColor &colour = Ink)
 {
     if (text.isEmpty())
         return;
-    painter.setFont(kaiFont(map.length(text.emMm)));
-    painter.setPen(Ink);
+    QFont font = fontFor(text.face, map.length(text.emMm));
+    painter.setFont(font);
+    painter.setPen(colour);
     const QRectF rect = map.rect(text.rect);
-    const QString fitting = painter.fontMetrics().elidedText(text.text, Qt::ElideRight, int(rect.width()));
-    painter.drawText(rect, int(text.alignment), fitting);
+    if (text.lines > 1) {
+        painter.drawText(rect, int(text.alignment) | Qt::TextWrapAnywhere, text.text);
+        return;
+    }
+    const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(text.text);
+    if (width > rect.width()) {
+        font.setPixelSize(std::max(1, int(font.pixelSize() * rect.width() / width)));
+        painter.setFont(font);
+    }
+    painter.drawText(rect, int(text.alignment), text.text);
 }
 
+struct GridPens
+{
+    double frameMm;
+    double guidesMm;
+};
+constexpr GridPens BoxPens{0.35, 0.15};
+constexpr GridPens FramePens{0.15, 0.08};
+
 // A 田字格: the frame and, dashed, its two middle lines.
-void drawGrid(QPainter &painter, const PaperMap &map, const QRectF &box)
+void drawGrid(QPainter &painter, const PaperMap &map, const QRectF &box, GridPens pens = BoxPens)
 {
     const QRectF r = map.rect(box);
-    QPen guides(Grid.guides, map.length(GridGuidesMm));
-    guides.setDashPattern({6, 4});
+    QPen guides(Grid.guides, map.length(pens.guidesMm));
+    // The dashes are in pen widths: the same pattern in millimetres on every box.
+    const double dash = 0.9 / pens.guidesMm;
+    guides.setDashPattern({dash, dash * 2 / 3});
     painter.setPen(guides);
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
     painter.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
-    painter.setPen(QPen(Grid.frame, map.length(GridFrameMm), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(Grid.frame, map.length(pens.frameMm), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(r);
 }
 
@@ -117,14 +140,16 @@ void drawPracticeRow(QPainter &painter, const PaperMap &map, const PracticeRow &
     for (const Stroke &stroke : row.strokes.strokes)
         strokes.append(StrokePaths::outline(stroke.outline));
     for (const StripFrame &frame : row.strip) {
-        painter.setPen(QPen(FrameOutline, map.length(FrameOutlineMm)));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(map.rect(frame.box));
+        drawGrid(painter, map, frame.box, FramePens);
         drawStrokes(painter, map, frame.box, strokes, frame.strokesShown, Ink, NewStroke);
     }
+    drawText(painter, map, row.note, NoteInk);
     for (const QRectF &box : row.traceBoxes) {
         drawGrid(painter, map, box);
-        drawStrokes(painter, map, box, strokes, strokes.size(), Trace, Trace);
+        if (strokes.isEmpty())
+            drawText(painter, map, SheetText{row.model.text, box, row.model.emMm}, Trace);
+        else
+            drawStrokes(painter, map, box, strokes, strokes.size(), Trace, Trace);
     }
     for (const QRectF &box : row.emptyBoxes)
         drawGrid(painter, map, box);

@@ -8,8 +8,9 @@
 class QPagedPaintDevice;
 
 // Draws laid-out sheets as vectors and text: the 田字格 with their middle lines, the
-// stroke order and the grey characters to trace from the stroke data, every text in
-// the program's 楷 face (embedded in a PDF by Qt's writer).
+// stroke order in small 田字格 and the grey characters to trace from the stroke data
+// (from the 楷 face where it has none), the characters in the program's 楷 face and
+// the pinyin in Andika (both embedded in a PDF by Qt's writer).
 namespace SheetPainter {
 
 QPageSize pageSize(PaperSize paper);

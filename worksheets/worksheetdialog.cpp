@@ -12,6 +12,7 @@
 #include "sheetpainter.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 WorksheetDialog::WorksheetDialog(Platform &platform, const AppDir &dir, const StrokeDataFile &strokes,
@@ -52,6 +54,8 @@ void WorksheetDialog::buildControls(Offer offer)
         webPageKindButton = named(new QRadioButton(QStringLiteral("网页 print.htm（在浏览器里打印）"), this),
                                   QStringLiteral("webPageKindButton"));
     dictationKindButton->setChecked(true);
+    answerKeyCheckBox = named(new QCheckBox(QStringLiteral("附答案"), this), QStringLiteral("answerKeyCheckBox"));
+    answerKeyCheckBox->setChecked(Settings::load(m_dir).sheetAnswerKey);
     paperLabel =
         named(new QLabel(QStringLiteral("纸张：%1").arg(Paper::name(m_paper)), this), QStringLiteral("paperLabel"));
     openButton = named(new QPushButton(QStringLiteral("打开"), this), QStringLiteral("openButton"));
@@ -74,6 +78,13 @@ void WorksheetDialog::layOut()
     for (QRadioButton *button : {dictationKindButton, practiceKindButton, webPageKindButton}) {
         if (button)
             kindColumn->addWidget(button);
+        if (button == dictationKindButton) {
+            // Indented under its kind, which alone has a key.
+            auto *keyRow = new QHBoxLayout;
+            keyRow->addSpacing(style()->pixelMetric(QStyle::PM_IndicatorWidth) * 2);
+            keyRow->addWidget(answerKeyCheckBox);
+            kindColumn->addLayout(keyRow);
+        }
     }
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(openButton);
@@ -97,6 +108,7 @@ void WorksheetDialog::wire()
         if (button)
             connect(button, &QRadioButton::toggled, this, &WorksheetDialog::onKindChosen);
     }
+    connect(answerKeyCheckBox, &QCheckBox::toggled, this, &WorksheetDialog::onAnswerKeyToggled);
     connect(openButton, &QPushButton::clicked, this, &WorksheetDialog::onOpenClicked);
     connect(saveAsButton, &QPushButton::clicked, this, &WorksheetDialog::onSaveAsClicked);
     connect(printButton, &QPushButton::clicked, this, &WorksheetDialog::onPrintClicked);
@@ -110,13 +122,25 @@ void WorksheetDialog::onKindChosen()
     saveAsButton->setEnabled(pdf);
     printButton->setEnabled(pdf);
     paperLabel->setEnabled(pdf);
+    answerKeyCheckBox->setEnabled(dictationKindButton->isChecked() && !m_source.entries.isEmpty());
+}
+
+// The choice is the learner's own: the next sheet, in this session or the next,
+// starts from it. "true" and "false" differ in length, so that a QSettings reading
+// the file within the same tick of the file clock still notices the change.
+void WorksheetDialog::onAnswerKeyToggled(bool included)
+{
+    Settings::remember(m_dir, QStringLiteral("Sheets/AnswerKey"),
+                       included ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 SheetLayout WorksheetDialog::sheet()
 {
     if (practiceKindButton->isChecked())
         return PracticeSheet::layOut(m_source.title, PracticeSheet::characters(m_source, m_strokes), m_paper);
-    return DictationSheet::layOut(m_source, m_paper);
+    return DictationSheet::layOut(m_source, m_paper,
+                                  answerKeyCheckBox->isChecked() ? DictationSheet::AnswerKey::Included
+                                                                 : DictationSheet::AnswerKey::Left);
 }
 
 QString WorksheetDialog::fileName() const
@@ -124,17 +148,24 @@ QString WorksheetDialog::fileName() const
     return (practiceKindButton->isChecked() ? PracticeSheet::Title : DictationSheet::Title) + QStringLiteral(".pdf");
 }
 
-bool WorksheetDialog::writePdf(const QString &path, const QString &failure)
+bool WorksheetDialog::writePdf(const QString &path, const QString &notDone)
 {
-    if (!writeFileAtomically(path, SheetPainter::pdf(sheet()))) {
-        m_platform.prompter().inform(failure.arg(QFileInfo(path).fileName()));
+    QString error;
+    if (!writeFileAtomically(path, SheetPainter::pdf(sheet()), &error)) {
+        // An earlier sheet's place would read as this one's.
+        savedLabel->setText(QString());
+        const QFileInfo file(path);
+        m_platform.prompter().inform(
+            QStringLiteral("无法保存“%1”，%2\n文件夹：%3\n原因：%4")
+                .arg(file.fileName(), notDone, QDir::toNativeSeparators(file.absolutePath()), error));
         return false;
     }
     savedLabel->setText(QStringLiteral("已保存到 %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
-// "打开": the sheet goes to the learner's folder and opens in the desktop's viewer.
+// "打开": the sheet goes to the learner's folder and opens in the desktop's viewer;
+// without one the learner is told where the file is.
 void WorksheetDialog::onOpenClicked()
 {
     if (webPageKindButton && webPageKindButton->isChecked()) {
@@ -143,15 +174,16 @@ void WorksheetDialog::onOpenClicked()
         return;
     }
     const QString path = m_dir.learnerFilePath(fileName());
-    if (writePdf(path, QStringLiteral("无法保存“%1”，练习纸没有打开！")))
-        m_platform.desktop().openExternal(path);
+    if (writePdf(path, QStringLiteral("练习纸没有打开！")) && !m_platform.desktop().openExternal(path))
+        m_platform.prompter().inform(
+            QStringLiteral("没有找到能打开PDF文件的程序。练习纸保存在：\n%1").arg(QDir::toNativeSeparators(path)));
 }
 
 void WorksheetDialog::onSaveAsClicked()
 {
     const QString path = askSavePath(m_dir.learnerFilePath(fileName()));
     if (!path.isEmpty())
-        writePdf(path, QStringLiteral("无法保存“%1”，练习纸没有保存！"));
+        writePdf(path, QStringLiteral("练习纸没有保存！"));
 }
 
 void WorksheetDialog::onPrintClicked()

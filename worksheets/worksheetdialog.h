@@ -12,14 +12,18 @@
 
 class ChangingLabel;
 class Platform;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
 // "打印练习纸": the learner chooses the kind of sheet for the characters of a
 // source, then opens it in the desktop's PDF viewer, saves it where they like, or
-// prints it. The PDF that is opened is kept in the learner's folder under the
-// kind's name; the label under the buttons says where each file went. Where the
+// prints it. 看拼音写汉字 comes with its answer key or without, as the learner
+// last chose ([Sheets] AnswerKey in their own qingjian.ini). The PDF that is
+// opened is kept in the learner's folder under the kind's name; the label under
+// the buttons says where each file went, and a message why one could not be
+// written or opened. Where the
 // program has always printed the page print.htm, the caller offers it as a third
 // kind: choosing it and "打开" closes the dialog with webPageChosen(), and the
 // caller writes and opens the page as before.
@@ -46,11 +50,12 @@ private:
     void layOut();
     void wire();
     void onKindChosen();
+    void onAnswerKeyToggled(bool included);
     void onOpenClicked();
     void onSaveAsClicked();
     void onPrintClicked();
-    // The sheet's PDF to path; says so when it cannot be written.
-    bool writePdf(const QString &path, const QString &failure);
+    // The sheet's PDF to path; says where and why when it cannot be written.
+    bool writePdf(const QString &path, const QString &notDone);
     QString fileName() const;
 
     Platform &m_platform;
@@ -65,6 +70,7 @@ private:
     QRadioButton *dictationKindButton = nullptr;
     QRadioButton *practiceKindButton = nullptr;
     QRadioButton *webPageKindButton = nullptr; // only when offered
+    QCheckBox *answerKeyCheckBox = nullptr;
     QLabel *paperLabel = nullptr;
     QPushButton *openButton = nullptr;
     QPushButton *saveAsButton = nullptr;

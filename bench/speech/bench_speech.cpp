@@ -14,6 +14,7 @@
 #include "probesink.h"
 #include "qtaudiosink.h"
 #include "recordedvoice.h"
+#include "wordreadings.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -115,6 +116,15 @@ int main(int argc, char **argv)
                 voice.count(), samples / double(voice.sampleRate()), qint64(QFile(VoiceFile).size()), opened - atStart,
                 allRead - atStart, filesAllRead - filesAtStart);
 
+    // The word readings, read on a thread beside the first window: how long, and what
+    // they keep in memory.
+    QElapsedTimer readingsClock;
+    const long beforeReadings = residentKb();
+    readingsClock.start();
+    const WordReadings readings = WordReadings::builtIn();
+    const double readingsMs = readingsClock.nsecsElapsed() / 1e6;
+    std::printf("word readings: read in %.1f ms, resident memory +%ld kB\n", readingsMs, residentKb() - beforeReadings);
+
     // The dictation phrases of the 3000 most used characters, with the word 字 where
     // the window would show the first word.
     const CharacterInventory inventory = CharacterInventory::load(AppDir(QStringLiteral(QJ_DATA_DIR)));
@@ -132,8 +142,19 @@ int main(int argc, char **argv)
     FirstPullSink sink;
     {
         PhrasePlayer player(sink, engine, std::make_unique<const RecordedVoice>(VoiceFile), 100,
-                            SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn()));
-        player.speak(QStringLiteral("大")); // the first lone character builds the dictionary
+                            SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn()),
+                            SharedTable<WordReadings>::ready(WordReadings::builtIn()));
+        player.speak(QStringLiteral("大"));
+        std::vector<double> planUs;
+        QElapsedTimer planClock;
+        for (const QString &phrase : startRecorded) {
+            planClock.start();
+            player.plan(phrase);
+            planUs.push_back(planClock.nsecsElapsed() / 1e3);
+        }
+        std::sort(planUs.begin(), planUs.end());
+        std::printf("planning a dictation phrase (%zu phrases): median %.1f us, worst %.1f us\n", planUs.size(),
+                    planUs[planUs.size() / 2], planUs.back());
         const Figures recordedFirst = clickToFirstSample(player, sink, startRecorded);
         const Figures syntheticFirst = clickToFirstSample(player, sink, startSynthetic);
         std::printf("click -> first sample handed on, phrase starting with a recording (%lld phrases): median "

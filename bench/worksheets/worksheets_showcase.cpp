@@ -1,5 +1,6 @@
 // Writes sample worksheets to look at: both kinds on A4 and on Letter, from the
-// most used characters and a lesson with words.
+// hundred most used characters, a lesson with words and idioms, and a
+// new-character box.
 //     worksheets_showcase <folder>
 #include "appdir.h"
 #include "atomicfile.h"
@@ -35,16 +36,26 @@ int main(int argc, char **argv)
         common.append(inventory.character(n));
     const WorksheetSource range =
         WorksheetSource::make(QStringLiteral("第6729号到第6630号字"), common, dictionary, words);
-    const WorksheetSource lesson =
-        WorksheetSource::make(QStringLiteral("人教版 小学2年级上 小蝌蚪找妈妈"),
-                              {QStringLiteral("塘"), QStringLiteral("脑"), QStringLiteral("袋"), QStringLiteral("灰"),
-                               QStringLiteral("鼻"), QStringLiteral("爨"), QStringLiteral("长大"),
-                               QStringLiteral("快活"), QStringLiteral("披着碧绿的衣裳的青蛙妈妈")},
-                              dictionary, words, QStringLiteral("池塘 脑袋 灰色"));
+    // A lesson whose words include a question's own word (春, 春天) and idioms.
+    const WorksheetSource lesson = WorksheetSource::make(
+        QStringLiteral("一年级下册 识字1 春夏秋冬"),
+        {QStringLiteral("春"), QStringLiteral("夏"), QStringLiteral("秋"), QStringLiteral("冬"), QStringLiteral("风"),
+         QStringLiteral("雪"), QStringLiteral("春天"), QStringLiteral("北斗七星"), QStringLiteral("冰天雪地"),
+         QStringLiteral("春风吹，夏雨落，秋霜降，冬雪飘"), QStringLiteral("长"), QStringLiteral("的")},
+        dictionary, words, QStringLiteral("春天 春风 夏雨 秋霜 冬雪 北斗七星"));
+    // A new-character box of twelve entries: polyphones, a word that doubles its
+    // character, characters without stroke data.
+    const WorksheetSource box = WorksheetSource::make(
+        QStringLiteral("生字框"),
+        {QStringLiteral("等"), QStringLiteral("的"), QStringLiteral("得"), QStringLiteral("长"), QStringLiteral("弢"),
+         QStringLiteral("龘"), QStringLiteral("书"), QStringLiteral("狗"), QStringLiteral("鱼"), QStringLiteral("云"),
+         QStringLiteral("游泳"), QStringLiteral("一心一意")},
+        dictionary, words, QStringLiteral("游泳 一心一意"));
     for (PaperSize paper : {PaperSize::A4, PaperSize::Letter}) {
         const QString suffix = u'-' + Paper::name(paper) + QStringLiteral(".pdf");
-        for (const WorksheetSource *source : {&range, &lesson}) {
-            const QString name = source == &range ? QStringLiteral("range") : QStringLiteral("lesson");
+        for (const auto &[name, source] :
+             {std::pair{QStringLiteral("range"), &range}, std::pair{QStringLiteral("lesson"), &lesson},
+              std::pair{QStringLiteral("box"), &box}}) {
             writeFileAtomically(out.filePath(name + QStringLiteral("-dictation") + suffix),
                                 SheetPainter::pdf(DictationSheet::layOut(*source, paper)));
             writeFileAtomically(out.filePath(name + QStringLiteral("-practice") + suffix),

@@ -8,8 +8,9 @@ struct DictationPlan;
 // row: 大 with the word ○人 is "大。大人的大"; a word of several characters is said
 // three times; an entry no word holds is said once. With the reading of a single
 // character in tone digits, the character is said by that reading at both places
-// and the word stays characters ("da4。大人的 da4"): the voice's own reading of a
-// lone character often has another tone than the one shown.
+// (the one shown, which a lone character's first reading may not be) and the word
+// stays characters ("da4。大人的 da4"): the voice reads the word by the word
+// readings, 长 in 长辈 zhang3, and 的 in its neutral tone.
 QString dictationPhrase(const QString &entry, const QString &firstWordLabel, const QString &reading = {});
 
 // The reading of a dictated character for the voice, in tone digits ("shi2", and

@@ -4,9 +4,8 @@
 
 #include <QDesktopServices>
 
-void QtDesktop::openExternal(const QString &target)
+bool QtDesktop::openExternal(const QString &target)
 {
     const QUrl url = targetUrl(target);
-    if (url.isValid() && !url.isEmpty())
-        QDesktopServices::openUrl(url);
+    return url.isValid() && !url.isEmpty() && QDesktopServices::openUrl(url);
 }

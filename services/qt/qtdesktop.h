@@ -6,5 +6,5 @@
 class QtDesktop : public Desktop
 {
 public:
-    void openExternal(const QString &target) override;
+    bool openExternal(const QString &target) override;
 };

@@ -31,6 +31,7 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::prepare()
 {
     m_voice.prepare();
+    m_player->prepare();
 }
 
 std::unique_ptr<SpeechVoice> QtPlatform::createVoice()

@@ -3,6 +3,7 @@
 #include "pinyindictionary.h"
 #include "sharedtable.h"
 #include "spokenpart.h"
+#include "wordreadings.h"
 
 #include <QList>
 #include <QString>
@@ -24,9 +25,11 @@ class PhrasePlayer
 public:
     // recorded may be empty (missing, damaged, or the recorded voice switched off in
     // the settings): then the synthetic voice says everything. volumePercent is 0–100.
-    // pinyin: the program's dictionary, which reads a lone character.
+    // pinyin: the program's dictionary, which reads a character no word holds;
+    // readings: the words' readings, by which the recorded voice reads Chinese.
     PhrasePlayer(AudioSink &sink, Synthesizer &synthesizer, std::unique_ptr<const RecordedVoice> recorded,
-                 int volumePercent, SharedTable<PinyinDictionary> pinyin);
+                 int volumePercent, SharedTable<PinyinDictionary> pinyin,
+                 SharedTable<WordReadings> readings = SharedTable<WordReadings>(&WordReadings::builtIn));
     ~PhrasePlayer();
 
     // Cuts off what is playing and starts text. False only when neither voice can say
@@ -35,6 +38,9 @@ public:
     bool speak(const QString &text);
     QList<SpokenPart> plan(const QString &text) const;
     void stop();
+    // Starts reading the word readings on a thread of their own, so that the first
+    // phrase does not wait for them.
+    void prepare() const;
 
     int sampleRate() const;
 
@@ -48,5 +54,6 @@ private:
     mutable bool m_rateChecked = false;
     double m_gain;
     SharedTable<PinyinDictionary> m_pinyin;
+    SharedTable<WordReadings> m_readings;
     std::unique_ptr<PhraseStream> m_stream;
 };

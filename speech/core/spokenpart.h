@@ -3,7 +3,9 @@
 #include <QString>
 
 // One piece of a spoken phrase: a recorded syllable named by its reading in tone
-// digits ("da4"), a pause, or text for the synthetic voice.
+// digits as it is said ("ni2" in 你好, "de5"), a pause, or text for the synthetic
+// voice. joinsNext: the next part is the next syllable of the same word, said
+// without a pause.
 struct SpokenPart
 {
     enum class Kind { Recording, Pause, Synthetic };
@@ -11,10 +13,11 @@ struct SpokenPart
     Kind kind = Kind::Synthetic;
     QString text;
     int pauseMs = 0;
+    bool joinsNext = false;
 
-    static SpokenPart recording(const QString &reading) { return {Kind::Recording, reading, 0}; }
-    static SpokenPart pause(int ms) { return {Kind::Pause, {}, ms}; }
-    static SpokenPart synthetic(const QString &text) { return {Kind::Synthetic, text, 0}; }
+    static SpokenPart recording(const QString &reading) { return {Kind::Recording, reading, 0, false}; }
+    static SpokenPart pause(int ms) { return {Kind::Pause, {}, ms, false}; }
+    static SpokenPart synthetic(const QString &text) { return {Kind::Synthetic, text, 0, false}; }
 
     bool operator==(const SpokenPart &) const = default;
 };

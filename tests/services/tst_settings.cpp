@@ -110,6 +110,64 @@ private slots:
         QCOMPARE(Settings::load(dir).searchHost, QStringLiteral("http://mine.test"));
     }
 
+    // A remembered choice lands in the user's own file and is read back; the
+    // shipped default and the file's other lines stay as they were.
+    void aChoiceIsRememberedInTheUsersOwnFile_data()
+    {
+        QTest::addColumn<QByteArray>("own");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("no own file yet: the shipped line taken in")
+            << QByteArray() << QByteArray("; comment\n[Sheets]\n;PaperSize=A4\nAnswerKey=false\n");
+        QTest::newRow("the key set before") << QByteArray("[Sheets]\nAnswerKey=1\n[Speech]\nVolume=50\n")
+                                            << QByteArray("[Sheets]\nAnswerKey=false\n[Speech]\nVolume=50\n");
+        QTest::newRow("the group without the key, the next group's comment after it")
+            << QByteArray("[Sheets]\nPaperSize=Letter\n\n; The voice, = as I like it\n[Speech]\nVolume=50\n")
+            << QByteArray("[Sheets]\nPaperSize=Letter\nAnswerKey=false\n\n; The voice, = as I like it\n[Speech]\n"
+                          "Volume=50\n");
+        QTest::newRow("no such group") << QByteArray("[General]\nSearchHost=http://mine.test\n")
+                                       << QByteArray(
+                                              "[General]\nSearchHost=http://mine.test\n[Sheets]\nAnswerKey=false\n");
+        QTest::newRow("the key in another group only")
+            << QByteArray("[Other]\nAnswerKey=1\n[Sheets]\n")
+            << QByteArray("[Other]\nAnswerKey=1\n[Sheets]\nAnswerKey=false\n");
+    }
+
+    void aChoiceIsRememberedInTheUsersOwnFile()
+    {
+        QFETCH(QByteArray, own);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir shipped, ownDir;
+        const QByteArray shippedText("; comment\n[Sheets]\nPaperSize=A4\nAnswerKey=1\n");
+        writeIni(shipped.filePath(Settings::FileName), shippedText);
+        if (!own.isEmpty())
+            writeIni(ownDir.filePath(Settings::FileName), own);
+        const AppDir dir(ownDir.path(), shipped.path());
+        QVERIFY(Settings::load(dir).sheetAnswerKey);
+        QVERIFY(Settings::remember(dir, QStringLiteral("Sheets/AnswerKey"), QStringLiteral("false")));
+        QVERIFY(!Settings::load(dir).sheetAnswerKey);
+        QFile file(ownDir.filePath(Settings::FileName));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        // The header startOwnFile writes names the shipped file.
+        if (own.isEmpty())
+            text = text.mid(text.indexOf("; comment"));
+        QCOMPARE(text, expected);
+        QFile shippedFile(shipped.filePath(Settings::FileName));
+        QVERIFY(shippedFile.open(QIODevice::ReadOnly));
+        QCOMPARE(shippedFile.readAll(), shippedText);
+
+        QVERIFY(Settings::remember(dir, QStringLiteral("Sheets/AnswerKey"), QStringLiteral("true")));
+        QVERIFY(Settings::load(dir).sheetAnswerKey);
+    }
+
+    void aChoiceThatCannotBeWrittenIsNotRemembered()
+    {
+        QTemporaryDir shipped;
+        const AppDir dir(shipped.filePath(QStringLiteral("no such folder")), shipped.path());
+        QVERIFY(!Settings::remember(dir, QStringLiteral("Sheets/AnswerKey"), QStringLiteral("false")));
+        QVERIFY(Settings::load(dir).sheetAnswerKey);
+    }
+
     void oneFolderKeepsItsOneFile()
     {
         QTemporaryDir tmp;

@@ -11,6 +11,8 @@
 namespace {
 const QString ShippedFile = QStringLiteral(QJ_DATA_DIR "/voice.dat");
 const QString DictatedDa = QStringLiteral("da4。大人的 da4");
+// Text the recorded voice leaves to the synthetic one.
+const QString Latin = QStringLiteral("OK");
 
 QVector<qint16> silence(int ms)
 {
@@ -39,7 +41,7 @@ private slots:
     void partsAreHeardInOrder()
     {
         PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
-        QVERIFY(player.speak(DictatedDa));
+        QVERIFY(player.speak(QStringLiteral("da4。") + Latin));
         QCOMPARE(sink.rate, 22050);
         const QVector<qint16> da = RecordedVoice(ShippedFile).samples(QStringLiteral("da4"));
         QVERIFY(!da.isEmpty());
@@ -47,14 +49,14 @@ private slots:
         QCOMPARE(sink.pull(da.size()), da);
         QVERIFY(synthesizer.rendered.isEmpty());
         const QVector<qint16> rest = sink.pullAll();
-        QCOMPARE(synthesizer.rendered, QStringList{QStringLiteral("大人的")});
-        QCOMPARE(rest, silence(SentencePauseMs) + FakeSynthesizer().render(QStringLiteral("大人的")) + da);
+        QCOMPARE(synthesizer.rendered, QStringList{Latin});
+        QCOMPARE(rest, silence(SentencePauseMs) + FakeSynthesizer().render(Latin));
     }
 
     void theVolumeScalesEverySample()
     {
         PhrasePlayer player(sink, synthesizer, shippedVoice(), 50, pinyin);
-        QVERIFY(player.speak(QStringLiteral("大人")));
+        QVERIFY(player.speak(Latin));
         QCOMPARE(sink.pullAll(), QVector<qint16>(80, 100)); // 200 at full volume
     }
 
@@ -63,12 +65,12 @@ private slots:
         PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
         QVERIFY(player.speak(DictatedDa));
         sink.pull(100);
-        QVERIFY(player.speak(QStringLiteral("大人")));
+        QVERIFY(player.speak(Latin));
         QCOMPARE(sink.stops, 1 + 1); // each phrase first silences what plays
         QCOMPARE(sink.plays, 2);
         // Only the new phrase is heard, from its start; the old one is never rendered.
-        QCOMPARE(sink.pullAll(), FakeSynthesizer().render(QStringLiteral("大人")));
-        QCOMPARE(synthesizer.rendered, QStringList{QStringLiteral("大人")});
+        QCOMPARE(sink.pullAll(), FakeSynthesizer().render(Latin));
+        QCOMPARE(synthesizer.rendered, QStringList{Latin});
     }
 
     void everyWindowSpeaksThroughTheOnePlayer()
@@ -77,8 +79,8 @@ private slots:
         PhraseVoice dictation(player);
         PhraseVoice browser(player);
         QVERIFY(dictation.speak(DictatedDa));
-        QVERIFY(browser.speak(QStringLiteral("大人")));
-        QCOMPARE(sink.pullAll(), FakeSynthesizer().render(QStringLiteral("大人")));
+        QVERIFY(browser.speak(Latin));
+        QCOMPARE(sink.pullAll(), FakeSynthesizer().render(Latin));
     }
 
     void withoutASoundDeviceDictationGoesOnSilently()
@@ -91,8 +93,8 @@ private slots:
         QVERIFY(prompter.informed.isEmpty());
         // The device comes back: the next phrase is heard.
         sink.deviceWorks = true;
-        QVERIFY(voice.speak(QStringLiteral("大人")));
-        QCOMPARE(sink.pullAll(), FakeSynthesizer().render(QStringLiteral("大人")));
+        QVERIFY(voice.speak(Latin));
+        QCOMPARE(sink.pullAll(), FakeSynthesizer().render(Latin));
     }
 
     void aDeviceThatGoesAwayMidPhraseStopsNothing()
@@ -104,8 +106,8 @@ private slots:
         sink.deviceWorks = false;
         QVERIFY(player.speak(DictatedDa));
         sink.deviceWorks = true;
-        QVERIFY(player.speak(QStringLiteral("大人")));
-        QCOMPARE(sink.pullAll(), FakeSynthesizer().render(QStringLiteral("大人")));
+        QVERIFY(player.speak(Latin));
+        QCOMPARE(sink.pullAll(), FakeSynthesizer().render(Latin));
     }
 
     void withoutTheSyntheticVoiceTheRecordingsStillSpeak()
@@ -114,7 +116,10 @@ private slots:
         PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
         QVERIFY(player.speak(DictatedDa));
         const QVector<qint16> da = RecordedVoice(ShippedFile).samples(QStringLiteral("da4"));
-        QCOMPARE(sink.pullAll(), da + silence(SentencePauseMs) + da);
+        const QVector<qint16> heard = sink.pullAll();
+        QCOMPARE(heard.first(da.size()), da);
+        QCOMPARE(heard.mid(da.size(), silence(SentencePauseMs).size()), silence(SentencePauseMs));
+        QVERIFY(heard.size() > 4 * da.size()); // 大人的 and da4 again
     }
 
     void whenNeitherVoiceCanSpeakTheLearnerIsTold()

@@ -38,8 +38,14 @@ private:
 class FakeDesktop : public Desktop
 {
 public:
-    void openExternal(const QString &target) override { opened.append(target); }
+    bool openExternal(const QString &target) override
+    {
+        opened.append(target);
+        return opens;
+    }
     QStringList opened;
+    // False stands for a desktop with no handler for the target (no PDF viewer).
+    bool opens = true;
 };
 
 // Answers questions from a queue (Yes when empty) and records every message; a

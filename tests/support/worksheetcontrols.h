@@ -3,6 +3,7 @@
 #include "changinglabel.h"
 #include "childnamed.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,7 @@ public:
     {
         return childNamedIfAny<QRadioButton>(m_window, QStringLiteral("webPageKindButton"));
     }
+    QCheckBox *answerKeyCheckBox() const { return find<QCheckBox>("answerKeyCheckBox"); }
     QLabel *paperLabel() const { return find<QLabel>("paperLabel"); }
     QPushButton *openButton() const { return find<QPushButton>("openButton"); }
     QPushButton *saveAsButton() const { return find<QPushButton>("saveAsButton"); }

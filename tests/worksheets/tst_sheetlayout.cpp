@@ -114,6 +114,70 @@ private slots:
         QCOMPARE(distinct[3].character, QStringLiteral("人"));
     }
 
+    // The hint under a character: a word that shows something, gives no question of
+    // the sheet away, and uses the character in the reading printed over the box.
+    void hintsFollowTheSheetsRules_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("lessonWords");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("syllable");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("等等 blanks it all") << QStringList{"等"} << ""
+                                            << "等等\r\n等待\r\n"
+                                            << "děng"
+                                            << "○待";
+        QTest::newRow("only 等等") << QStringList{"等"} << ""
+                                   << "等等\r\n"
+                                   << "děng"
+                                   << "";
+        QTest::newRow("春天 is question 2") << QStringList{"春", "春天"} << ""
+                                            << "春天\r\n春风\r\n"
+                                            << "chūn"
+                                            << "○风";
+        QTest::newRow("春天 asked, lesson word holds it") << QStringList{"春", "春天"} << "春天里 春雨"
+                                                          << "春节\r\n"
+                                                          << "chūn"
+                                                          << "○雨";
+        QTest::newRow("天 asked, 春天 still a hint") << QStringList{"春", "天"} << ""
+                                                     << "春天\r\n"
+                                                     << "chūn"
+                                                     << "○天";
+        QTest::newRow("的 de, not 目的") << QStringList{"的"} << ""
+                                         << "目的\r\n我的\r\n"
+                                         << "de"
+                                         << "美丽○";
+        QTest::newRow("得 de, not 得到") << QStringList{"得"} << ""
+                                         << "得到\r\n"
+                                         << "de"
+                                         << "觉○";
+        QTest::newRow("长 cháng, not 增长") << QStringList{"长"} << ""
+                                            << "增长\r\n"
+                                            << "cháng"
+                                            << "来日方○";
+        QTest::newRow("长 cháng, not the lesson's 长大") << QStringList{"长"} << "长大 长短"
+                                                         << "增长\r\n"
+                                                         << "cháng"
+                                                         << "○短";
+        QTest::newRow("大 dà, the lesson's 高大") << QStringList{"大"} << "高大"
+                                                  << "大夫\r\n"
+                                                  << "dà"
+                                                  << "高○";
+    }
+
+    void hintsFollowTheSheetsRules()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, lessonWords);
+        QFETCH(QString, words);
+        QFETCH(QString, syllable);
+        QFETCH(QString, hint);
+        const WorksheetSource source = WorksheetSource::make(QStringLiteral("课文"), texts, PinyinDictionary::builtIn(),
+                                                             QStringLiteral("\r\n") + words, lessonWords);
+        QCOMPARE(source.entries.first().syllables, QStringList{syllable});
+        QCOMPARE(source.entries.first().hint, hint);
+    }
+
     void firstPageHasTheBlanksAndTheFirstGrid()
     {
         const SheetLayout layout = DictationSheet::layOut(singleCharacters(7), PaperSize::A4);
@@ -128,20 +192,66 @@ private slots:
         }
         QCOMPARE(labels, QStringList({"姓名：", "日期：", "得分："}));
 
-        // Six single characters a row on A4, the last box on the right margin.
+        // A full row reaches the right margin; the next starts at the left one.
         const QList<Question> &q = first.questions;
-        QCOMPARE(q[0].boxes, QList<QRectF>{QRectF(21, 50, 18, 18)});
-        QCOMPARE(q[1].boxes[0].left(), 52.2);
-        QCOMPARE(q[5].boxes[0].right(), 195.0);
-        QCOMPARE(q[6].boxes[0].topLeft(), QPointF(21, 50 + DictationSheet::RowPitchMm));
+        const double box = q[0].boxes[0].width();
+        QCOMPARE(q[0].boxes[0].left(), 15 + DictationSheet::NumberWidthMm);
+        qsizetype perRow = 1;
+        while (q[perRow].boxes[0].top() == q[0].boxes[0].top())
+            ++perRow;
+        QVERIFY(qAbs(q[perRow - 1].boxes[0].right() - 195) < 0.001);
+        QCOMPARE(q[perRow].boxes[0].left(), q[0].boxes[0].left());
+        QVERIFY(q[perRow].boxes[0].top() > q[0].hint.rect.bottom());
         QCOMPARE(q[0].numberText.text, QStringLiteral("1"));
         QVERIFY(q[0].numberText.rect.right() <= q[0].boxes[0].left());
-        // The reading sits right above its box, the hint right under it.
+        // The reading sits above its box with room for its descenders, the hint
+        // right under it.
         QCOMPARE(q[0].pinyin[0].text, QStringLiteral("yī"));
-        QCOMPARE(q[0].pinyin[0].rect.bottom(), q[0].boxes[0].top());
+        QCOMPARE(q[0].pinyin[0].face, SheetText::Face::Pinyin);
+        QCOMPARE(q[0].pinyin[0].rect.bottom(), q[0].boxes[0].top() - DictationSheet::PinyinGapMm);
+        QVERIFY(DictationSheet::PinyinGapMm >= 1.5);
         QCOMPARE(q[0].pinyin[0].rect.left(), q[0].boxes[0].left());
+        QCOMPARE(q[0].pinyin[0].rect.width(), box);
         QCOMPARE(q[0].hint.text, QStringLiteral("○个"));
         QCOMPARE(q[0].hint.rect.top(), q[0].boxes[0].bottom());
+    }
+
+    // A sheet of few questions takes larger boxes and spreads its rows down the
+    // page; one of many keeps 18 mm boxes and fills every page to its foot.
+    void questionsFillThePage_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("largerBoxes");
+        QTest::newRow("12 on A4") << 12 << int(PaperSize::A4) << true;
+        QTest::newRow("12 on Letter") << 12 << int(PaperSize::Letter) << true;
+        QTest::newRow("30 on A4") << 30 << int(PaperSize::A4) << true;
+        QTest::newRow("100 on A4") << 100 << int(PaperSize::A4) << false;
+        QTest::newRow("100 on Letter") << 100 << int(PaperSize::Letter) << false;
+    }
+
+    void questionsFillThePage()
+    {
+        QFETCH(int, count);
+        QFETCH(int, paper);
+        QFETCH(bool, largerBoxes);
+        const SheetLayout layout =
+            DictationSheet::layOut(singleCharacters(count), PaperSize(paper), DictationSheet::AnswerKey::Left);
+        const double box = layout.pages.first().questions.first().boxes.first().width();
+        QCOMPARE(box > DictationSheet::BoxMm, largerBoxes);
+        QVERIFY(box <= DictationSheet::LargestBoxMm);
+        for (const SheetPage &page : layout.pages) {
+            const bool last = &page == &layout.pages.last();
+            const double foot = page.questions.last().hint.rect.bottom();
+            const double free = bodyOf(layout, page).bottom() - foot;
+            QVERIFY(free >= 0);
+            // A full page leaves no more than a row gap at its foot; a sheet of one
+            // page at most a fifth of its paper.
+            if (!last)
+                QVERIFY2(free < 12, qPrintable(QString::number(free)));
+            else if (layout.pages.size() == 1)
+                QVERIFY2(free < layout.paperMm.height() / 5, qPrintable(QString::number(free)));
+        }
     }
 
     void hundredCharactersPaginate_data()
@@ -163,7 +273,8 @@ private slots:
         for (qsizetype p = 0; p < questionsPerPage.size(); ++p) {
             const SheetPage &page = layout.pages[p];
             QCOMPARE(page.questions.size(), questionsPerPage[p]);
-            QCOMPARE(page.heading.fields.isEmpty(), p > 0);
+            // The name line on every page the pupil writes on.
+            QCOMPARE(page.heading.fields.size(), 3);
             QCOMPARE(page.heading.title.text, DictationSheet::Title);
             const QRectF body = bodyOf(layout, page);
             for (const Question &q : page.questions) {
@@ -174,9 +285,10 @@ private slots:
             QVERIFY(!anyOverlap(allBoxes(page)));
         }
         QCOMPARE(next, 101);
-        // The answer key on the last page: every number with its entry, in order.
+        // The answer key on its own page: every number with its entry, in order.
         const SheetPage &key = layout.pages.last();
         QCOMPARE(key.heading.title.text, QStringLiteral("答案"));
+        QVERIFY(key.heading.fields.isEmpty());
         QCOMPARE(key.answers.size(), 100);
         for (qsizetype i = 0; i < 100; ++i) {
             QCOMPARE(key.answers[i].number, int(i + 1));
@@ -184,9 +296,39 @@ private slots:
             QCOMPARE(key.answers[i].text.text, source.entries[i].text());
             QVERIFY(inside(bodyOf(layout, key), key.answers[i].text.rect));
         }
-        for (qsizetype p = 0; p < layout.pages.size(); ++p)
-            QCOMPARE(layout.pages[p].footer.text,
-                     QStringLiteral("常用字　第%1页，共%2页").arg(p + 1).arg(layout.pages.size()));
+    }
+
+    // The pupil's pages count only themselves; the key, when there is one, counts
+    // its own pages after "答案".
+    void pagesAreNumberedWithoutTheKey_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("key");
+        QTest::addColumn<QStringList>("footers");
+        QTest::newRow("one page, key") << 7 << true
+                                       << QStringList{"常用字　第1页，共1页", "常用字　答案　第1页，共1页"};
+        QTest::newRow("one page, no key") << 7 << false << QStringList{"常用字　第1页，共1页"};
+        QTest::newRow("three pages, key") << 100 << true
+                                          << QStringList{"常用字　第1页，共3页", "常用字　第2页，共3页",
+                                                         "常用字　第3页，共3页", "常用字　答案　第1页，共1页"};
+        QTest::newRow("three pages, no key")
+            << 100 << false << QStringList{"常用字　第1页，共3页", "常用字　第2页，共3页", "常用字　第3页，共3页"};
+    }
+
+    void pagesAreNumberedWithoutTheKey()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, key);
+        QFETCH(QStringList, footers);
+        const SheetLayout layout =
+            DictationSheet::layOut(singleCharacters(count), PaperSize::A4,
+                                   key ? DictationSheet::AnswerKey::Included : DictationSheet::AnswerKey::Left);
+        QStringList texts;
+        for (const SheetPage &page : layout.pages) {
+            texts.append(page.footer.text);
+            QCOMPARE(page.answers.isEmpty(), page.heading.title.text != QStringLiteral("答案"));
+        }
+        QCOMPARE(texts, footers);
     }
 
     void wordsTakeABoxPerCharacterAndLongOnesGoOn()
@@ -197,30 +339,109 @@ private slots:
             PinyinDictionary::builtIn(), Words);
         const SheetLayout layout = DictationSheet::layOut(source, PaperSize::A4);
         const QList<Question> &q = layout.pages.first().questions;
-        QCOMPARE(q.size(), 5);
+        const double box = q[0].boxes[0].width();
         // 长大: two boxes side by side, a syllable over each.
         QCOMPARE(q[1].boxes.size(), 2);
         QCOMPARE(q[1].boxes[1].left(), q[1].boxes[0].right());
         QCOMPARE(q[1].pinyin[0].text, QStringLiteral("zhǎng"));
         QCOMPARE(q[1].pinyin[1].rect.left(), q[1].boxes[1].left());
-        // Twelve characters: nine fill a row, three go on in the next, numbered once.
+        // Twelve characters: full rows, the rest in the next, numbered once.
         QCOMPARE(q[2].number, 3);
-        QCOMPARE(q[2].boxes.size(), 9);
-        QCOMPARE(q[3].number, 0);
-        QVERIFY(q[3].numberText.isEmpty());
-        QCOMPARE(q[3].boxes.size(), 3);
-        QCOMPARE(q[3].pinyin[2].text, QStringLiteral("mā"));
-        QVERIFY(q[3].boxes[0].top() > q[2].boxes[0].bottom());
-        QCOMPARE(q[4].number, 4);
+        qsizetype boxes = 0;
+        qsizetype i = 2;
+        for (; q[i].number != 4; ++i) {
+            QCOMPARE(q[i].number, i == 2 ? 3 : 0);
+            QCOMPARE(q[i].numberText.isEmpty(), i > 2);
+            if (i > 2)
+                QVERIFY(q[i].boxes[0].top() > q[i - 1].boxes[0].bottom());
+            boxes += q[i].boxes.size();
+        }
+        QCOMPARE(boxes, 12);
+        QVERIFY(i > 3);
+        QVERIFY(q[2].boxes.last().right() <= 195.001);
+        QVERIFY(q[2].boxes.last().right() + box > 195.001);
+        QCOMPARE(q[i - 1].pinyin.last().text, QStringLiteral("mā"));
+        QCOMPARE(q.size(), i + 1);
         QVERIFY(!anyOverlap(allBoxes(layout.pages.first())));
+    }
 
+    // A row takes every question that fits: none could have taken the first
+    // question of the row after it.
+    void rowsTakeEveryWordThatFits_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("wordsInFirstRow");
+        QStringList twoCharacterWords;
+        for (int i = 0; i < 40; ++i)
+            twoCharacterWords.append(QString(QChar(0x4e00 + 2 * i)) + QChar(0x4e01 + 2 * i));
+        QTest::newRow("40 two-character words") << twoCharacterWords << 4;
+        QStringList mixed;
+        for (int i = 0; i < 60; ++i)
+            mixed.append(i % 3 == 0 ? QString(QChar(0x5000 + i)) : QString(QChar(0x5100 + 3 * i)) + QChar(0x5101 + i));
+        QTest::newRow("words and characters") << mixed << -1;
+    }
+
+    void rowsTakeEveryWordThatFits()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, wordsInFirstRow);
+        const SheetLayout layout = DictationSheet::layOut(
+            WorksheetSource::make(QStringLiteral("词语"), texts, PinyinDictionary::builtIn(), Words), PaperSize::A4);
+        QList<QList<Question>> rows;
+        for (const SheetPage &page : layout.pages) {
+            for (const Question &q : page.questions) {
+                if (rows.isEmpty() || rows.last().first().boxes[0].top() != q.boxes[0].top())
+                    rows.append(QList<Question>{});
+                rows.last().append(q);
+            }
+        }
+        if (wordsInFirstRow > 0)
+            QCOMPARE(rows.first().size(), wordsInFirstRow);
+        const double width = 180;
+        for (qsizetype r = 0; r + 1 < rows.size(); ++r) {
+            double used = 0;
+            for (const Question &q : rows[r])
+                used += DictationSheet::NumberWidthMm + q.boxes.size() * q.boxes[0].width();
+            used += (rows[r].size() - 1) * DictationSheet::MinGapMm;
+            const Question &next = rows[r + 1].first();
+            QVERIFY2(used + DictationSheet::MinGapMm + DictationSheet::NumberWidthMm
+                             + next.boxes.size() * next.boxes[0].width()
+                         > width,
+                     qPrintable(QStringLiteral("row %1").arg(r + 1)));
+        }
+    }
+
+    // Every answer is printed whole: its rect holds all its characters, a long one
+    // in several lines, and no two answers share a place.
+    void theKeyPrintsEveryAnswerWhole()
+    {
+        const QString sentence = QStringLiteral("小蝌蚪在池塘里快活地游来游去找妈妈，遇到了披着碧绿衣裳的青蛙妈妈");
+        const QStringList texts = {QStringLiteral("春"),
+                                   QStringLiteral("北斗七星"),
+                                   QStringLiteral("一心一意"),
+                                   QStringLiteral("天"),
+                                   QStringLiteral("自言自语"),
+                                   QStringLiteral("春天"),
+                                   sentence,
+                                   QStringLiteral("冰天雪地"),
+                                   QStringLiteral("人")};
+        const WorksheetSource source =
+            WorksheetSource::make(QStringLiteral("课文"), texts, PinyinDictionary::builtIn(), Words);
+        const SheetLayout layout = DictationSheet::layOut(source, PaperSize::A4);
         const QList<Answer> &key = layout.pages.last().answers;
-        QCOMPARE(key.size(), 4);
-        QCOMPARE(key[2].text.text, sentence);
-        QVERIFY(key[2].text.rect.width() >= sentence.size() * 5.5);
+        QCOMPARE(key.size(), texts.size());
         QList<QRectF> cells;
-        for (const Answer &a : key)
+        for (const Answer &a : key) {
+            const double characters = a.text.text.size();
+            QCOMPARE(a.text.text, QString(texts[a.number - 1]).remove(u'，'));
+            // A face's characters are about an em wide.
+            QVERIFY2(a.text.rect.width() * a.text.lines >= characters * a.text.emMm * 1.05, qPrintable(a.text.text));
+            QVERIFY(a.text.rect.height() >= a.text.lines * a.text.emMm * 1.3);
+            QVERIFY(inside(bodyOf(layout, layout.pages.last()), a.text.rect));
             cells << a.numberText.rect.united(a.text.rect);
+        }
+        QCOMPARE(key[1].text.lines, 1);
+        QVERIFY(key[6].text.lines > 1);
         QVERIFY(!anyOverlap(cells));
     }
 
@@ -258,9 +479,12 @@ private slots:
             if (k > 0)
                 QVERIFY(frame.box.left() >= row.strip[k - 1].box.right());
         }
-        // Twelve boxes across A4: the model, three to trace when there is stroke
-        // data, empty ones to the end.
-        QCOMPARE(row.traceBoxes.size(), strokes > 0 ? 3 : 0);
+        // Twelve boxes across A4: the model, three to trace, empty ones to the end.
+        // Without stroke data a note says why there is no strip.
+        QCOMPARE(row.traceBoxes.size(), 3);
+        QCOMPARE(row.note.text, strokes > 0 ? QString() : QStringLiteral("此字没有笔顺数据"));
+        if (strokes == 0)
+            QVERIFY(row.note.rect.left() >= row.modelBox.right() && row.note.rect.bottom() <= row.modelBox.top());
         QCOMPARE(1 + row.traceBoxes.size() + row.emptyBoxes.size(), 12);
         const QRectF last = row.emptyBoxes.last();
         if (!row.strip.isEmpty())

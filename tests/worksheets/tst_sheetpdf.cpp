@@ -110,7 +110,7 @@ private slots:
                           "得分",
                           "1",
                           "dà",
-                          "○人",
+                          "如临○敌",
                           "2",
                           "xiǎo",
                           "○马",
@@ -120,6 +120,7 @@ private slots:
                           "4",
                           "mǎ",
                           "小○",
+                          "第1页，共1页",
                           "答案",
                           "1.",
                           "大",
@@ -129,7 +130,8 @@ private slots:
                           "长大",
                           "4.",
                           "马",
-                          "第2页，共2页"}),
+                          "答案",
+                          "第1页，共1页"}),
                  qPrintable(text));
         // The answers are on the answer page only.
         QVERIFY(!text.section(QStringLiteral("答案"), 0, 0).contains(QStringLiteral("长大")));
@@ -172,19 +174,41 @@ private slots:
         QVERIFY(info.contains(QStringLiteral("Title:           看拼音写汉字")));
     }
 
-    void fontsAreEmbeddedAndKai()
+    void fontsAreEmbeddedKaiAndAndika()
     {
         const SheetReader reader(write(QStringLiteral("fonts.pdf"), DictationSheet::layOut(lesson(), PaperSize::A4)));
         const QStringList lines = reader.fonts().split(u'\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!lines.isEmpty());
         bool kai = false;
+        bool andika = false;
         for (const QString &line : lines) {
             // name, type, encoding, then "emb sub uni" as yes/no.
             const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
             QVERIFY2(columns.size() >= 6 && columns[columns.size() - 5] == QStringLiteral("yes"), qPrintable(line));
             kai = kai || line.contains(QStringLiteral("UKai")) || line.contains(QStringLiteral("Kaiti"));
+            andika = andika || line.contains(QStringLiteral("Andika"));
         }
         QVERIFY2(kai, qPrintable(lines.join(u'\n')));
+        QVERIFY2(andika, qPrintable(lines.join(u'\n')));
+    }
+
+    // The descenders of yú and gǒu end well above the box.
+    void pinyinKeepsClearOfTheBox()
+    {
+        const WorksheetSource source = WorksheetSource::make(
+            QStringLiteral("练习"), {QStringLiteral("鱼"), QStringLiteral("狗"), QStringLiteral("游泳")},
+            PinyinDictionary::builtIn(), Words);
+        const SheetLayout layout = DictationSheet::layOut(source, PaperSize::A4, DictationSheet::AnswerKey::Left);
+        const int dpi = 300;
+        const QImage page = SheetReader(write(QStringLiteral("gap.pdf"), layout)).page(1, dpi);
+        for (const Question &q : layout.pages.first().questions) {
+            for (qsizetype i = 0; i < q.pinyin.size(); ++i) {
+                const QRectF glyphs = q.pinyin[i].rect.adjusted(1, 0, -1, 0);
+                QVERIFY2(count(page, glyphs, dpi, isInk) > 20, qPrintable(q.pinyin[i].text));
+                const QRectF gap(glyphs.left(), q.boxes[i].top() - 1.4, glyphs.width(), 1.2);
+                QCOMPARE(count(page, gap, dpi, isInk), 0);
+            }
+        }
     }
 
     void gridLinesAreDrawn()
@@ -203,16 +227,28 @@ private slots:
         QCOMPARE(count(page, quarter, Dpi, isWhite), count(page, quarter, Dpi, [](QRgb) { return true; }));
     }
 
-    void practiceRowShowsModelOutlinesAndEmptyBoxes()
+    // The model, three grey characters to trace (from the stroke data, or from the
+    // 楷 face with a note where it has none) and empty boxes.
+    void practiceRowShowsModelTracingAndEmptyBoxes_data()
     {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("马") << "马";
+        QTest::newRow("弢, no stroke data") << "弢";
+    }
+
+    void practiceRowShowsModelTracingAndEmptyBoxes()
+    {
+        QFETCH(QString, character);
         const WorksheetSource source =
-            WorksheetSource::make(QStringLiteral("练习"), {QStringLiteral("马")}, PinyinDictionary::builtIn(), Words);
+            WorksheetSource::make(QStringLiteral("练习"), {character}, PinyinDictionary::builtIn(), Words);
         const SheetLayout layout =
             PracticeSheet::layOut(source.title, PracticeSheet::characters(source, m_strokes), PaperSize::A4);
         const PracticeRow &row = layout.pages.first().rows.first();
-        const QImage page = SheetReader(write(QStringLiteral("practice-row.pdf"), layout)).page(1, Dpi);
+        const QString path = write(QStringLiteral("practice-row.pdf"), layout);
+        const QImage page = SheetReader(path).page(1, Dpi);
         auto inner = [](const QRectF &box) { return box.adjusted(1, 1, -1, -1); };
         QVERIFY(count(page, inner(row.modelBox), Dpi, isInk) > 200);
+        QCOMPARE(row.traceBoxes.size(), 3);
         for (const QRectF &box : row.traceBoxes) {
             QVERIFY(count(page, inner(box), Dpi, isGrey) > 200);
             QCOMPARE(count(page, inner(box), Dpi, isInk), 0);
@@ -221,6 +257,7 @@ private slots:
             QCOMPARE(count(page, inner(box), Dpi, isGrey), 0);
             QCOMPARE(count(page, inner(box), Dpi, isInk), 0);
         }
+        QCOMPARE(SheetReader(path).text().contains(QStringLiteral("此字没有笔顺数据")), row.strokes.strokes.isEmpty());
     }
 
     // Frame k of the strip shows the first k strokes of the stroke data, the last of
@@ -256,8 +293,8 @@ private slots:
                     QVERIFY2(isRed(colour), qPrintable(where));
                 else if (i < frame.strokesShown)
                     QVERIFY2(isInk(colour), qPrintable(where));
-                else
-                    QVERIFY2(isWhite(colour), qPrintable(where));
+                else // blank, or the frame's dashed guide
+                    QVERIFY2(!isInk(colour) && !isRed(colour), qPrintable(where));
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "worksheetdialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -114,14 +115,70 @@ private slots:
         QVERIFY(!d.webPageChosen());
     }
 
-    void aSheetThatCannotBeWrittenIsNamed()
+    // A failed save names the file, its folder and the system's reason, and the
+    // place of an earlier sheet is no longer shown as if it were this one's.
+    void aSheetThatCannotBeWrittenIsNamedWithItsFolderAndWhy()
     {
         Fixture f;
+        f.ui().openButton()->click();
+        QVERIFY(f.ui().savedLabel()->text().startsWith(QStringLiteral("已保存到 ")));
+        f.platform.desktopFake.opened.clear();
+        QVERIFY(QFile::remove(f.learnerFile(QStringLiteral("看拼音写汉字.pdf"))));
         QVERIFY(QDir(f.learner.path()).mkdir(QStringLiteral("看拼音写汉字.pdf")));
         f.ui().openButton()->click();
-        QCOMPARE(f.platform.prompterFake.informed, QStringList{"无法保存“看拼音写汉字.pdf”，练习纸没有打开！"});
+        QCOMPARE(f.platform.prompterFake.informed.size(), 1);
+        const QString message = f.platform.prompterFake.informed.first();
+        QVERIFY2(message.startsWith(QStringLiteral("无法保存“看拼音写汉字.pdf”，练习纸没有打开！")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("文件夹：") + QDir::toNativeSeparators(f.learner.path())),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("原因：")) && !message.endsWith(QStringLiteral("原因：")),
+                 qPrintable(message));
         QVERIFY(f.platform.desktopFake.opened.isEmpty());
         QCOMPARE(f.ui().savedLabel()->text(), QString());
+    }
+
+    // With no PDF viewer the desktop opens nothing: the learner is told where the
+    // sheet is.
+    void withoutAViewerTheLearnerIsToldWhereTheSheetIs()
+    {
+        Fixture f;
+        f.platform.desktopFake.opens = false;
+        f.ui().openButton()->click();
+        const QString path = QDir::toNativeSeparators(f.learnerFile(QStringLiteral("看拼音写汉字.pdf")));
+        QVERIFY(isPdf(path));
+        QCOMPARE(f.platform.prompterFake.informed,
+                 QStringList{QStringLiteral("没有找到能打开PDF文件的程序。练习纸保存在：\n") + path});
+        QCOMPARE(f.ui().savedLabel()->text(), QStringLiteral("已保存到 ") + path);
+    }
+
+    // The key can be left off; the choice is the learner's until they change it.
+    void theAnswerKeyIsOptionalAndRemembered()
+    {
+        Fixture f;
+        QCheckBox *key = f.ui().answerKeyCheckBox();
+        QVERIFY(key->isChecked());
+        QVERIFY(key->isEnabled());
+        f.ui().practiceKindButton()->setChecked(true);
+        QVERIFY(!key->isEnabled());
+        f.ui().dictationKindButton()->setChecked(true);
+        key->click();
+        f.ui().openButton()->click();
+        const QString text = SheetReader(f.learnerFile(QStringLiteral("看拼音写汉字.pdf"))).text();
+        QVERIFY(inOrder(text, {"shān", "shuǐ", "第1页，共1页"}));
+        QVERIFY2(!text.contains(QStringLiteral("答案")) && !text.contains(QStringLiteral("山水")), qPrintable(text));
+
+        WorksheetDialog next(f.platform, f.dir, f.strokes, lesson(), WorksheetDialog::Offer::PdfOnly);
+        QVERIFY(!WorksheetControls(next).answerKeyCheckBox()->isChecked());
+        QVERIFY(next.sheet().pages.size() == 1);
+        WorksheetControls(next).answerKeyCheckBox()->click();
+        QCOMPARE(next.sheet().pages.last().heading.title.text, QStringLiteral("答案"));
+        WorksheetDialog third(f.platform, f.dir, f.strokes, lesson(), WorksheetDialog::Offer::PdfOnly);
+        QVERIFY(WorksheetControls(third).answerKeyCheckBox()->isChecked());
+        // Only the learner's own file holds the choice.
+        QFile shipped(QStringLiteral(QJ_DATA_DIR "/qingjian.ini"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QVERIFY(shipped.readAll().contains("\nAnswerKey=1\n"));
     }
 
     void saveAsWritesWhereTheLearnerChose()
@@ -147,8 +204,12 @@ private slots:
         QVERIFY(f.platform.prompterFake.informed.isEmpty());
         answer = elsewhere.filePath(QStringLiteral("没有的文件夹/第二课.pdf"));
         f.ui().saveAsButton()->click();
-        QCOMPARE(f.platform.prompterFake.informed, QStringList{"无法保存“第二课.pdf”，练习纸没有保存！"});
+        QCOMPARE(f.platform.prompterFake.informed.size(), 1);
+        QVERIFY(f.platform.prompterFake.informed.first().startsWith(
+            QStringLiteral("无法保存“第二课.pdf”，练习纸没有保存！\n文件夹：")
+            + QDir::toNativeSeparators(elsewhere.filePath(QStringLiteral("没有的文件夹")))));
         QVERIFY(!QFile::exists(answer));
+        QCOMPARE(f.ui().savedLabel()->text(), QString());
     }
 
     void theWebPageIsLeftToTheCaller()

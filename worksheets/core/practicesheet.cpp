@@ -13,6 +13,9 @@ constexpr double PinyinEmMm = 4;
 constexpr double ModelEmMm = BoxMm * 0.78;
 constexpr double StripStartGapMm = 1.5;
 constexpr double FrameBottomGapMm = 1;
+constexpr double NoteEmMm = 3.5;
+// Between the lowest point of the pinyin (its descenders) and the box.
+constexpr double PinyinGapMm = 1.5;
 constexpr double Tolerance = 1e-6;
 
 // The frames share the band right of the model box; many strokes make them smaller.
@@ -36,11 +39,17 @@ PracticeRow row(const Character &c, double left, double top, int boxes)
     const double boxTop = top + StripBandMm;
     r.modelBox = QRectF(left, boxTop, BoxMm, BoxMm);
     r.model = {c.character, r.modelBox, ModelEmMm, Qt::AlignCenter};
-    r.pinyin = {c.syllable, QRectF(left, top, BoxMm, StripBandMm - FrameBottomGapMm), PinyinEmMm,
-                Qt::AlignHCenter | Qt::AlignBottom};
+    r.pinyin = {c.syllable, QRectF(left, top, BoxMm, StripBandMm - PinyinGapMm),
+                PinyinEmMm, Qt::AlignHCenter | Qt::AlignBottom,
+                1,          SheetText::Face::Pinyin};
     const double rowRight = left + boxes * BoxMm;
     r.strip = strip(c.strokes.strokes.size(), r.modelBox.right() + StripStartGapMm, rowRight, boxTop);
-    const int traces = c.strokes.strokes.isEmpty() ? 0 : std::min(TraceBoxes, boxes - 1);
+    if (c.strokes.strokes.isEmpty())
+        r.note = {NoStrokeData,
+                  QRectF(r.modelBox.right() + StripStartGapMm, top, rowRight - r.modelBox.right() - StripStartGapMm,
+                         StripBandMm - FrameBottomGapMm),
+                  NoteEmMm, Qt::AlignLeft | Qt::AlignBottom};
+    const int traces = std::min(TraceBoxes, boxes - 1);
     for (int i = 1; i < boxes; ++i) {
         const QRectF box(left + i * BoxMm, boxTop, BoxMm, BoxMm);
         (i <= traces ? r.traceBoxes : r.emptyBoxes).append(box);
@@ -82,7 +91,8 @@ SheetLayout layOut(const QString &sourceTitle, const QList<Character> &character
     for (const Character &c : characters) {
         if (rowOnPage == rows(current.body.height())) {
             layout.pages.append(current.page);
-            current = SheetFrame::startPage(layout.paperMm, SheetFrame::Heading::Continued, Title, sourceTitle, {});
+            current =
+                SheetFrame::startPage(layout.paperMm, SheetFrame::Heading::Continued, Title, sourceTitle, FieldLabels);
             rowOnPage = 0;
         }
         current.page.rows.append(row(c, left, current.body.top() + rowOnPage * RowPitchMm, boxes));

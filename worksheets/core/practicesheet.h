@@ -8,11 +8,13 @@ class StrokeDataFile;
 // 田字格 practice: one row per character, the model in the first box, its stroke
 // order as a strip of growing frames above the row, TraceBoxes boxes with the
 // character in grey to write over, then empty boxes to the end of the row. A
-// character the stroke data lacks gets the model and empty boxes only.
+// character the stroke data lacks gets NoStrokeData above the row instead of the
+// strip, and is traced in the face of the model.
 namespace PracticeSheet {
 
 inline const QString Title = QStringLiteral("田字格练习");
 inline const QStringList FieldLabels = {QStringLiteral("姓名："), QStringLiteral("日期：")};
+inline const QString NoStrokeData = QStringLiteral("此字没有笔顺数据");
 
 constexpr double BoxMm = 15;
 constexpr double StripBandMm = 8;

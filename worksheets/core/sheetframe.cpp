@@ -57,7 +57,7 @@ NewPage startPage(QSizeF paperMm, Heading kind, const QString &sheetTitle, const
         heading.source = line(sourceTitle, QRectF(content.left(), y, content.width(), SourceLineMm), SmallEmMm);
         y += SourceLineMm;
     }
-    if (kind == Heading::First && !fieldLabels.isEmpty()) {
+    if (kind != Heading::AnswerKey && !fieldLabels.isEmpty()) {
         heading.fields = fieldsIn(QRectF(content.left(), y, content.width(), FieldLineMm), fieldLabels);
         y += FieldLineMm;
     }
@@ -67,13 +67,17 @@ NewPage startPage(QSizeF paperMm, Heading kind, const QString &sheetTitle, const
     return result;
 }
 
-void numberPages(SheetLayout &layout, const QString &sourceTitle)
+void numberPages(SheetLayout &layout, const QString &sourceTitle, qsizetype keyPages)
 {
     const QRectF content = contentRect(layout.paperMm);
     const QRectF footer(content.left(), content.bottom() - FooterMm, content.width(), FooterMm);
-    const qsizetype count = layout.pages.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        QString text = QStringLiteral("第%1页，共%2页").arg(i + 1).arg(count);
+    const qsizetype pupilPages = layout.pages.size() - keyPages;
+    for (qsizetype i = 0; i < layout.pages.size(); ++i) {
+        const bool key = i >= pupilPages;
+        const qsizetype number = key ? i - pupilPages : i;
+        QString text = QStringLiteral("第%1页，共%2页").arg(number + 1).arg(key ? keyPages : pupilPages);
+        if (key)
+            text.prepend(AnswerKeyTitle + QStringLiteral("　"));
         if (!sourceTitle.isEmpty())
             text.prepend(sourceTitle + QStringLiteral("　"));
         layout.pages[i].footer = line(text, footer, FooterEmMm);

@@ -14,7 +14,7 @@ constexpr double FooterMm = 5;
 
 enum class Heading {
     First, // title, source and the blanks a teacher expects
-    Continued, // the title alone
+    Continued, // the title and the blanks
     AnswerKey, // "答案" and the source
 };
 
@@ -32,7 +32,9 @@ struct NewPage
 NewPage startPage(QSizeF paperMm, Heading kind, const QString &sheetTitle, const QString &sourceTitle,
                   const QStringList &fieldLabels);
 
-// Gives every page its footer: the source and "第n页，共N页".
-void numberPages(SheetLayout &layout, const QString &sourceTitle);
+// Gives every page its footer: the source and "第n页，共N页". The last keyPages pages
+// are the answer key, counted on their own after "答案", so the pupil's pages count
+// only themselves.
+void numberPages(SheetLayout &layout, const QString &sourceTitle, qsizetype keyPages = 0);
 
 } // namespace SheetFrame

@@ -15,10 +15,18 @@
 
 struct SheetText
 {
+    // The 楷 face of the characters, or the face of the pinyin, whose a and g have
+    // the single-storey forms children learn to write.
+    enum class Face { Kai, Pinyin };
+
     QString text;
     QRectF rect;
     double emMm = 0;
     Qt::Alignment alignment = Qt::AlignCenter;
+    // Lines the text may take in its rect; a text of one line that is wider than
+    // its rect is set smaller, never cut.
+    int lines = 1;
+    Face face = Face::Kai;
 
     bool isEmpty() const { return text.isEmpty(); }
 };
@@ -34,7 +42,7 @@ struct PageHeading
 {
     SheetText title;
     SheetText source; // empty on continued pages
-    QList<HeaderField> fields; // only on the first page of the questions
+    QList<HeaderField> fields; // on every page a pupil writes on
 };
 
 // One question of 看拼音写汉字: its reading above a 田字格 per character. A word
@@ -64,7 +72,9 @@ struct StripFrame
 };
 
 // One row of 田字格 practice: the model character, its stroke order as a strip of
-// growing frames, boxes with the character in grey to trace, then empty boxes.
+// growing frames, boxes with the character in grey to trace, then empty boxes. A
+// character the stroke data lacks has a note where the strip would be, and is
+// traced in the face of the model.
 struct PracticeRow
 {
     QString character;
@@ -73,6 +83,7 @@ struct PracticeRow
     SheetText model; // the character in its box
     QRectF modelBox;
     QList<StripFrame> strip;
+    SheetText note;
     QList<QRectF> traceBoxes;
     QList<QRectF> emptyBoxes;
 };

@@ -3,10 +3,13 @@
 #include "lexicon.h"
 #include "pinyindictionary.h"
 #include "placeholder.h"
+#include "polyphonetable.h"
 #include "textcharacters.h"
 #include "textreading.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 bool isHan(const QString &character)
@@ -40,19 +43,77 @@ QStringList syllablesOf(const QStringList &characters, const PinyinDictionary &d
     return syllables;
 }
 
-QString hintFor(const QString &character, const QStringList &preferredWords, QStringView wordsText)
+// What the sheet reads its characters with.
+struct Readings
 {
-    for (const QString &word : preferredWords) {
-        if (word.contains(character) && word != character
-            && charactersOf(word).size() <= WorksheetSource::HintMaxLength)
-            return hideEntry(word, character);
+    const PinyinDictionary &dictionary;
+    const PolyphoneTable polyphones = PolyphoneTable::builtIn();
+};
+
+// What a hint word must not be on this sheet: one of its questions, or a word that
+// holds a question word, which would give that question away.
+struct SheetQuestions
+{
+    QSet<QString> entries;
+    QStringList words;
+
+    bool givesAway(const QString &word) const
+    {
+        if (entries.contains(word))
+            return true;
+        return std::any_of(words.cbegin(), words.cend(), [&word](const QString &w) { return word.contains(w); });
     }
+};
+
+// The polyphone table's word of the reading the sheet prints over a character.
+QString polyphoneWord(const QString &character, const QString &syllable, const PolyphoneTable &polyphones)
+{
+    for (const PolyphoneTable::Reading &reading : polyphones.readings(character)) {
+        if (reading.pinyin == syllable)
+            return reading.word;
+    }
+    return {};
+}
+
+// Whether word reads character as syllable, as far as the context rules know.
+bool readsAs(const QString &word, const QString &character, const QString &syllable, const PinyinDictionary &dictionary)
+{
+    const QStringList characters = charactersOf(word);
+    const QStringList syllables = syllablesOf(characters, dictionary);
+    return syllables.value(characters.indexOf(character)) == syllable;
+}
+// The hint word with the character blanked, or empty when the word shows nothing
+// ("等等" would be "○○"), is too long for the band under a box, or gives a
+// question of the sheet away.
+QString blanked(const QString &word, const QString &character, const SheetQuestions &questions)
+{
+    if (word == character || charactersOf(word).size() > WorksheetSource::HintMaxLength || questions.givesAway(word))
+        return {};
+    const QString hint = hideEntry(word, character);
+    return hint.count(Placeholder) == hint.size() ? QString() : hint;
+}
+
+// A character with several readings takes a lesson word only where the context
+// rules read it as the sheet does (they know 长大 is zhǎng dà), then the polyphone
+// table's word of that reading; never a word of the word list, which gives no
+// readings: a word read with the first reading by default (目的 as "mù de") would
+// contradict the pinyin over the box.
+QString hintFor(const QString &character, const QString &syllable, const QStringList &preferredWords,
+                QStringView wordsText, const Readings &readings, const SheetQuestions &questions)
+{
+    const bool polyphone = readings.polyphones.isPolyphone(character);
+    for (const QString &word : preferredWords) {
+        if (word.contains(character) && (!polyphone || readsAs(word, character, syllable, readings.dictionary))) {
+            if (const QString hint = blanked(word, character, questions); !hint.isEmpty())
+                return hint;
+        }
+    }
+    if (polyphone)
+        return blanked(polyphoneWord(character, syllable, readings.polyphones), character, questions);
     QString hint;
     Lexicon::forEachEntryContaining(wordsText, character, [&](const Lexicon::Hit &hit) {
-        if (charactersOf(hit.entry).size() > WorksheetSource::HintMaxLength)
-            return true;
-        hint = hideEntry(hit.entry, character);
-        return false;
+        hint = blanked(hit.entry, character, questions);
+        return hint.isEmpty();
     });
     return hint;
 }
@@ -64,15 +125,23 @@ WorksheetSource WorksheetSource::make(const QString &title, const QStringList &t
 {
     const QStringList preferred = lessonWords(preferredWords);
     WorksheetSource source{title, {}};
-    QSet<QString> seen;
+    SheetQuestions questions;
     for (const QString &text : texts) {
         const QStringList characters = hanCharacters(text);
         const QString kept = characters.join(QString());
-        if (characters.isEmpty() || seen.contains(kept))
+        if (characters.isEmpty() || questions.entries.contains(kept))
             continue;
-        seen.insert(kept);
-        const QString hint = characters.size() == 1 ? hintFor(kept, preferred, wordsText) : QString();
-        source.entries.append({characters, syllablesOf(characters, dictionary), hint});
+        questions.entries.insert(kept);
+        if (characters.size() > 1)
+            questions.words.append(kept);
+        source.entries.append({characters, syllablesOf(characters, dictionary), QString()});
+    }
+    // The hints come once every question is known: no hint may be one of them.
+    const Readings readings{dictionary};
+    for (SheetEntry &entry : source.entries) {
+        if (entry.characters.size() == 1)
+            entry.hint =
+                hintFor(entry.characters.first(), entry.syllables.first(), preferred, wordsText, readings, questions);
     }
     return source;
 }
