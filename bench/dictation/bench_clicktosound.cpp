@@ -1,6 +1,6 @@
 // A click on a character's number in the real dictation window until the first
 // samples of its phrase are handed to the audio sink: the program's start path (the
-// session, its tables prepared once the window is painted, the window manager) with
+// run, its tables prepared once the window is painted, the window manager) with
 // the stroke data, the writing pad, the recorded voice and espeak-ng; only the sound
 // device is replaced by a sink that takes the first samples the moment it is started,
 // as the sound server's first pull would. The first click after start and the median
@@ -16,8 +16,8 @@
 #include "phraseplayer.h"
 #include "phrasevoice.h"
 #include "probesink.h"
+#include "programrun.h"
 #include "recordedvoice.h"
-#include "session.h"
 #include "windowmanager.h"
 
 #include <QApplication>
@@ -83,8 +83,8 @@ int run()
     sink.clock.start();
     const BenchFolder folder({"strokes.dat"});
     const SharedTable<PinyinDictionary> pinyin(&PinyinDictionary::builtIn);
-    Session session(std::make_unique<ProbePlatform>(sink, pinyin), folder.dir(), pinyin);
-    WindowManager windows(session);
+    ProgramRun run(std::make_unique<ProbePlatform>(sink, pinyin), folder.dir(), pinyin);
+    WindowManager windows(run);
     windows.start();
     QWidget &window = *windows.window(MainWindow::Dictation);
     if (!QTest::qWaitForWindowExposed(&window))

@@ -6,8 +6,8 @@
 // for the first HTTP request.
 #include "childnamed.h"
 #include "loadedlibraries.h"
+#include "programrun.h"
 #include "qtplatform.h"
-#include "session.h"
 #include "tempappdir.h"
 #include "windowmanager.h"
 
@@ -56,8 +56,8 @@ private slots:
         Settings settings;
         settings.resourcesSite = QUrl::fromLocalFile(QStringLiteral(QJ_DATA_DIR "/site")).toString();
         auto platform = std::make_unique<QtPlatform>(settings);
-        Session session(std::move(platform), app.dir());
-        WindowManager windows(session);
+        ProgramRun run(std::move(platform), app.dir());
+        WindowManager windows(run);
         windows.start();
         QVERIFY(!libraryLoaded("qingjian-voice.so"));
         QVERIFY(!libraryLoaded("libespeak-ng"));
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(tips->accessibleName(), QStringLiteral("欢迎来到青简"));
         // A page on disk needs no HTTP: Qt Network stays unloaded.
         QVERIFY(!libraryLoaded("qingjian-network.so"));
-        session.pinyin().get(); // the tables prepared after the first paint are done
+        run.pinyin().get(); // the tables prepared after the first paint are done
         QCoreApplication::processEvents(); // and what they posted has run
         QVERIFY(!webEngineMapped());
         QCOMPARE(webEngineProcesses(), 0);

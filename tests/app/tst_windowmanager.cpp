@@ -4,8 +4,8 @@
 #include "fakeplatform.h"
 #include "frequencybrowser.h"
 #include "idiomchainwindow.h"
+#include "programrun.h"
 #include "resourceswindow.h"
-#include "session.h"
 #include "strokebrowser.h"
 #include "tempappdir.h"
 #include "textbookcontrols.h"
@@ -92,7 +92,7 @@ private:
 
     std::unique_ptr<TempAppDir> m_dir;
     FakePlatform *m_platform = nullptr;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<ProgramRun> m_run;
     std::unique_ptr<WindowManager> m_windows;
     std::unique_ptr<QSignalSpy> m_ends;
 };
@@ -103,8 +103,8 @@ void TestWindowManager::init()
     m_dir->write(QStringLiteral("pxcp.txt"), inventoryText());
     auto platform = std::make_unique<FakePlatform>();
     m_platform = platform.get();
-    m_session = std::make_unique<Session>(std::move(platform), m_dir->dir());
-    m_windows = std::make_unique<WindowManager>(*m_session);
+    m_run = std::make_unique<ProgramRun>(std::move(platform), m_dir->dir());
+    m_windows = std::make_unique<WindowManager>(*m_run);
     m_ends = std::make_unique<QSignalSpy>(m_windows.get(), &WindowManager::programEnds);
     m_windows->start();
 }
@@ -113,7 +113,7 @@ void TestWindowManager::cleanup()
 {
     m_ends.reset();
     m_windows.reset();
-    m_session.reset();
+    m_run.reset();
     m_dir.reset();
 }
 
@@ -278,7 +278,7 @@ void TestWindowManager::vocabularyTestOutlivesItsWindow()
         QTest::mouseClick(childNamed<QPushButton>(*modal, QStringLiteral("submitButton")), Qt::LeftButton);
     });
     pressBar(window(MainWindow::Dictation), QStringLiteral("识字量测试"));
-    QCOMPARE(m_session->vocabularyTest.position(), 2);
+    QCOMPARE(m_run->vocabularyTest.position(), 2);
 }
 
 // The dictionary is still being built when the first window opens; a click at once

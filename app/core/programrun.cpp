@@ -1,6 +1,6 @@
-#include "session.h"
+#include "programrun.h"
 
-Session::Session(std::unique_ptr<Platform> platform, AppDir appDir, SharedTable<PinyinDictionary> pinyin)
+ProgramRun::ProgramRun(std::unique_ptr<Platform> platform, AppDir appDir, SharedTable<PinyinDictionary> pinyin)
     : m_platform(std::move(platform))
     , m_appDir(std::move(appDir))
     , m_pinyin(std::move(pinyin))

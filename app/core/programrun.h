@@ -17,12 +17,12 @@
 // platform services, the data folder, the tables built into the program, the
 // dictation window's shared state and the vocabulary test. Windows receive
 // references to what they need.
-class Session
+class ProgramRun
 {
 public:
     // pinyin: the program's dictionary, when the platform reads it too.
-    Session(std::unique_ptr<Platform> platform, AppDir appDir,
-            SharedTable<PinyinDictionary> pinyin = SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn));
+    ProgramRun(std::unique_ptr<Platform> platform, AppDir appDir,
+               SharedTable<PinyinDictionary> pinyin = SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn));
 
     Platform &platform() { return *m_platform; }
     ReviewBook &reviewBook() { return *m_reviewBook; }
