@@ -103,17 +103,20 @@ QWidget *WindowManager::create(MainWindow window)
     };
     switch (window) {
     case MainWindow::Dictation:
-        widget = wireBar(new DictationWindow(platform, appDir, m_run.dictation, {m_run.polyphones(), m_run.pinyin()},
-                                             &m_run.strokeData()));
+        widget =
+            wireBar(new DictationWindow(platform, appDir, m_run.dictation,
+                                        {m_run.polyphones(), m_run.pinyin(), m_run.lexicon()}, &m_run.strokeData()));
         break;
     case MainWindow::StrokeBrowser:
-        widget = wireBar(new StrokeBrowser(platform, appDir, m_run.pinyin().get(), &m_run.strokeData()));
+        widget = wireBar(
+            new StrokeBrowser(platform, appDir, m_run.pinyin().get(), m_run.lexicon().get(), &m_run.strokeData()));
         break;
     case MainWindow::FrequencyBrowser:
-        widget = wireBar(new FrequencyBrowser(platform, appDir, m_run.pinyin().get()));
+        widget = wireBar(new FrequencyBrowser(platform, appDir, m_run.pinyin().get(), m_run.lexicon().get()));
         break;
     case MainWindow::IdiomChain:
-        widget = new IdiomChainWindow(platform, appDir, m_run.pinyin().get(), m_run.homophones().get());
+        widget = new IdiomChainWindow(platform, appDir, m_run.pinyin().get(), m_run.homophones().get(),
+                                      m_run.lexicon()->idioms);
         break;
     case MainWindow::Resources:
         widget = wireBar(new ResourcesWindow(platform));
@@ -167,7 +170,8 @@ void WindowManager::openModal(ModalWindow modal, QWidget *caller)
         break;
     }
     case ModalWindow::Textbook: {
-        TextbookDialog textbook(platform, appDir, m_run.pinyin().get(), m_run.strokeData(), caller);
+        TextbookDialog textbook(platform, appDir, m_run.pinyin().get(), m_run.lexicon()->words, m_run.strokeData(),
+                                caller);
         // The dictation window, the only one with this button, takes the lesson
         // into its new-character box.
         if (textbook.exec() == QDialog::Accepted) {

@@ -64,10 +64,11 @@ const QString Typefaces[] = {QStringLiteral("楷体_GB2312"), QStringLiteral("�
 } // namespace
 
 FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                                   QWidget *parent)
+                                   const Lexicon::Texts &lexicon, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_pinyin(pinyin)
+    , m_lexicon(lexicon)
 {
     WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Fixed,
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
@@ -76,7 +77,6 @@ FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, con
 
     dictionaryPane->setSilent(true);
     m_voice = m_platform.createVoice();
-    m_lexicon = Lexicon::Texts::read(appDir);
     const QList<QStringList> lists = FrequencyLists::fromText(appDir.readTextFile(CharacterInventory::FileName));
     for (int t = 0; t < ListCount; ++t)
         tierGrid->list(t)->setCharacters(lists.value(t));

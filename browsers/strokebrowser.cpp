@@ -61,10 +61,11 @@ const std::array<QString, StrokeBrowser::TypefaceCount> Typefaces = {
 } // namespace
 
 StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                             const StrokeDataFile *strokes, QWidget *parent)
+                             const Lexicon::Texts &lexicon, const StrokeDataFile *strokes, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_pinyin(pinyin)
+    , m_wordsText(lexicon.words)
     , m_strokes(strokes)
 {
     WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Fixed,
@@ -77,7 +78,6 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const Pin
     const QStringList lists = StrokeLists::builtIn();
     for (int k = 0; k < ListCount; ++k)
         strokeGrid->list(k)->setCharacters(charactersOf(lists.value(k)));
-    m_wordsText = appDir.readTextFile(Lexicon::WordsFile);
 }
 
 StrokeBrowser::~StrokeBrowser() = default;

@@ -29,13 +29,13 @@ const QString HelpPage = QStringLiteral("help.htm");
 } // namespace
 
 IdiomChainWindow::IdiomChainWindow(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                                   const HomophoneIndex &homophones, QWidget *parent)
+                                   const HomophoneIndex &homophones, QStringView idiomsText, QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_platform(platform)
     , m_appDir(appDir)
-    , m_game(IdiomList::loadIdiomList(appDir), pinyin, homophones, *this)
+    , m_game(IdiomList::fromText(idiomsText), pinyin, homophones, *this)
 {
     buildControls();
 

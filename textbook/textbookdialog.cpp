@@ -54,11 +54,12 @@ QPlainTextEdit *entryEdit(const QString &accessibleName, QWidget *parent)
 } // namespace
 
 TextbookDialog::TextbookDialog(Platform &platform, const AppDir &dir, const PinyinDictionary &pinyin,
-                               const StrokeDataFile &strokes, QWidget *parent)
+                               const QString &wordsText, const StrokeDataFile &strokes, QWidget *parent)
     : QDialog(parent)
     , m_platform(platform)
     , m_dir(dir)
     , m_pinyin(pinyin)
+    , m_wordsText(wordsText)
     , m_strokes(strokes)
 {
     setWindowTitle(QStringLiteral("输入课本上听写的汉字"));
@@ -305,9 +306,8 @@ void TextbookDialog::onSharedHeadingDoubleClicked()
 void TextbookDialog::onSheetClicked()
 {
     const EditorContent content = editorContent();
-    const WorksheetSource source =
-        WorksheetSource::make(Editor::sheetTitle(content), Editor::sheetTexts(content), m_pinyin,
-                              m_dir.readTextFile(Lexicon::WordsFile), content.words);
+    const WorksheetSource source = WorksheetSource::make(Editor::sheetTitle(content), Editor::sheetTexts(content),
+                                                         m_pinyin, m_wordsText, content.words);
     WorksheetDialog sheet(m_platform, m_dir, m_strokes, source, WorksheetDialog::Offer::PdfOnly, this);
     sheet.exec();
 }

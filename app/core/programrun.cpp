@@ -6,6 +6,7 @@ ProgramRun::ProgramRun(std::unique_ptr<Platform> platform, AppDir appDir, Shared
     , m_pinyin(std::move(pinyin))
     , m_homophones([pinyin = m_pinyin] { return HomophoneIndex(pinyin->pinyin()); })
     , m_polyphones(PolyphoneTable::builtIn())
+    , m_lexicon(Lexicon::Texts::shared(m_appDir))
     , m_reviewBook(std::make_unique<ReviewBook>(m_appDir, m_platform->clock()))
     , m_strokeData(std::make_unique<StrokeDataFile>(m_appDir.filePath(StrokeDataFile::fileName())))
 {

@@ -3,6 +3,7 @@
 #include "appdir.h"
 #include "dictationstate.h"
 #include "homophones.h"
+#include "lexicon.h"
 #include "pinyindictionary.h"
 #include "platform.h"
 #include "polyphonetable.h"
@@ -34,6 +35,9 @@ public:
     const SharedTable<PinyinDictionary> &pinyin() const { return m_pinyin; }
     const SharedTable<HomophoneIndex> &homophones() const { return m_homophones; }
     const PolyphoneTable &polyphones() const { return m_polyphones; }
+    // The word, idiom and poem files of the data folder, read beside the windows once
+    // the first window is painted (prepareTables), or by their first reader.
+    const SharedTable<Lexicon::Texts> &lexicon() const { return m_lexicon; }
     // Opened on its first look-up.
     const StrokeDataFile &strokeData() const { return *m_strokeData; }
     // Starts building the tables every run needs, and setting up the platform's
@@ -41,6 +45,7 @@ public:
     void prepareTables() const
     {
         m_pinyin.prepare();
+        m_lexicon.prepare();
         m_platform->prepare();
     }
 
@@ -53,6 +58,7 @@ private:
     SharedTable<PinyinDictionary> m_pinyin;
     SharedTable<HomophoneIndex> m_homophones;
     PolyphoneTable m_polyphones;
+    SharedTable<Lexicon::Texts> m_lexicon;
     // Holds the log open; the dictation state refers to it.
     std::unique_ptr<ReviewBook> m_reviewBook;
     std::unique_ptr<StrokeDataFile> m_strokeData;

@@ -32,7 +32,9 @@ void measureIn(const QString &where, const QString &parent)
     DictationState state;
     state.reviewSchedule = &book;
     RecordingFrontEnd frontEnd;
-    DictationSession session(frontEnd, frontEnd, state, {PolyphoneTable(), SharedTable<PinyinDictionary>::ready({})});
+    DictationSession session(
+        frontEnd, frontEnd, state,
+        {PolyphoneTable(), SharedTable<PinyinDictionary>::ready({}), SharedTable<Lexicon::Texts>::ready({})});
     session.load(dir);
     session.select(0, 0);
     session.dictate(0, 0);

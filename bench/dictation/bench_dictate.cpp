@@ -60,7 +60,8 @@ int main(int argc, char *argv[])
     FakePlatform platform;
     DictationState state;
     const DictationTables tables{PolyphoneTable::builtIn(),
-                                 SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn())};
+                                 SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn()),
+                                 Lexicon::Texts::shared(dir)};
     DictationWindow form(platform, dir, state, tables, nullptr);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

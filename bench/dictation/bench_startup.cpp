@@ -108,7 +108,8 @@ int main(int argc, char *argv[])
     };
     const auto dictationOver = [&dir](ProgramRun &run) {
         return std::make_unique<DictationWindow>(run.platform(), dir, run.dictation,
-                                                 DictationTables{run.polyphones(), run.pinyin()}, &run.strokeData());
+                                                 DictationTables{run.polyphones(), run.pinyin(), run.lexicon()},
+                                                 &run.strokeData());
     };
     // As the program starts: the run, then the window; once the window is
     // painted, the run prepares its dictionary.

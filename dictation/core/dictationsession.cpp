@@ -52,8 +52,6 @@ DictationSession::Files DictationSession::read(const AppDir &dir, const Polyphon
 void DictationSession::load(const AppDir &dir, Files files)
 {
     m_dir = &dir;
-    m_lexicon = SharedTable<Lexicon::Texts>([dir] { return Lexicon::Texts::read(dir); });
-    m_lexicon.prepare();
     m_board.setItems(TierBoard::BoxIndex, std::move(files.box));
     m_inventory = std::move(files.inventory);
     m_numbers = std::move(files.numbers);
@@ -101,7 +99,7 @@ void DictationSession::dictate(int list, int row)
     m_hints.clear();
     for (const DictationPlan::PinyinLabel &label : plan.labels)
         m_hints.append(label.hint);
-    const Lexicon::Texts &lexicon = m_lexicon.get();
+    const Lexicon::Texts &lexicon = m_tables.lexicon.get();
     const std::array<const QString *, WordPanel::RowCount> sources = {&lexicon.words, &lexicon.idioms, &lexicon.poems};
     for (int r = 0; r < WordPanel::RowCount; ++r) {
         const QStringList texts = WordPanel::rowTexts(*sources[r], entry);

@@ -181,7 +181,6 @@ private:
     TierBoard m_board;
 
     // Read beside the window as it opens; the first dictation waits for them.
-    SharedTable<Lexicon::Texts> m_lexicon = SharedTable<Lexicon::Texts>::ready({});
     CharacterInventory m_inventory;
     QHash<QString, int> m_numbers;
     QString m_record;

@@ -130,10 +130,10 @@ WorksheetSource DictationSession::reviewWorksheet()
 WorksheetSource DictationSession::worksheetFor(const QString &title, const QStringList &texts,
                                                const QString &preferredWords) const
 {
-    return WorksheetSource::make(title, texts, m_tables.pinyin.get(), m_lexicon->words, preferredWords);
+    return WorksheetSource::make(title, texts, m_tables.pinyin.get(), m_tables.lexicon->words, preferredWords);
 }
 
 QString DictationSession::sheetFor(const QList<PrintSheet::SheetCharacter> &characters) const
 {
-    return PrintSheet::pageFor(characters, m_tables.pinyin.get(), m_lexicon->words);
+    return PrintSheet::pageFor(characters, m_tables.pinyin.get(), m_tables.lexicon->words);
 }

@@ -12,12 +12,14 @@
 #include "textbookdialog.h"
 #include "vocabularytestdialog.h"
 #include "windowmanager.h"
+#include "wordrow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QChartView>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,6 +86,7 @@ private slots:
     void dictationRightAfterStartReadsTheProgramsDictionary();
     void progressShowsMarksNotYetSaved();
     void textbookLessonGoesIntoTheNewCharacterBox();
+    void wordFilesAreReadOncePerRun();
 
 private:
     QWidget *window(MainWindow w) const { return m_windows->window(w); }
@@ -330,6 +333,25 @@ void TestWindowManager::textbookLessonGoesIntoTheNewCharacterBox()
     for (const BoardItem &item : dictation->board().items(TierBoard::BoxIndex))
         box.append(item.entry);
     QVERIFY2(box.contains(QStringLiteral("人口")), qPrintable(box.join(u',')));
+}
+
+// The word files are the run's: read once, whichever window shows them and however
+// often it opens; a file changed on disk meanwhile waits for the next start.
+void TestWindowManager::wordFilesAreReadOncePerRun()
+{
+    m_dir->write(QStringLiteral("2.txt"), QStringLiteral("\r\n一个\r\n"));
+    m_run->lexicon().get();
+    m_dir->write(QStringLiteral("2.txt"), QStringLiteral("\r\n一样\r\n"));
+    for (int opening = 0; opening < 2; ++opening) {
+        QWidget *strokes = m_windows->show(MainWindow::StrokeBrowser);
+        auto *ones = childNamed<QListWidget>(*strokes, QStringLiteral("strokeLists(0)"));
+        const QList<QListWidgetItem *> found = ones->findItems(QStringLiteral("一"), Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        QTest::mouseClick(ones->viewport(), Qt::LeftButton, {}, ones->visualItemRect(found.first()).center());
+        QCOMPARE(childNamed<WordRow>(*strokes, QStringLiteral("wordsRow"))->texts(), QStringList{"一个"});
+        strokes->close();
+        settle();
+    }
 }
 
 QTEST_MAIN(TestWindowManager)

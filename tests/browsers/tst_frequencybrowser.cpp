@@ -2,6 +2,7 @@
 #include "childnamed.h"
 #include "fakeplatform.h"
 #include "frequencybrowser.h"
+#include "lexicon.h"
 #include "mouseactions.h"
 #include "pinyindictionary.h"
 #include "tempappdir.h"
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<TempAppDir> m_dir;
     std::unique_ptr<FakePlatform> m_platform;
     PinyinDictionary m_pinyin;
+    Lexicon::Texts m_lexicon;
     std::unique_ptr<FrequencyBrowser> m_form;
 };
 
@@ -79,7 +81,8 @@ void TestFrequencyBrowser::init()
     m_dir->write(QStringLiteral("古诗.txt"), QStringLiteral("\r\n大漠孤烟直\r\n"));
     m_platform = std::make_unique<FakePlatform>(testSettings());
     m_pinyin = PinyinDictionary(QStringLiteral("大 da4\r\n人 ren2\r\n"));
-    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin);
+    m_lexicon = Lexicon::Texts::read(m_dir->dir());
+    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }

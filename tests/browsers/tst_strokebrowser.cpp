@@ -1,6 +1,7 @@
 #include "characterlist.h"
 #include "childnamed.h"
 #include "fakeplatform.h"
+#include "lexicon.h"
 #include "lookupurls.h"
 #include "mouseactions.h"
 #include "pinyindictionary.h"
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<TempAppDir> m_dir;
     std::unique_ptr<FakePlatform> m_platform;
     PinyinDictionary m_pinyin;
+    Lexicon::Texts m_lexicon;
     std::unique_ptr<StrokeBrowser> m_form;
 };
 
@@ -70,8 +72,9 @@ void TestStrokeBrowser::init()
     m_dir = std::make_unique<TempAppDir>();
     m_dir->write(QStringLiteral("2.txt"), WordsFile);
     m_platform = std::make_unique<FakePlatform>(testSettings());
+    m_lexicon = Lexicon::Texts::read(m_dir->dir());
     m_pinyin = PinyinDictionary(QStringLiteral("乙 yi3\r\n大 da4\r\n大 dai4\r\n丁 ding1\r\n七 qi1\r\n"));
-    m_form = std::make_unique<StrokeBrowser>(*m_platform, m_dir->dir(), m_pinyin, nullptr);
+    m_form = std::make_unique<StrokeBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon, nullptr);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -181,7 +184,7 @@ void TestStrokeBrowser::longReadingsShowWholeBesideTheStrokeOrder()
     m_pinyin = PinyinDictionary(QStringLiteral("装 zhuang1\r\n爽 shuang3\r\n乙 yi3\r\n"
                                                "幢 zhuang4\r\n幢 chuang2\r\n"));
     m_platform->mutableSettings().showStrokeOrder = true;
-    m_form = std::make_unique<StrokeBrowser>(*m_platform, m_dir->dir(), m_pinyin, &strokes);
+    m_form = std::make_unique<StrokeBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon, &strokes);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QLabel *pinyin = label(QStringLiteral("pinyinLabel"));

@@ -5,6 +5,7 @@
 #include "homophones.h"
 #include "idiomchainwindow.h"
 #include "idiomlistview.h"
+#include "lexicon.h"
 #include "paneprobe.h"
 #include "pinyindictionary.h"
 #include "tempappdir.h"
@@ -219,7 +220,11 @@ private:
                                  20000);
     }
 
-    void create() { form = std::make_unique<IdiomChainWindow>(*platform, dir->dir(), dictionary, homophones); }
+    void create()
+    {
+        form = std::make_unique<IdiomChainWindow>(*platform, dir->dir(), dictionary, homophones,
+                                                  Lexicon::Texts::read(dir->dir()).idioms);
+    }
 
     void open()
     {

@@ -109,7 +109,7 @@ private slots:
         TempAppDir app;
         {
             const NoWorksheetTables tables;
-            TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
+            TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.words, tables.strokes);
             const TextbookControls controls(dialog);
             dialog.show();
             QTRY_COMPARE_WITH_TIMEOUT(controls.allSharedView()->topLevelItemCount(), 2, LoadTimeout);
@@ -137,7 +137,7 @@ private slots:
 
         // The next opening lists the upload under the id the server gave it.
         const NoWorksheetTables tables;
-        TextbookDialog reopened(platform, app.dir(), tables.pinyin, tables.strokes);
+        TextbookDialog reopened(platform, app.dir(), tables.pinyin, tables.words, tables.strokes);
         reopened.show();
         ReportView *reopenedList = TextbookControls(reopened).allSharedView();
         QTRY_COMPARE_WITH_TIMEOUT(reopenedList->topLevelItemCount(), 3, LoadTimeout);
@@ -168,7 +168,7 @@ private slots:
         FakePlatform platform(clientSettings(server, programPassword));
         TempAppDir app;
         const NoWorksheetTables tables;
-        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
+        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.words, tables.strokes);
         const TextbookControls controls(dialog);
         dialog.show();
         QTRY_COMPARE_WITH_TIMEOUT(controls.allSharedView()->topLevelItemCount(), 2, LoadTimeout);

@@ -31,7 +31,7 @@ QString characterOf(int number)
 
 DictationTables noTables()
 {
-    return {PolyphoneTable(), SharedTable<PinyinDictionary>::ready({})};
+    return {PolyphoneTable(), SharedTable<PinyinDictionary>::ready({}), SharedTable<Lexicon::Texts>::ready({})};
 }
 
 // The child: five answers of a sitting, each line "number mark" on stdout as it

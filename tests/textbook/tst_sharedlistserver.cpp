@@ -47,7 +47,7 @@ private slots:
         TempAppDir app;
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n\r\n"));
         const NoWorksheetTables tables;
-        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
+        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.words, tables.strokes);
         const TextbookControls controls(dialog);
         dialog.show();
 
@@ -117,7 +117,7 @@ private slots:
         TempAppDir app;
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"));
         const NoWorksheetTables tables;
-        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
+        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.words, tables.strokes);
         const TextbookControls controls(dialog);
         dialog.show();
         QTRY_COMPARE(platform.webRecorded.answered, QStringList{QStringLiteral("/qjdictall1.asp")});

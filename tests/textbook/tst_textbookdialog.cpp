@@ -42,7 +42,7 @@ struct Fixture
         app.write(LocalStore::FileName,
                   QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"
                                  "北京版|小学3年级下|第二课||春天\r\n\r\n"));
-        dialog = std::make_unique<TextbookDialog>(platform, app.dir(), pinyin, strokes);
+        dialog = std::make_unique<TextbookDialog>(platform, app.dir(), pinyin, wordsText, strokes);
     }
     TextbookControls ui() const { return TextbookControls(*dialog); }
     // Sends the held page and waits until its sets are listed.
@@ -73,6 +73,8 @@ struct Fixture
     TempAppDir app;
     FakePlatform platform;
     const PinyinDictionary pinyin = PinyinDictionary::builtIn();
+    // No 2.txt: a sheet's hints come from the lesson's own words.
+    const QString wordsText;
     const StrokeDataFile strokes{QStringLiteral(QJ_DATA_DIR "/strokes.dat")};
     std::unique_ptr<TextbookDialog> dialog;
 };
