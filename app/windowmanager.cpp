@@ -103,9 +103,9 @@ QWidget *WindowManager::create(MainWindow window)
     };
     switch (window) {
     case MainWindow::Dictation:
-        widget =
-            wireBar(new DictationWindow(platform, appDir, m_run.dictation,
-                                        {m_run.polyphones(), m_run.pinyin(), m_run.lexicon()}, &m_run.strokeData()));
+        widget = wireBar(new DictationWindow(platform, appDir, m_run.dictation,
+                                             {m_run.polyphones(), m_run.pinyin(), m_run.inventory(), m_run.lexicon()},
+                                             &m_run.strokeData()));
         break;
     case MainWindow::StrokeBrowser:
         widget = wireBar(
@@ -160,7 +160,7 @@ void WindowManager::openModal(ModalWindow modal, QWidget *caller)
     const AppDir &appDir = m_run.appDir();
     switch (modal) {
     case ModalWindow::VocabularyTest: {
-        VocabularyTestDialog test(platform, appDir, m_run.vocabularyTest, caller);
+        VocabularyTestDialog test(platform, appDir, m_run.inventory().get(), m_run.vocabularyTest, caller);
         test.exec();
         break;
     }

@@ -44,8 +44,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     , m_strokes(strokes)
 {
     // The learner's files are read while the controls are built.
-    auto files = runInBackground(
-        Background::Soon, [dir, polyphones = tables.polyphones] { return DictationSession::read(dir, polyphones); });
+    auto files = runInBackground(Background::Soon, [dir, tables] { return DictationSession::read(dir, tables); });
     WindowFrame{ProgramVersion::chineseTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable}.applyTo(
         *this);
     setMinimumSize(Twips::size(WindowWidth, WindowHeight));

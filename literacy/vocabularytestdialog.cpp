@@ -26,11 +26,12 @@ constexpr int ButtonWidth = 1500;
 constexpr int ButtonHeight = 450;
 } // namespace
 
-VocabularyTestDialog::VocabularyTestDialog(Platform &platform, const AppDir &appDir, VocabularyTest &test,
-                                           QWidget *parent)
+VocabularyTestDialog::VocabularyTestDialog(Platform &platform, const AppDir &appDir,
+                                           const CharacterInventory &inventory, VocabularyTest &test, QWidget *parent)
     : QDialog(parent)
     , m_platform(platform)
     , m_appDir(appDir)
+    , m_inventory(inventory)
     , m_test(test)
 {
     setWindowTitle(QStringLiteral("汉字识字量测试"));
@@ -99,7 +100,7 @@ void VocabularyTestDialog::buildControls()
 
 void VocabularyTestDialog::startTest()
 {
-    m_test.start(CharacterInventory::load(m_appDir), m_platform.random());
+    m_test.start(m_inventory, m_platform.random());
     positionLabel->setText(QStringLiteral("第1个字："));
     characterLabel->setText(m_test.current());
     submitButton->setEnabled(true);

@@ -6,8 +6,9 @@ ProgramRun::ProgramRun(std::unique_ptr<Platform> platform, AppDir appDir, Shared
     , m_pinyin(std::move(pinyin))
     , m_homophones([pinyin = m_pinyin] { return HomophoneIndex(pinyin->pinyin()); })
     , m_polyphones(PolyphoneTable::builtIn())
+    , m_inventory(CharacterInventory::shared(m_appDir))
     , m_lexicon(Lexicon::Texts::shared(m_appDir))
-    , m_reviewBook(std::make_unique<ReviewBook>(m_appDir, m_platform->clock()))
+    , m_reviewBook(std::make_unique<ReviewBook>(m_appDir, m_inventory, m_platform->clock()))
     , m_strokeData(std::make_unique<StrokeDataFile>(m_appDir.filePath(StrokeDataFile::fileName())))
 {
     dictation.reviewSchedule = m_reviewBook.get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appdir.h"
+#include "characterinventory.h"
 #include "dictationstate.h"
 #include "homophones.h"
 #include "lexicon.h"
@@ -35,6 +36,8 @@ public:
     const SharedTable<PinyinDictionary> &pinyin() const { return m_pinyin; }
     const SharedTable<HomophoneIndex> &homophones() const { return m_homophones; }
     const PolyphoneTable &polyphones() const { return m_polyphones; }
+    // The character list, read beside the first window as it is made.
+    const SharedTable<CharacterInventory> &inventory() const { return m_inventory; }
     // The word, idiom and poem files of the data folder, read beside the windows once
     // the first window is painted (prepareTables), or by their first reader.
     const SharedTable<Lexicon::Texts> &lexicon() const { return m_lexicon; }
@@ -58,6 +61,7 @@ private:
     SharedTable<PinyinDictionary> m_pinyin;
     SharedTable<HomophoneIndex> m_homophones;
     PolyphoneTable m_polyphones;
+    SharedTable<CharacterInventory> m_inventory;
     SharedTable<Lexicon::Texts> m_lexicon;
     // Holds the log open; the dictation state refers to it.
     std::unique_ptr<ReviewBook> m_reviewBook;

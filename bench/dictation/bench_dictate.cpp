@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     DictationState state;
     const DictationTables tables{PolyphoneTable::builtIn(),
                                  SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn()),
-                                 Lexicon::Texts::shared(dir)};
+                                 CharacterInventory::shared(dir), Lexicon::Texts::shared(dir)};
     DictationWindow form(platform, dir, state, tables, nullptr);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

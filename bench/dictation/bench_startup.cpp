@@ -107,9 +107,9 @@ int main(int argc, char *argv[])
                                             pinyin);
     };
     const auto dictationOver = [&dir](ProgramRun &run) {
-        return std::make_unique<DictationWindow>(run.platform(), dir, run.dictation,
-                                                 DictationTables{run.polyphones(), run.pinyin(), run.lexicon()},
-                                                 &run.strokeData());
+        return std::make_unique<DictationWindow>(
+            run.platform(), dir, run.dictation,
+            DictationTables{run.polyphones(), run.pinyin(), run.inventory(), run.lexicon()}, &run.strokeData());
     };
     // As the program starts: the run, then the window; once the window is
     // painted, the run prepares its dictionary.

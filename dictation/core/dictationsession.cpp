@@ -38,14 +38,14 @@ const QString &DictationSession::currentEntry() const
     return m_state.currentEntry;
 }
 
-DictationSession::Files DictationSession::read(const AppDir &dir, const PolyphoneTable &polyphones)
+DictationSession::Files DictationSession::read(const AppDir &dir, const DictationTables &tables)
 {
     Files files;
     files.box = NewCharacterBox::itemsFromFileText(dir.readTextFile(NewCharacterBox::FileName));
-    files.inventory = CharacterInventory::load(dir);
+    files.inventory = tables.inventory.get();
     files.numbers = numbersOf(files.inventory);
     files.record = Record::fromFileText(dir.readTextFile(Record::FileName));
-    files.tiers = tierLists(files.inventory, files.record, polyphones);
+    files.tiers = tierLists(files.inventory, files.record, tables.polyphones);
     return files;
 }
 

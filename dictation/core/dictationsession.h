@@ -61,13 +61,13 @@ public:
         QString record;
         std::array<QList<BoardItem>, TierBoard::TierListCount> tiers;
     };
-    static Files read(const AppDir &dir, const PolyphoneTable &polyphones);
+    static Files read(const AppDir &dir, const DictationTables &tables);
 
     // Start-up: the files read from dir fill the board, the lexicon files are read on
     // a thread of their own; the first tip is spoken after FirstTipDelayMs. The record
     // is written back to dir after every answer, so it must outlive the session.
     void load(const AppDir &dir, Files files);
-    void load(const AppDir &dir) { load(dir, read(dir, m_tables.polyphones)); }
+    void load(const AppDir &dir) { load(dir, read(dir, m_tables)); }
 
     const TierBoard &board() const { return m_board; }
     const QString &currentEntry() const;

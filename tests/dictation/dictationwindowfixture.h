@@ -71,7 +71,7 @@ struct DictationWindowFixture
                 SharedTable<PinyinDictionary>::ready(PinyinDictionary(
                     QStringLiteral("的 de5\r\n大 da4\r\n我 wo3\r\n妈 ma1\r\n学 xue2\r\n习 xi2\r\n生 sheng1\r\n"
                                    "小 xiao3\r\n床 chuang2\r\n中 zhong1\r\n"))),
-                Lexicon::Texts::shared(app.dir())};
+                CharacterInventory::shared(app.dir()), Lexicon::Texts::shared(app.dir())};
     }
 
     // A record with digit `mark` for each number of marks and 0 for every other.

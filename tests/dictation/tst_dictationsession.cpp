@@ -42,7 +42,9 @@ struct Fixture
     // The word files are those the fixture writes into dir, read on the first dictation.
     explicit Fixture(PolyphoneTable polyphones = smallPolyphones(),
                      SharedTable<PinyinDictionary> pinyin = smallPinyin())
-        : session(frontEnd, frontEnd, state, {std::move(polyphones), std::move(pinyin), Lexicon::Texts::shared(dir)})
+        : session(
+            frontEnd, frontEnd, state,
+            {std::move(polyphones), std::move(pinyin), CharacterInventory::shared(dir), Lexicon::Texts::shared(dir)})
     {
         QStringList lines(CharacterInventory::CharacterCount, QStringLiteral("一"));
         lines[6727] = QStringLiteral("我|99");

@@ -53,6 +53,7 @@ private:
     std::unique_ptr<TempAppDir> m_dir;
     std::unique_ptr<FakePlatform> m_platform;
     VocabularyTest m_test;
+    CharacterInventory m_inventory;
     std::unique_ptr<VocabularyTestDialog> m_form;
 };
 
@@ -70,7 +71,8 @@ void TestVocabularyTestDialog::init()
 
 void TestVocabularyTestDialog::open()
 {
-    m_form = std::make_unique<VocabularyTestDialog>(*m_platform, m_dir->dir(), m_test);
+    m_inventory = CharacterInventory::load(m_dir->dir());
+    m_form = std::make_unique<VocabularyTestDialog>(*m_platform, m_dir->dir(), m_inventory, m_test);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }

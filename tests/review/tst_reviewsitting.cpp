@@ -56,7 +56,8 @@ struct Fixture
         state.reviewSchedule = book.get();
         session = std::make_unique<DictationSession>(
             frontEnd, frontEnd, state,
-            DictationTables{PolyphoneTable(), SharedTable<PinyinDictionary>::ready({}), Lexicon::Texts::shared(dir)});
+            DictationTables{PolyphoneTable(), SharedTable<PinyinDictionary>::ready({}), CharacterInventory::shared(dir),
+                            Lexicon::Texts::shared(dir)});
         session->load(dir);
         frontEnd.runPending();
     }
