@@ -12,4 +12,5 @@ ProgramRun::ProgramRun(std::unique_ptr<Platform> platform, AppDir appDir, Shared
     , m_strokeData(std::make_unique<StrokeDataFile>(m_appDir.filePath(StrokeDataFile::fileName())))
 {
     dictation.reviewSchedule = m_reviewBook.get();
+    m_lexicon.prepare();
 }

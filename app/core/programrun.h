@@ -36,10 +36,9 @@ public:
     const SharedTable<PinyinDictionary> &pinyin() const { return m_pinyin; }
     const SharedTable<HomophoneIndex> &homophones() const { return m_homophones; }
     const PolyphoneTable &polyphones() const { return m_polyphones; }
-    // The character list, read beside the first window as it is made.
+    // The character list and the word, idiom and poem files of the data folder, read
+    // beside the first window as it is made: its board and its first dictation need them.
     const SharedTable<CharacterInventory> &inventory() const { return m_inventory; }
-    // The word, idiom and poem files of the data folder, read beside the windows once
-    // the first window is painted (prepareTables), or by their first reader.
     const SharedTable<Lexicon::Texts> &lexicon() const { return m_lexicon; }
     // Opened on its first look-up.
     const StrokeDataFile &strokeData() const { return *m_strokeData; }
@@ -48,7 +47,6 @@ public:
     void prepareTables() const
     {
         m_pinyin.prepare();
-        m_lexicon.prepare();
         m_platform->prepare();
     }
 

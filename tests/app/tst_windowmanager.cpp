@@ -104,6 +104,7 @@ void TestWindowManager::init()
 {
     m_dir = std::make_unique<TempAppDir>();
     m_dir->write(QStringLiteral("pxcp.txt"), inventoryText());
+    m_dir->write(QStringLiteral("2.txt"), QStringLiteral("\r\n一个\r\n"));
     auto platform = std::make_unique<FakePlatform>();
     m_platform = platform.get();
     m_run = std::make_unique<ProgramRun>(std::move(platform), m_dir->dir());
@@ -339,7 +340,6 @@ void TestWindowManager::textbookLessonGoesIntoTheNewCharacterBox()
 // often it opens; a file changed on disk meanwhile waits for the next start.
 void TestWindowManager::wordFilesAreReadOncePerRun()
 {
-    m_dir->write(QStringLiteral("2.txt"), QStringLiteral("\r\n一个\r\n"));
     m_run->lexicon().get();
     m_dir->write(QStringLiteral("2.txt"), QStringLiteral("\r\n一样\r\n"));
     for (int opening = 0; opening < 2; ++opening) {
