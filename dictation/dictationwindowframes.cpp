@@ -85,8 +85,8 @@ void DictationWindow::createTips()
     const double width = TipsWidth - SmallPaneWidth - 270;
     QLabel *const tips[] = {
         label(DictationSession::FirstTip, tipsFrame, Twips::rect(120, 255, width, 780)),
-        label(QStringLiteral("本软件可以通过文本转语音引擎（TTS）发音，XP系统的“控制面板”--“语音”--"
-                             "里设置中文语音库。Win7/Win8不需设置，默认是中文。"),
+        label(QStringLiteral("真人录音来自 gcin-voice，缺的音节由 espeak-ng 合成，经 PulseAudio 播放。"
+                             "qingjian.ini 里设 Voice=synthetic 只用合成语音。"),
               tipsFrame, Twips::rect(120, 1035, width, 780)),
         label(QStringLiteral("键盘“向下键”听写下一个汉字，“向左键”显示听写的汉字！"), tipsFrame,
               Twips::rect(120, 1815, width, 540)),

@@ -12,7 +12,7 @@ packages=(
   clang clang-format libfuzzer-14-dev
   dpkg-dev librsvg2-bin desktop-file-utils appstream xdotool python3-xlib dbus-daemon
   libboost-dev libqt6sql6-sqlite libqt6sql6-psql postgresql python3
-  poppler-utils python3-jieba
+  poppler-utils python3-jieba rubberband-cli
 )
 
 missing=()

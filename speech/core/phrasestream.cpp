@@ -1,6 +1,7 @@
 #include "phrasestream.h"
 
 #include "recordedvoice.h"
+#include "syllablejoin.h"
 #include "synthesizer.h"
 
 #include <QtEndian>
@@ -48,7 +49,12 @@ QVector<qint16> PhraseStream::samplesOf(const SpokenPart &part) const
 bool PhraseStream::advance()
 {
     while (m_nextPart < m_parts.size()) {
-        m_current = samplesOf(m_parts.at(m_nextPart++));
+        // A word is made whole when the stream reaches it, not the phrase: the word
+        // after it is decoded or rendered only once this one has been heard.
+        QList<QVector<qint16>> word{samplesOf(m_parts.at(m_nextPart))};
+        while (m_parts.at(m_nextPart++).joinsNext && m_nextPart < m_parts.size())
+            word.append(samplesOf(m_parts.at(m_nextPart)));
+        m_current = word.size() == 1 ? word.first() : joinSyllables(word, m_sampleRate);
         m_position = 0;
         if (!m_current.isEmpty())
             return true;

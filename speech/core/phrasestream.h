@@ -9,10 +9,13 @@
 class RecordedVoice;
 class Synthesizer;
 
-// A planned phrase as one stream of mono 16-bit samples: each part is decoded or
+// A planned phrase as one stream of mono 16-bit samples: each word is decoded or
 // rendered only when the sink reaches it, so the first recorded syllable is heard
-// without waiting for the synthetic voice. gain scales every sample (the volume).
-// Parts that neither voice can say are passed over.
+// without waiting for the synthetic voice or the rest of the phrase. The syllables
+// of a word (parts that join the next) are joined into one sound (joinSyllables);
+// a syllable without a recording is said by the synthetic voice in its place.
+// gain scales every sample (the volume). Parts that neither voice can say are
+// passed over.
 class PhraseStream : public QIODevice
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 whole pinyin table, and clip processing, tone check and codec on small made-up
 signals.  Run by CTest with Debian's python3 and numpy; needs no recordings."""
 
+import struct
 import sys
 import unittest
 from pathlib import Path
@@ -163,6 +164,64 @@ class ToneCheck(unittest.TestCase):
         self.assertTrue(np.all(np.abs(np.diff(track)) < 20))
         self.assertAlmostEqual(track[0], 150, delta=15)
         self.assertAlmostEqual(track[-1], 300, delta=25)
+
+
+class MadeTones(unittest.TestCase):
+    """A missing tone is made by moving a recording's pitch onto a contour: on a
+    steady harmonic sound, the contour the autocorrelation tracker then measures
+    goes the way the tone's does, and the made clip passes the tone check."""
+
+    def test_the_made_contour_has_the_tone_s_direction(self):
+        steady = voiced(290, 290, length=0.3)
+        speaker = 12 * np.log2(290 / 100)
+        cases = {  # tone: contour relative to the speaker, measured rise end - start
+            1: (np.full(20, 3.0), (-1.0, 1.0)),
+            2: (np.linspace(-2.0, 3.0, 20), (3.0, 7.0)),
+            4: (np.linspace(3.0, -6.0, 20), (-11.0, -6.0)),
+        }
+        for tone, (shape, (low, high)) in cases.items():
+            with self.subTest(tone=tone):
+                made = voice.rubberband(steady, pitch=voice.pitch_map(steady, shape + speaker))
+                contour = voice.contour(voice.pitch_track(made))
+                part = len(contour) // 5
+                rise = float(np.mean(contour[-part:]) - np.mean(contour[:part]))
+                self.assertTrue(low <= rise <= high, f"rise {rise:+.1f} st")
+                self.assertAlmostEqual(float(np.median(contour)), speaker + float(np.median(shape)), delta=1.5)
+                self.assertIsNone(voice.tone_problem(made, tone, speaker))
+
+    def test_a_shortened_clip_keeps_its_pitch(self):
+        steady = voiced(200, 200, length=0.4)
+        short = voice.rubberband(steady, time_ratio=0.6)
+        self.assertAlmostEqual(len(short) / len(steady), 0.6, delta=0.02)
+        f0 = voice.pitch_track(short)
+        self.assertAlmostEqual(float(np.median(f0[f0 > 0])), 200, delta=4)
+
+    def test_a_near_silent_recording_is_rejected(self):
+        self.assertTrue(voice.near_silent(voiced(250, 200, level=0.005)))
+        self.assertFalse(voice.near_silent(voiced(250, 200, level=0.1)))
+
+
+class ShippedVoice(unittest.TestCase):
+    """data/voice.dat is one speaker's: a clip taken from voice 3 (a man an octave
+    below voice 5) is heard in voice 5's range, a third tone's low included."""
+
+    def test_clips_from_voice_3_are_in_voice_5_s_range(self):
+        body = (ROOT / "data" / "voice.dat").read_bytes()
+        count = struct.unpack("<I", body[12:16])[0]
+        lows = {}
+        for i in range(count):
+            entry = body[16 + 16 * i:32 + 16 * i]
+            performer, offset, samples = struct.unpack("<BII", entry[7:])
+            if performer != 3:
+                continue
+            reading = entry[:7].rstrip(b"\0").decode()
+            clip = np.array(voice.adpcm_decode(body[offset:offset + (samples + 1) // 2], samples)) / 32768
+            f0 = voice.pitch_track(clip)
+            if np.count_nonzero(f0):
+                lows[reading] = float(np.median(f0[f0 > 0]))
+        self.assertGreater(len(lows), 20)
+        # Voice 3's own median is 136 Hz; voice 5's third tones bottom out near 180 Hz.
+        self.assertEqual({r: round(hz) for r, hz in lows.items() if hz < 150}, {})
 
 
 class Codec(unittest.TestCase):

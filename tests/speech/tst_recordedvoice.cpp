@@ -10,8 +10,10 @@
 
 namespace {
 const QString ShippedFile = QStringLiteral(QJ_DATA_DIR "/voice.dat");
-// The loudness of the synthetic voice's sounding part, which every clip was brought to.
+// The loudness of the synthetic voice's sounding part, which every clip was brought
+// to; the neutral tone is lighter.
 constexpr double TargetLevelDb = -19.0;
+constexpr double NeutralLevelDb = -23.0;
 
 // dB full scale over the 10 ms frames within 25 dB of the loudest: the sounding part.
 double activeLevel(const QVector<qint16> &samples, int rate)
@@ -93,13 +95,20 @@ private slots:
               qint64(recorded), qint64(readings.size()), mostUsed, all, characters);
         QVERIFY(mostUsed >= 0.98 * 3000);
         QVERIFY(all >= 0.97 * characters);
+        // Every tone of a syllable of the table, for the tone changes and the neutral
+        // tone, and every tone of the few a tone change needs that neither voice has.
+        QSet<QString> syllables;
+        for (const QString &reading : readings)
+            syllables.insert(reading.chopped(1));
+        for (const char *reading : {"suo2", "zong2", "guan2", "xiao2", "ni2", "xi5", "de5", "ge5", "yi2", "bu2"})
+            QVERIFY2(voice.contains(QString::fromUtf8(reading)), reading);
         int fromVoice3 = 0;
         for (int i = 0; i < voice.count(); ++i) {
-            QVERIFY2(readings.contains(voice.readingAt(i)), qPrintable(voice.readingAt(i)));
+            QVERIFY2(syllables.contains(voice.readingAt(i).chopped(1)), qPrintable(voice.readingAt(i)));
             QVERIFY(voice.performerAt(i) == 5 || voice.performerAt(i) == 3);
             fromVoice3 += voice.performerAt(i) == 3;
         }
-        // Voice 3 only fills in where voice 5 has nothing usable.
+        // Voice 3 only fills in where voice 5 has no tone of the syllable that can be used.
         QVERIFY(fromVoice3 > 0 && fromVoice3 < voice.count() / 10);
     }
 
@@ -132,7 +141,8 @@ private slots:
         for (int i = 0; i < voice.count(); ++i) {
             const QVector<qint16> samples = voice.samples(voice.readingAt(i));
             const double level = activeLevel(samples, voice.sampleRate());
-            if (samples.size() < voice.sampleRate() / 10 || std::abs(level - TargetLevelDb) > 1.0
+            const double target = voice.readingAt(i).endsWith(u'5') ? NeutralLevelDb : TargetLevelDb;
+            if (samples.size() < voice.sampleRate() / 10 || std::abs(level - target) > 1.0
                 || std::abs(samples.first()) > 200 || std::abs(samples.last()) > 200)
                 wrong.append(QStringLiteral("%1 %2 dB").arg(voice.readingAt(i)).arg(level, 0, 'f', 1));
         }

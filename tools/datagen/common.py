@@ -80,6 +80,7 @@ DEBIAN_PACKAGES = {
     "opencc": "1.1.6+ds1-1",
     "gcin-voice": "0~20170223-3",
     "sox": "14.4.2+git20190427-3.5",
+    "rubberband-cli": "3.1.2+dfsg0-1",
     "espeak-ng": "1.51+dfsg-10+deb12u2",
     "python3-numpy": "1:1.24.2-1+deb12u1",
 }

@@ -262,6 +262,152 @@ def tone_problem(clip: np.ndarray, tone: int, speaker_median: float | None = Non
     return None
 
 
+# ---------------------------------------------------------------- one speaker, every tone
+
+NEAR_SILENT_DB = -40.0     # a recording whose sounding part is quieter is taken as empty
+SHAPE_POINTS = 20          # a tone's contour, sampled over its voiced stretch
+
+
+def near_silent(clip: np.ndarray) -> bool:
+    """A recording with next to no sound in it (as gcin-voice's hou4 of voice 5)."""
+    return active_level(clip) < NEAR_SILENT_DB
+
+
+def voiced_span(f0: np.ndarray) -> tuple[int, int]:
+    """First and one past the last voiced frame; (0, 0) when none is."""
+    voiced = np.nonzero(f0 > 0)[0]
+    return (int(voiced[0]), int(voiced[-1]) + 1) if len(voiced) else (0, 0)
+
+
+def semitones(f0: np.ndarray) -> np.ndarray:
+    """A pitch track in semitones re 100 Hz, unvoiced frames filled from their
+    neighbours and octave jumps folded back to the track's median."""
+    voiced = np.nonzero(f0 > 0)[0]
+    if len(voiced) == 0:
+        return np.zeros(len(f0))
+    st = 12 * np.log2(f0[voiced] / 100.0)
+    median = np.median(st)
+    st = np.where(st > median + 8, st - 12, np.where(st < median - 8, st + 12, st))
+    return np.interp(np.arange(len(f0)), voiced, st)
+
+
+def shape(clip: np.ndarray) -> np.ndarray | None:
+    """The clip's contour over its longest voiced stretch, SHAPE_POINTS values in
+    semitones re 100 Hz; None when it has too little voice."""
+    st = contour(pitch_track(clip))
+    if len(st) * 10 < MIN_VOICED_MS:
+        return None
+    return np.interp(np.linspace(0, len(st) - 1, SHAPE_POINTS), np.arange(len(st)), st)
+
+
+def tone_shapes(shapes: dict[int, list[np.ndarray]], speaker_median: float) -> dict[int, np.ndarray]:
+    """Each tone's usual contour relative to the speaker's median pitch: the
+    point-by-point median over the speaker's own clips of that tone."""
+    return {tone: np.round(np.median(np.stack(s), axis=0) - speaker_median, 1)
+            for tone, s in shapes.items() if s}
+
+
+def pitch_map(clip: np.ndarray, target: np.ndarray) -> list[tuple[int, float]]:
+    """(input sample, semitones) that move the clip's pitch onto target, a contour
+    in semitones re 100 Hz laid over the clip's voiced stretch (held before and
+    after it).  Rounded to 0.01 semitone so the map file is the same every run."""
+    f0 = pitch_track(clip)
+    start, end = voiced_span(f0)
+    if end - start < 2:
+        return [(0, 0.0)]
+    source = semitones(f0)
+    frames = np.arange(len(f0))
+    position = np.clip((frames - start) / (end - 1 - start), 0, 1) * (len(target) - 1)
+    wanted = np.interp(position, np.arange(len(target)), target)
+    offset = wanted - source
+    # The frame's pitch is measured over a window that starts at the frame: the map
+    # points at its middle.
+    return [(int(i * FRAME + WINDOW // 2), round(float(o), 2)) for i, o in zip(frames, offset)]
+
+
+REFINE_LIMIT_ST = 3.0   # the most a second pass moves a point of a pitch map
+
+
+def refine_map(pitch: list[tuple[int, float]], source: np.ndarray, made: np.ndarray,
+               time_ratio: float) -> list[tuple[int, float]]:
+    """A pitch map corrected by what the first pass made: each point moved by how far
+    the made clip's pitch, at the same moment, missed the pitch the point asked for
+    (at most REFINE_LIMIT_ST, so a tracker's octave error cannot throw it)."""
+    source_st = semitones(pitch_track(source))
+    made_st = semitones(pitch_track(made))
+    if len(source_st) == 0 or len(made_st) == 0:
+        return pitch
+    refined = []
+    for sample, offset in pitch:
+        i = min(len(source_st) - 1, max(0, (sample - WINDOW // 2) // FRAME))
+        j = min(len(made_st) - 1, int(round(i * time_ratio)))
+        miss = float(np.clip(source_st[i] + offset - made_st[j], -REFINE_LIMIT_ST, REFINE_LIMIT_ST))
+        refined.append((sample, round(offset + miss, 2)))
+    return refined
+
+
+# How far ahead of the sound a point of a pitch map takes effect in the CLI's
+# real-time mode (measured on a steady harmonic tone with a step in its map:
+# 1730 to 1975 samples at 22050 Hz).
+PITCH_MAP_LEAD = 1880
+
+
+def rubberband(clip: np.ndarray, time_ratio: float = 1.0, semitone_shift: float = 0.0,
+               pitch: list[tuple[int, float]] | None = None) -> np.ndarray:
+    """Time-stretches and pitch-shifts with Rubber Band's finer engine (rubberband
+    CLI), keeping the formants; pitch is a varying map as pitch_map makes it.
+    Float WAV in and out: no dither, the same bytes every run."""
+    import os
+    import subprocess
+    import tempfile
+    with tempfile.TemporaryDirectory() as folder:
+        source, result = os.path.join(folder, "in.wav"), os.path.join(folder, "out.wav")
+        args = ["rubberband", "-q", "-3", "-F", "-t", f"{time_ratio:.4f}", "-p", f"{semitone_shift:.2f}"]
+        padded = clip
+        if pitch is not None:
+            # The map takes effect as input is fed, a block ahead of the sound it is
+            # heard on: each point is moved later by that lead, and silence after the
+            # clip carries the last points through.
+            padded = np.concatenate((clip, np.zeros(2 * PITCH_MAP_LEAD)))
+            map_file = os.path.join(folder, "pitch.txt")
+            with open(map_file, "w") as f:
+                f.write("".join(f"{frame + PITCH_MAP_LEAD} {st:.2f}\n" for frame, st in pitch))
+            args += ["--pitchmap", map_file]
+        with open(source, "wb") as f:
+            f.write(float_wav(padded))
+        subprocess.run(args + [source, result], check=True, capture_output=True)
+        with open(result, "rb") as f:
+            out = read_float_wav(f.read())
+        return out[:int(round(len(clip) * time_ratio))] if pitch is not None else out
+
+
+def float_wav(clip: np.ndarray) -> bytes:
+    data = clip.astype("<f4").tobytes()
+    fmt = struct.pack("<HHIIHH", 3, 1, RATE, RATE * 4, 4, 32)
+    return (b"RIFF" + struct.pack("<I", 4 + 8 + len(fmt) + 8 + len(data)) + b"WAVE"
+            + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(data)) + data)
+
+
+def read_float_wav(body: bytes) -> np.ndarray:
+    """The samples of a mono WAV as floats (32-bit float, 16- or 32-bit PCM)."""
+    position, kind, bits, samples = 12, 3, 32, None
+    while position + 8 <= len(body):
+        name, size = body[position:position + 4], struct.unpack("<I", body[position + 4:position + 8])[0]
+        chunk = body[position + 8:position + 8 + size]
+        if name == b"fmt ":
+            kind, bits = struct.unpack("<H", chunk[0:2])[0], struct.unpack("<H", chunk[14:16])[0]
+        elif name == b"data":
+            samples = chunk
+        position += 8 + size + (size & 1)
+    if samples is None:
+        raise ValueError("WAV without data")
+    if kind == 3 and bits == 32:
+        return np.frombuffer(samples, dtype="<f4").astype(np.float64)
+    if kind == 1 and bits in (16, 32):
+        return np.frombuffer(samples, dtype=f"<i{bits // 8}") / 2.0 ** (bits - 1)
+    raise ValueError(f"WAV format {kind} with {bits} bits")
+
+
 # ---------------------------------------------------------------- IMA ADPCM
 
 STEPS = [
