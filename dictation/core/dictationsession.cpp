@@ -245,7 +245,7 @@ bool DictationSession::save(const AppDir &dir)
     m_frontEnd.setAutoTimer(0);
     Record::clearBlue(m_board, m_state.test.tier);
     const std::pair<QString, QString> files[] = {
-        {NewCharacterBox::FileName, NewCharacterBox::fileText(learnersBox())},
+        {NewCharacterBox::FileName, NewCharacterBox::fileText(m_sitting.learnersBox())},
         {Record::FileName, Record::digits(m_board, m_record)},
     };
     // A failed write leaves its old file whole and does not keep the next one from

@@ -7,6 +7,7 @@
 #include "lexicon.h"
 #include "markoffer.h"
 #include "printsheet.h"
+#include "reviewsitting.h"
 #include "sharedtable.h"
 #include "testpick.h"
 #include "tierboard.h"
@@ -141,7 +142,7 @@ public:
     // sitting. Stopping gives the learner's box back.
     void startReview();
     void stopReview();
-    bool reviewing() const { return m_reviewing; }
+    bool reviewing() const { return m_sitting.running(); }
     // The current character becomes new to the schedule. False when there is no
     // schedule or the current entry is no character of the inventory.
     bool resetCurrent();
@@ -165,8 +166,6 @@ private:
     void planSitting(ReviewSchedule &schedule);
     // True when the answer was the last of today's sitting.
     bool logAnswer(const BoardItem &item, bool canWrite);
-    void showSitting(int selectedRow);
-    const QList<BoardItem> &learnersBox() const;
     // The tier new characters of a sitting come from: the one dictated last.
     int currentTier() const;
     QString sheetFor(const QList<PrintSheet::SheetCharacter> &characters) const;
@@ -185,9 +184,7 @@ private:
     QHash<QString, int> m_numbers;
     QString m_record;
 
-    bool m_reviewing = false;
-    QList<BoardItem> m_savedBox;
-    QList<BoardItem> m_answered;
+    ReviewSitting m_sitting{m_board};
 
     // What the display shows of the current item.
     int m_tiles = 1;

@@ -106,7 +106,7 @@ WorksheetSource DictationSession::boxWorksheet() const
 {
     QStringList entries;
     QStringList words;
-    for (const BoardItem &item : learnersBox()) {
+    for (const BoardItem &item : m_sitting.learnersBox()) {
         entries.append(item.entry);
         if (item.entry.size() > 1)
             words.append(item.entry);
@@ -119,7 +119,7 @@ WorksheetSource DictationSession::reviewWorksheet()
 {
     QStringList characters;
     if (ReviewSchedule *schedule = m_state.reviewSchedule) {
-        if (!m_reviewing)
+        if (!m_sitting.running())
             planSitting(*schedule);
         for (const int number : schedule->sitting())
             characters.append(m_inventory.character(number));
