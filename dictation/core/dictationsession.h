@@ -2,6 +2,7 @@
 
 #include "characterinventory.h"
 #include "dictationfrontend.h"
+#include "dictationsheets.h"
 #include "dictationtables.h"
 #include "dictationwindowfrontend.h"
 #include "lexicon.h"
@@ -168,9 +169,6 @@ private:
     bool logAnswer(const BoardItem &item, bool canWrite);
     // The tier new characters of a sitting come from: the one dictated last.
     int currentTier() const;
-    QString sheetFor(const QList<PrintSheet::SheetCharacter> &characters) const;
-    WorksheetSource worksheetFor(const QString &title, const QStringList &texts,
-                                 const QString &preferredWords = {}) const;
 
     DictationFrontEnd &m_frontEnd;
     DictationWindowFrontEnd &m_window;
@@ -185,6 +183,7 @@ private:
     QString m_record;
 
     ReviewSitting m_sitting{m_board};
+    DictationSheets m_sheets{m_board, m_inventory, m_tables};
 
     // What the display shows of the current item.
     int m_tiles = 1;
