@@ -4,6 +4,7 @@
 #include "browserbar.h"
 #include "captionedlistgrid.h"
 #include "lookuppadbutton.h"
+#include "objectnames.h"
 #include "twips.h"
 
 namespace {
@@ -19,7 +20,8 @@ LookupPadButton *addBrowserLookupPad(const StrokeDataFile *strokes, const AppDir
                                      const std::function<void(const QString &)> &show)
 {
     QWidget *window = frame.parentWidget();
-    auto *button = new LookupPadButton(strokes, dir, LookupPad::PinyinField::Own, window);
+    auto *button = named(new LookupPadButton(strokes, dir, LookupPad::PinyinField::Own, window),
+                         QStringLiteral("handwritingButton"));
     button->setGeometry(Twips::rect(windowWidthTwips - ButtonWidth - RightGap, 0, ButtonWidth, BrowserBarHeightTwips));
     button->setPadPlace(frame.geometry().adjusted(FrameInset, FrameInset, -FrameInset, -FrameInset), corner);
     button->pad()->setChoiceDescription(QStringLiteral("在列表中选中并显示这个字"));

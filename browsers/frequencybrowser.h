@@ -36,9 +36,10 @@ public:
     static constexpr int ListCount = 13;
     static constexpr int RowCount = 3;
 
-    // strokes: none leaves handwriting out of the lookup pad.
+    // lexicon: the run's word, idiom and poem files; strokes: none leaves handwriting
+    // out of the lookup pad.
     FrequencyBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                     const StrokeDataFile *strokes, QWidget *parent = nullptr);
+                     const Lexicon::Texts &lexicon, const StrokeDataFile *strokes, QWidget *parent = nullptr);
     ~FrequencyBrowser() override;
 
 signals:
@@ -57,7 +58,7 @@ private:
     Platform &m_platform;
     const PinyinDictionary &m_pinyin;
     std::unique_ptr<SpeechVoice> m_voice;
-    Lexicon::Texts m_lexicon;
+    const Lexicon::Texts &m_lexicon;
 
     ButtonBar *buttonBar = nullptr;
     QLabel *usageHint = nullptr;

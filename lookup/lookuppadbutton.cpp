@@ -1,13 +1,14 @@
 #include "lookuppadbutton.h"
 
+#include "objectnames.h"
 #include "strokedatafile.h"
 
 LookupPadButton::LookupPadButton(const StrokeDataFile *strokes, AppDir dir, LookupPad::PinyinField field,
                                  QWidget *parent)
     : QPushButton(QStringLiteral("手写"), parent)
-    , lookupPad(new LookupPad(strokes ? strokes->path() : QString(), std::move(dir), field, parent))
+    , lookupPad(named(new LookupPad(strokes ? strokes->path() : QString(), std::move(dir), field, parent),
+                      QStringLiteral("lookupPad")))
 {
-    setObjectName(QStringLiteral("handwritingButton"));
     setCheckable(true);
     setAutoDefault(false);
     setAccessibleDescription(QStringLiteral("打开或收起手写查字板：写出不会打的字，从候选中选出"));

@@ -2,6 +2,7 @@
 #include "childnamed.h"
 #include "fakeplatform.h"
 #include "frequencybrowser.h"
+#include "lexicon.h"
 #include "lookuppad.h"
 #include "mouseactions.h"
 #include "penstrokes.h"
@@ -58,12 +59,12 @@ private slots:
 private:
     CharacterList *list(int t) const
     {
-        return m_form->findChild<CharacterList *>(QStringLiteral("tierLists(%1)").arg(t));
+        return childNamed<CharacterList>(*m_form, QStringLiteral("tierLists(%1)").arg(t));
     }
-    QLabel *label(const QString &name) const { return m_form->findChild<QLabel *>(name); }
-    WordRow *row(const QString &name) const { return m_form->findChild<WordRow *>(name); }
+    QLabel *label(const QString &name) const { return childNamed<QLabel>(*m_form, name); }
+    WordRow *row(const QString &name) const { return childNamed<WordRow>(*m_form, name); }
     // The pane of the browser open last.
-    FakePane *pane() const { return m_platform->panes.last(); }
+    FakePane *pane() const { return m_platform->panesMade.last(); }
     // Everything a chosen character changes, but the speech.
     QStringList shown() const
     {
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<TempAppDir> m_dir;
     std::unique_ptr<FakePlatform> m_platform;
     PinyinDictionary m_pinyin;
+    Lexicon::Texts m_lexicon;
     std::unique_ptr<FrequencyBrowser> m_form;
 };
 
@@ -96,7 +98,8 @@ void TestFrequencyBrowser::init()
     m_dir->write(QStringLiteral("古诗.txt"), QStringLiteral("\r\n大漠孤烟直\r\n"));
     m_platform = std::make_unique<FakePlatform>(testSettings());
     m_pinyin = PinyinDictionary(QStringLiteral("大 da4\r\n人 ren2\r\n"));
-    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin, nullptr);
+    m_lexicon = Lexicon::Texts::read(m_dir->dir());
+    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon, nullptr);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -198,7 +201,7 @@ void TestFrequencyBrowser::rowsScrollByThreeListWidthsAndStayScrolled()
     const int start = words->origin();
     const int step = 3 * list(12)->width();
     auto press = [this](const char *name) {
-        QTest::mouseClick(m_form->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+        QTest::mouseClick(childNamed<QPushButton>(*m_form, QLatin1String(name)), Qt::LeftButton);
     };
     press("wordsRightButton");
     press("wordsRightButton");
@@ -223,7 +226,7 @@ void TestFrequencyBrowser::rowsScrollByThreeListWidthsAndStayScrolled()
 void TestFrequencyBrowser::characterChosenInTheLookupPadShowsAsAClickWould()
 {
     const StrokeDataFile strokes(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
-    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin, &strokes);
+    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon, &strokes);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     auto *pad = childNamed<LookupPad>(*m_form, QStringLiteral("lookupPad"));
