@@ -353,13 +353,18 @@ PITCH_MAP_LEAD = 1880
 
 
 def rubberband(clip: np.ndarray, time_ratio: float = 1.0, semitone_shift: float = 0.0,
-               pitch: list[tuple[int, float]] | None = None) -> np.ndarray:
+               pitch: list[tuple[int, float]] | None = None, formants_up: float = 0.0) -> np.ndarray:
     """Time-stretches and pitch-shifts with Rubber Band's finer engine (rubberband
     CLI), keeping the formants; pitch is a varying map as pitch_map makes it.
+    formants_up of the shift is first made without keeping the formants, so they
+    rise with the pitch by that much (a woman's lie a few semitones above a man's).
     Float WAV in and out: no dither, the same bytes every run."""
     import os
     import subprocess
     import tempfile
+    if formants_up:
+        clip = _rubberband_cli(clip, ["-3", "-p", f"{formants_up:.2f}"])
+        semitone_shift -= formants_up
     with tempfile.TemporaryDirectory() as folder:
         source, result = os.path.join(folder, "in.wav"), os.path.join(folder, "out.wav")
         args = ["rubberband", "-q", "-3", "-F", "-t", f"{time_ratio:.4f}", "-p", f"{semitone_shift:.2f}"]
@@ -379,6 +384,19 @@ def rubberband(clip: np.ndarray, time_ratio: float = 1.0, semitone_shift: float 
         with open(result, "rb") as f:
             out = read_float_wav(f.read())
         return out[:int(round(len(clip) * time_ratio))] if pitch is not None else out
+
+
+def _rubberband_cli(clip: np.ndarray, args: list[str]) -> np.ndarray:
+    import os
+    import subprocess
+    import tempfile
+    with tempfile.TemporaryDirectory() as folder:
+        source, result = os.path.join(folder, "in.wav"), os.path.join(folder, "out.wav")
+        with open(source, "wb") as f:
+            f.write(float_wav(clip))
+        subprocess.run(["rubberband", "-q"] + args + [source, result], check=True, capture_output=True)
+        with open(result, "rb") as f:
+            return read_float_wav(f.read())
 
 
 def float_wav(clip: np.ndarray) -> bytes:
@@ -482,6 +500,9 @@ def adpcm_decode(data: bytes, count: int) -> list[int]:
 # ---------------------------------------------------------------- the voice file
 
 MAGIC = b"QJVOICE1"
+# A neutral-tone clip said after a third tone, higher than the plain one, is named by
+# the reading and this suffix ("de5h").
+AFTER_THIRD_SUFFIX = "h"
 KEY_BYTES = 7
 
 
