@@ -240,6 +240,14 @@ class ShippedVoice(unittest.TestCase):
                 self.assertGreater(12 * np.log2(high / plain), 1.5, f"{plain:.0f} Hz, after a third {high:.0f} Hz")
 
 
+    def test_second_tones_keep_their_rise(self):
+        clips = {reading: clip for reading, _, clip in self.clips()}
+        median = 12 * np.log2(295 / 100)
+        for reading in ["xue2", "qi2", "chang2", "ni2", "ren2", "lai2"]:
+            with self.subTest(reading):
+                self.assertIsNone(voice.tone_problem(clips[reading], 2, median))
+
+
 class Codec(unittest.TestCase):
     def test_adpcm_keeps_speech_clear(self):
         samples = voice.to_int16(voice.fade(voiced(200, 260, 0.3, 0.5)))

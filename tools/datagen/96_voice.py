@@ -149,9 +149,17 @@ def run(ctx: common.Context) -> None:
         ctx.note(f"voice {v}: {len(contours)} clips, median pitch {100 * 2 ** (medians[v] / 12):.0f} Hz")
     shift = round(medians[SPEAKER] - medians[OTHER], 1)
 
-    def finished(clip: np.ndarray, tone: int) -> np.ndarray:
+    def finished(clip: np.ndarray, tone: int, fade_out_ms: int = voice.FADE_OUT_MS) -> np.ndarray:
         level = target - (NEUTRAL_SOFTER_DB if tone == 5 else 0.0)
-        return voice.process(clip, level)[0]
+        return voice.process(clip, level, fade_out_ms)[0]
+
+    def finished_recording(clip: np.ndarray, tone: int, voice_number: int) -> np.ndarray:
+        """A recording that passed the checks, finished; with the short fade-out
+        when the usual one takes the tone it was heard in (a rise at the end)."""
+        done = finished(clip, tone)
+        if usable(done, tone, medians[voice_number]):
+            return finished(clip, tone, voice.SHORT_FADE_OUT_MS)
+        return done
 
     rejected = []
     good: dict[tuple[str, int], np.ndarray] = {}
@@ -168,7 +176,7 @@ def run(ctx: common.Context) -> None:
                     and voiced_ms >= BRIEF_VOICED_MS:
                 brief[r] = finished(clip, int(r[-1]))
         else:
-            good[(r, v)] = finished(clip, int(r[-1]))
+            good[(r, v)] = finished_recording(clip, int(r[-1]), v)
 
     # The speaker's own tone contours and lengths: what a made tone is given.
     shapes = {t: [] for t in TONES}

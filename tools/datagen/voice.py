@@ -103,6 +103,9 @@ SILENCE_BELOW_PEAK_DB = 35.0   # quieter frames at either end are silence
 LEAD_MS = 10                   # kept before the first sounding frame
 FADE_IN_MS = 5
 FADE_OUT_MS = 30
+# Still no click, and it keeps a rise whose highest point is in the last frames, which
+# the longer fade takes (voice 5's xue2, qi2 and chang2 were heard rising 0.9 st).
+SHORT_FADE_OUT_MS = 10
 
 
 def remove_dc(clip: np.ndarray) -> np.ndarray:
@@ -121,10 +124,10 @@ def trim_silence(clip: np.ndarray) -> np.ndarray:
     return clip[start:end]
 
 
-def fade(clip: np.ndarray) -> np.ndarray:
+def fade(clip: np.ndarray, fade_out_ms: int = FADE_OUT_MS) -> np.ndarray:
     """Raised-cosine fade-in and fade-out, so no clip starts or stops with a click."""
     out = clip.copy()
-    for ms, reverse in ((FADE_IN_MS, False), (FADE_OUT_MS, True)):
+    for ms, reverse in ((FADE_IN_MS, False), (fade_out_ms, True)):
         n = min(len(out), ms * RATE // 1000)
         ramp = 0.5 - 0.5 * np.cos(np.pi * np.arange(n) / n)
         if reverse:
@@ -148,9 +151,9 @@ def normalise(clip: np.ndarray, target_db: float) -> tuple[np.ndarray, bool]:
     return clip * gain, limited
 
 
-def process(clip: np.ndarray, target_db: float) -> tuple[np.ndarray, bool]:
+def process(clip: np.ndarray, target_db: float, fade_out_ms: int = FADE_OUT_MS) -> tuple[np.ndarray, bool]:
     """DC removed, silence trimmed, faded and normalised: a clip as it is kept."""
-    return normalise(fade(trim_silence(remove_dc(clip))), target_db)
+    return normalise(fade(trim_silence(remove_dc(clip)), fade_out_ms), target_db)
 
 
 # ---------------------------------------------------------------- pitch and tone
