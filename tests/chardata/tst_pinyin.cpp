@@ -118,9 +118,8 @@ private slots:
         const PolyphoneTable table = PolyphoneTable::builtIn();
         QVERIFY2(!table.text().isEmpty(), "the built-in polyphone table is missing");
         using R = PolyphoneTable::Reading;
-        QCOMPARE(table.readings(QStringLiteral("大")), (QList<R>{{"dà", "如临大敌"}, {"dài", "大夫"}}));
-        QCOMPARE(table.readings(QStringLiteral("的")),
-                 (QList<R>{{"de", "美丽的"}, {"dí", "的确"}, {"dì", "众矢之的"}}));
+        QCOMPARE(table.readings(QStringLiteral("大")), (QList<R>{{"dà", "大家"}, {"dài", "大夫"}}));
+        QCOMPARE(table.readings(QStringLiteral("的")), (QList<R>{{"de", "的话"}, {"dí", "的确"}, {"dì", "众矢之的"}}));
     }
 };
 

@@ -128,6 +128,17 @@ QHash<QString, qint64> jiebaFrequencies()
     return frequencies;
 }
 
+// Character -> the first word of the shipped 2.txt that holds it: the word the
+// dictation speaks with the character and the words row and the sheets show first.
+QHash<QString, QString> firstWords()
+{
+    QHash<QString, QString> first;
+    for (const QString &word : crlfLines(readGbk(dataPath(QStringLiteral("2.txt")))))
+        for (const QString &c : characters(word))
+            first.insert(c, first.value(c, word));
+    return first;
+}
+
 } // namespace
 
 class DataFilesTest : public QObject
@@ -145,6 +156,8 @@ private slots:
     void firstReadings_data();
     void firstReadings();
     void polyphoneTable();
+    void firstWordIsOneAChildKnows_data();
+    void firstWordIsOneAChildKnows();
     void lexiconEntries_data();
     void lexiconEntries();
     void idiomRowsByUse_data();
@@ -357,9 +370,61 @@ void DataFilesTest::polyphoneTable()
         }
         QCOMPARE(QSet<QString>(rs.begin(), rs.end()).size(), rs.size());
     }
+    // Shown, heard and hinted agree: a line is led by the word 2.txt names its character by.
+    const auto first = firstWords();
+    for (const QString &line : lines) {
+        const auto m = form.match(line);
+        QCOMPARE(m.captured(3).section(QLatin1Char(' '), 0, 0), first.value(m.captured(1)));
+    }
     // The multi-reading characters a child meets first all have their hint.
     for (const QChar c : QStringLiteral("大中行长重的着得还都和种空"))
         QVERIFY2(listed.contains(c), qPrintable(QString(c)));
+}
+
+void DataFilesTest::firstWordIsOneAChildKnows_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("reading"); // of a polyphone, as its line shows it first
+    const char *rows[][4] = {
+        // once a newspaper's word (书记, 水平), a place (山东, 云南, 天安门), a brand (搜狗) or a unit (平方千米)
+        {"书", "书包", ""},
+        {"水", "水果", ""},
+        {"山", "爬山", ""},
+        {"云", "白云", ""},
+        {"天", "今天", ""},
+        {"门", "大门", ""},
+        {"狗", "小狗", ""},
+        {"米", "米饭", ""},
+        {"果", "水果", ""},
+        {"猫", "小猫", ""},
+        {"日", "生日", ""},
+        {"本", "本子", ""},
+        // polyphones, in the reading their line shows first
+        {"大", "大家", "dà"},
+        {"长", "长短", "cháng"},
+        {"的", "的话", "de"},
+        {"得", "觉得", "de"},
+        {"差", "差不多", "chà"},
+        {"识", "识字", "shí"},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]) << QString::fromUtf8(r[2]);
+}
+
+void DataFilesTest::firstWordIsOneAChildKnows()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, word);
+    QFETCH(QString, reading);
+    QCOMPARE(firstWords().value(character), word);
+    if (reading.isEmpty())
+        return;
+    const QString lead = QStringLiteral("[%1](%2 ").arg(character, reading);
+    const QStringList lines = crlfLines(readUtf8(tablePath(QStringLiteral("polyphones.txt"))));
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(lead); });
+    QVERIFY2(line != lines.end(), qPrintable(lead));
+    QVERIFY2(line->contains(QStringLiteral("){") + word + QLatin1Char(' ')), qPrintable(*line));
 }
 
 void DataFilesTest::lexiconEntries_data()

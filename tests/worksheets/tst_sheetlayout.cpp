@@ -146,7 +146,7 @@ private slots:
         QTest::newRow("的 de, not 目的") << QStringList{"的"} << ""
                                          << "目的\r\n我的\r\n"
                                          << "de"
-                                         << "美丽○";
+                                         << "○话";
         QTest::newRow("得 de, not 得到") << QStringList{"得"} << ""
                                          << "得到\r\n"
                                          << "de"
@@ -154,7 +154,7 @@ private slots:
         QTest::newRow("长 cháng, not 增长") << QStringList{"长"} << ""
                                             << "增长\r\n"
                                             << "cháng"
-                                            << "来日方○";
+                                            << "○短";
         QTest::newRow("长 cháng, not the lesson's 长大") << QStringList{"长"} << "长大 长短"
                                                          << "增长\r\n"
                                                          << "cháng"

@@ -4,12 +4,21 @@
 n-th word shows the n-th reading and holds the character.  Eleven lines have
 three readings and are given in full below, with those of 大 and 长.
 
+The first word of every line is the first word of data/2.txt that holds the
+character (the word the dictation speaks and the sheets hint with), so what is
+shown, heard and hinted agree: the program speaks the reading whose example is
+the context word.  That word reads the character in its first reading where
+any word does; the line starts with the reading the word has.
+
 For the others the two readings are the character's first reading in the
-pinyin dictionary and its other reading best attested in words; each word is
-the most used word (in data/2.txt, CC-CEDICT's proper nouns left out) that holds the character and that all phrase
-sources knowing it (npm pinyin, cnchar-poly, CC-CEDICT; at least two of them)
-read with that reading there.  REVIEWED replaces choices found wanting: names,
-rare words, or a second reading less useful than another.
+pinyin dictionary and its other reading best attested in words; the second
+word is the word a child knows best (wordorder.py's measure, CC-CEDICT's proper
+nouns left out) that holds the character and that all phrase sources knowing
+it (npm pinyin, cnchar-poly, CC-CEDICT; at least two of them) read with that
+reading there.  REVIEWED and FIXED give the other readings' words where the
+sources are wanting: names, rare words, or a second reading less useful than
+another.  Their first word gives way to 2.txt's, and stands only for a reading
+2.txt's word does not have (好啦 for la, when 啦 is named by 呼啦, lā).
 """
 
 import common
@@ -22,8 +31,8 @@ ORDER = ("大中行发会分长相数重空度可得过教正单场量落干说�
          "尉嚼蔓葛厦绰匙栅咖扒攒泌撇烙苔蹊藉蚌茄拗撮囤曝眯俩吭伺簸缪逮掇娜骠")
 
 FIXED = [
-    "[大](dà dài){如临大敌 大夫}",
-    "[长](cháng zhǎng){来日方长 长辈}",
+    "[大](dà dài){大人 大夫}",
+    "[长](cháng zhǎng){长短 长大}",
     "[着](zhe zhuó zháo){好着呢 着装 着火}",
     "[差](chā chà chāi){落差 成绩差 差遣}",
     "[折](shé zhé zhē){折本生意 折戟沉沙 折腾}",
@@ -65,6 +74,9 @@ REVIEWED: dict[str, tuple[tuple[str, str], tuple[str, str]]] = {
     "什": (("shen2", "什么"), ("shi2", "什锦")),
     "颈": (("jing3", "长颈鹿"), ("geng3", "脖颈")),
     "过": (("guo4", "通过"), ("guo5", "去过")),
+    "得": (("de5", "觉得"), ("de2", "得到")),
+    "还": (("hai2", "还是"), ("huan2", "还给")),
+    "种": (("zhong3", "种子"), ("zhong4", "种树")),
     "教": (("jiao4", "教师"), ("jiao1", "教书")),
     "正": (("zheng4", "正确"), ("zheng1", "正月")),
     "说": (("shuo1", "说话"), ("shui4", "游说")),
@@ -162,6 +174,32 @@ def candidates(ctx, ch: str) -> dict[str, list[str]]:
     return out
 
 
+def word_reading(ctx, word: str, ch: str) -> str | None:
+    """The reading, in tone marks, the phrase sources agree on for ch in word."""
+    seen = {t[word][word.index(ch)] for t in ctx.phrases.values() if word in t} - {None}
+    return common.to_marks(seen.pop()) if len(seen) == 1 else None
+
+
+def with_first_word(ctx, line: str) -> str:
+    """line led by 2.txt's first word for its character, as the example of the
+    reading that word has (moved to the front), the other readings after it."""
+    ch = line[1]
+    readings = line[line.index("(") + 1:line.index(")")].split(" ")
+    words = line[line.index("{") + 1:line.index("}")].split(" ")
+    first = ctx.first_word[ch]
+    reading = word_reading(ctx, first, ch)
+    if reading in readings:
+        at = readings.index(reading)
+    elif first in words:
+        at = words.index(first)
+    else:
+        raise RuntimeError(f"{line}: no reading known for {ch} in {first}")
+    order = [at] + [i for i in range(len(readings)) if i != at]
+    words[at] = first
+    return (f"[{ch}](" + " ".join(readings[i] for i in order) + "){"
+            + " ".join(words[i] for i in order) + "}")
+
+
 def make_line(ch: str, pairs) -> str:
     return (f"[{ch}](" + " ".join(common.to_marks(r) for r, _ in pairs) + "){"
             + " ".join(w for _, w in pairs) + "}")
@@ -172,24 +210,27 @@ def run(ctx: common.Context) -> None:
     assert len(ORDER) == 196 and len(set(ORDER)) == 196
     fixed = {line[1]: line for line in FIXED}
     lines, generated, missing = [], [], []
+    measure = ctx.word_measure
     for ch in ORDER:
         if ch in fixed:
-            lines.append(fixed[ch])
+            lines.append(with_first_word(ctx, fixed[ch]))
             continue
         if ch in REVIEWED:
-            lines.append(make_line(ch, REVIEWED[ch]))
+            lines.append(with_first_word(ctx, make_line(ch, REVIEWED[ch])))
             continue
         cands = candidates(ctx, ch)
         readings = ctx.readings[ch]
-        first = readings[0]
-        others = [r for r in cands if r != first and r in readings]
+        word = ctx.first_word[ch]
+        shown = word_reading(ctx, word, ch)
+        lead = common.to_digit(shown) if shown else readings[0]
+        others = [r for r in cands if r != lead and r in readings and set(cands[r]) - {word}]
         others.sort(key=lambda r: -sum(ctx.word_freq[w] for w in cands[r]))
-        if first not in cands or not others:
+        if not others:
             missing.append(f"{ch}: " + "; ".join(f"{r} {' '.join(ws[:4])}"
                                                  for r, ws in cands.items()))
             continue
-        pairs = ((first, cands[first][0]), (others[0], cands[others[0]][0]))
-        lines.append(make_line(ch, pairs))
+        second = min(set(cands[others[0]]) - {word}, key=lambda w: (-measure.score_for(w, ch), w))
+        lines.append(make_line(ch, ((lead, word), (others[0], second))))
         generated.append(ch)
     if missing:
         raise RuntimeError("polyphones without words for two readings:\n" + "\n".join(missing))
@@ -203,6 +244,7 @@ def run(ctx: common.Context) -> None:
 
 
 def check(ctx, lines) -> None:
+    mismatched = []
     marks = {}
     for ch, rs in ctx.readings.items():
         marks[ch] = {common.to_marks(r) for r in rs}
@@ -210,10 +252,19 @@ def check(ctx, lines) -> None:
         ch = line[1]
         readings = line[line.index("(") + 1:line.index(")")].split(" ")
         words = line[line.index("{") + 1:line.index("}")].split(" ")
-        if len(readings) != len(words) or len(readings) not in (2, 3):
+        if len(readings) != len(words) or len(readings) not in (2, 3) or len(set(words)) != len(words):
             raise RuntimeError(f"bad polyphone line {line}")
         for r, w in zip(readings, words):
             if r not in marks.get(ch, ()):
                 raise RuntimeError(f"{line}: {r} is not a dictionary reading of {ch}")
             if ch not in w:
                 raise RuntimeError(f"{line}: {w} does not hold {ch}")
+        if words[0] != ctx.first_word[ch]:
+            raise RuntimeError(f"{line}: first word is not 2.txt's first word for {ch}")
+        if word_reading(ctx, words[0], ch) not in (None, readings[0]):
+            raise RuntimeError(f"{line}: {words[0]} does not read {ch} {readings[0]}")
+        if readings[0] != common.to_marks(ctx.readings[ch][0]):
+            mismatched.append(f"{ch} {readings[0]} {words[0]}")
+    if mismatched:
+        ctx.note("polyphones.txt: led by another reading than the dictionary's first, "
+                 "the reading of the word 2.txt names the character by: " + ", ".join(mismatched))
