@@ -13,10 +13,17 @@
 // button that never takes Enter for itself.
 namespace DictationControls {
 
-inline QPushButton *button(const QString &caption, const QString &name, QWidget *parent, const QRect &geometry)
+// A button placed by a layout.
+inline QPushButton *button(const QString &caption, const QString &name, QWidget *parent)
 {
     auto *b = named(new QPushButton(caption, parent), name);
     b->setAutoDefault(false);
+    return b;
+}
+
+inline QPushButton *button(const QString &caption, const QString &name, QWidget *parent, const QRect &geometry)
+{
+    auto *b = button(caption, name, parent);
     b->setGeometry(geometry);
     return b;
 }

@@ -121,13 +121,24 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
 
 void DictationDisplay::resizeEvent(QResizeEvent *)
 {
-    // The pad takes the column right of the tile, whatever the window's size.
+    // The pad takes the column right of the tile, whatever the window's size: its
+    // square as wide as the column, or as tall as the column leaves room for above
+    // the place kept free at its foot, with the pad's buttons right under it.
     if (writingPad) {
         const QRect designed = Twips::rect(PadLeft, PadTop, PadWidth, PadHeight);
         const int margin = Twips::toPixels(PadMargin);
-        writingPad->setGeometry(designed.x(), designed.y(), std::max(designed.width(), width() - designed.x() - margin),
-                                std::max(designed.height(), height() - designed.y() - margin));
+        const int width = std::max(designed.width(), this->width() - designed.x() - margin);
+        const int height = std::max(designed.height(), this->height() - designed.y() - margin) - m_freeUnderPad;
+        const QSize hint = writingPad->sizeHint();
+        const int below = hint.height() - hint.width();
+        writingPad->setGeometry(designed.x(), designed.y(), width, std::min(height, width + below));
     }
+}
+
+void DictationDisplay::keepFreeUnderPad(int height)
+{
+    m_freeUnderPad = height;
+    resizeEvent(nullptr);
 }
 
 void DictationDisplay::followInTabOrder(QWidget *previous)

@@ -29,6 +29,7 @@
 #include "windowframe.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,8 +90,27 @@ void DictationWindow::resizeEvent(QResizeEvent *)
     dictationFrame->resize(std::max(frame.width(), width() - designed.width() + frame.width()),
                            frame.height() + extraHeight);
     display->resize(dictationFrame->size());
-    for (TierListView *list : tierLists)
-        list->resize(list->width(), Twips::toPixels(ListHeight) + extraHeight);
+    placeLookupPad();
+}
+
+// The open lookup pad stands at the frame's foot right of the board, under the
+// writing pad's square, and the lists it would cover end above it.
+void DictationWindow::placeLookupPad()
+{
+    const int listBottom = dictationFrame->height() - Twips::toPixels(FrameHeight - ListTop - ListHeight);
+    LookupPad *pad = handwritingButton->pad();
+    QRect place;
+    if (!pad->isHidden()) {
+        const QSize size = pad->sizeHint();
+        place = QRect(QPoint(dictationFrame->width() - Twips::toPixels(PadMargin) - size.width(),
+                             listBottom - size.height()),
+                      size);
+        pad->setGeometry(place);
+    }
+    for (TierListView *list : tierLists) {
+        const bool covered = place.isValid() && list->geometry().right() >= place.left();
+        list->resize(list->width(), (covered ? place.top() - Twips::toPixels(BoxCommandGap) : listBottom) - list->y());
+    }
 }
 
 DictationWindow::~DictationWindow() = default;
@@ -145,33 +165,38 @@ void DictationWindow::createBoard()
         tierLists[list] = view;
     }
 
+    // The box commands and the lookup stand in a column of their own above the box:
+    // the four commands, the lookup field across the column (wide enough for a few
+    // characters or a syllable such as "zhong1"), then 查字 and 手写 side by side.
+    auto *boxCommands = named(new QWidget(dictationFrame), QStringLiteral("boxCommands"));
+    // Otherwise a screen reader would hear the column by the caption of the frame.
+    boxCommands->setAccessibleName(QStringLiteral("生字框和查字"));
     const double left = BoardLeft + TierBoard::BoxIndex * TierListWidth;
-    const auto row = [left](int r, double offset, double width) {
-        return Twips::rect(left + offset, BoxCommandsTop + r * (BoxCommandHeight + BoxCommandGap), width,
-                           BoxCommandHeight);
-    };
-    moveToBoxButton = button(QStringLiteral("> >      移入生字"), QStringLiteral("moveToBoxButton"), dictationFrame,
-                             row(0, 0, BoxCommandWidth));
-    removeFromBoxButton =
-        button(RemoveFromBoxCaption, QStringLiteral("removeFromBoxButton"), dictationFrame, row(1, 0, BoxCommandWidth));
-    clearBoxButton = button(QStringLiteral("○○      清空生字"), QStringLiteral("clearBoxButton"), dictationFrame,
-                            row(2, 0, BoxCommandWidth));
-    printSheetButton = button(QStringLiteral("打印练习纸…"), QStringLiteral("printSheetButton"), dictationFrame,
-                              row(3, 0, BoxCommandWidth));
+    boxCommands->setGeometry(Twips::rect(left, BoxCommandsTop, BoxCommandWidth, CaptionTop - BoxCommandsTop));
+    auto *column = new QGridLayout(boxCommands);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(Twips::toPixels(BoxCommandGap));
+    moveToBoxButton = button(QStringLiteral("> >      移入生字"), QStringLiteral("moveToBoxButton"), boxCommands);
+    removeFromBoxButton = button(RemoveFromBoxCaption, QStringLiteral("removeFromBoxButton"), boxCommands);
+    clearBoxButton = button(QStringLiteral("○○      清空生字"), QStringLiteral("clearBoxButton"), boxCommands);
+    printSheetButton = button(QStringLiteral("打印练习纸…"), QStringLiteral("printSheetButton"), boxCommands);
     auto *sheetSources = named(new QMenu(printSheetButton), QStringLiteral("printSheetMenu"));
     sheetSources->addAction(BoxCaption, this,
                             [this] { chooseWorksheet(m_session->boxWorksheet(), WorksheetDialog::Offer::PdfOnly); });
     sheetSources->addAction(ReviewCaption, this,
                             [this] { chooseWorksheet(m_session->reviewWorksheet(), WorksheetDialog::Offer::PdfOnly); });
     printSheetButton->setMenu(sheetSources);
-    const double editWidth = BoxCommandWidth - 2 * (HandwritingButtonWidth + BoxCommandGap);
-    lookupEdit = named(new QLineEdit(dictationFrame), QStringLiteral("lookupEdit"));
-    lookupEdit->setGeometry(row(4, 0, editWidth));
+    lookupEdit = named(new QLineEdit(boxCommands), QStringLiteral("lookupEdit"));
     lookupEdit->setAccessibleName(QStringLiteral("查字"));
     lookupEdit->setAccessibleDescription(QStringLiteral("打一个字或一个音节的拼音，再按查字"));
-    lookupButton = button(QStringLiteral("查字"), QStringLiteral("lookupButton"), dictationFrame,
-                          row(4, editWidth + BoxCommandGap, HandwritingButtonWidth));
-    buildLookupPad(row(4, BoxCommandWidth - HandwritingButtonWidth, HandwritingButtonWidth));
+    lookupButton = button(QStringLiteral("查字"), QStringLiteral("lookupButton"), boxCommands);
+    buildLookupPad();
+    const QList<QWidget *> rows = {moveToBoxButton, removeFromBoxButton, clearBoxButton, printSheetButton, lookupEdit};
+    for (int r = 0; r < rows.size(); ++r)
+        column->addWidget(rows[r], r, 0, 1, 2);
+    column->addWidget(lookupButton, rows.size(), 0);
+    column->addWidget(handwritingButton, rows.size(), 1);
+    column->setRowStretch(rows.size() + 1, 1);
 }
 
 void DictationWindow::wireDisplay()
@@ -438,16 +463,27 @@ void DictationWindow::openWorksheet(const QString &page)
         m_platform.prompter().inform(QStringLiteral("无法保存“%1”，打印页没有打开！").arg(PrintSheet::FileName));
 }
 
-// The dictation window's lookup pad: "手写" beside 查字 drops it down from the
-// lookup row over the board; a character chosen in it is looked up as if typed.
-void DictationWindow::buildLookupPad(const QRect &buttonPlace)
+// The dictation window's lookup pad: "手写" under the lookup field opens it at the
+// frame's foot (placeLookupPad); a character chosen in it is looked up as if typed.
+void DictationWindow::buildLookupPad()
 {
     handwritingButton = named(new LookupPadButton(m_strokes ? m_strokes->path() : QString(), m_dir,
                                                   LookupPad::PinyinField::Window, lookupEdit->parentWidget()),
                               QStringLiteral("handwritingButton"));
-    handwritingButton->setGeometry(buttonPlace);
-    connect(handwritingButton->pad(), &LookupPad::characterChosen, this, [this](const QString &character) {
+    LookupPad *pad = handwritingButton->pad();
+    pad->setParent(dictationFrame);
+    pad->installEventFilter(this);
+    display->keepFreeUnderPad(pad->sizeHint().height() + Twips::toPixels(BoxCommandGap));
+    connect(pad, &LookupPad::characterChosen, this, [this](const QString &character) {
         lookupEdit->setText(character);
         onLookupClicked();
     });
+}
+
+bool DictationWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The button would drop the pad down from itself; its place is in the frame.
+    if (watched == handwritingButton->pad() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        placeLookupPad();
+    return QWidget::eventFilter(watched, event);
 }
