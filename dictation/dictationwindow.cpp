@@ -31,12 +31,14 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace DictationLayout;
 using namespace DictationControls;
@@ -65,7 +67,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     dictationFrame =
         named(new QGroupBox(QStringLiteral("听写汉字【在数字上用鼠标单击开始听写，鼠标双击或向左键显示汉字】"), this),
               QStringLiteral("dictationFrame"));
-    dictationFrame->setGeometry(Twips::rect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
+    dictationFrame->setMinimumSize(Twips::size(FrameWidth, FrameHeight));
     // Under every other control of the frame.
     display = named(new DictationDisplay(platform, strokes, dictationFrame), QStringLiteral("display"));
     display->setGeometry(Twips::rect(0, 0, FrameWidth, FrameHeight));
@@ -79,18 +81,29 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     wireDisplay();
     wireRecordCommands();
 
+    placeBarAndFrame();
     m_session->load(m_dir, files.get());
 }
 
-void DictationWindow::resizeEvent(QResizeEvent *)
+// The bar across the top, "今日待复习 n 个字" right of its buttons, and the frame
+// under it taking whatever the window has beyond that.
+void DictationWindow::placeBarAndFrame()
 {
-    const QSize designed = Twips::size(WindowWidth, WindowHeight);
-    const int extraHeight = std::max(0, height() - designed.height());
-    const QRect frame = Twips::rect(FrameLeft, FrameTop, FrameWidth, FrameHeight);
-    dictationFrame->resize(std::max(frame.width(), width() - designed.width() + frame.width()),
-                           frame.height() + extraHeight);
-    display->resize(dictationFrame->size());
-    placeLookupPad();
+    auto *top = new QHBoxLayout;
+    top->setSpacing(0);
+    buttonBar->setMinimumWidth(Twips::toPixels(ReviewCaptionLeft));
+    top->addWidget(buttonBar);
+    top->addWidget(reviewCaption, 1);
+    auto *framed = new QHBoxLayout;
+    framed->setContentsMargins(Twips::toPixels(FrameLeft), 0, Twips::toPixels(FrameLeft), 0);
+    framed->addWidget(dictationFrame);
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, Twips::toPixels(WindowHeight - FrameTop - FrameHeight));
+    window->setSpacing(Twips::toPixels(FrameTop - BarHeight));
+    window->addLayout(top);
+    window->addLayout(framed, 1);
+    // Last: a resize of the frame places the display and the lookup pad, made by now.
+    dictationFrame->installEventFilter(this);
 }
 
 // The open lookup pad stands at the frame's foot right of the board, under the
@@ -129,7 +142,7 @@ void DictationWindow::createBar()
         {QStringLiteral("学习进度"), Destination::Progress},
     };
     buttonBar = named(new ButtonBar(entries, this), QStringLiteral("buttonBar"));
-    buttonBar->setGeometry(Twips::rect(0, 0, WindowWidth, BarHeight));
+    buttonBar->setFixedHeight(Twips::toPixels(BarHeight));
     buttonBar->setButtonHeight(Twips::toPixels(BarHeight - 30));
     connect(buttonBar, &ButtonBar::requested, this, [this](Destination destination) {
         if (destination != Destination::Review)
@@ -139,9 +152,7 @@ void DictationWindow::createBar()
         else
             m_session->startReview();
     });
-    reviewCaption =
-        named(label(QString(), this, Twips::rect(ReviewCaptionLeft, 0, WindowWidth - ReviewCaptionLeft, BarHeight)),
-              QStringLiteral("reviewCaption"));
+    reviewCaption = named(new QLabel(this), QStringLiteral("reviewCaption"));
     reviewCaption->setAccessibleDescription(ReviewCaption);
 }
 
@@ -482,6 +493,11 @@ void DictationWindow::buildLookupPad()
 
 bool DictationWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The display lies under the frame's controls, all over it.
+    if (watched == dictationFrame && event->type() == QEvent::Resize) {
+        display->resize(dictationFrame->size());
+        placeLookupPad();
+    }
     // The button would drop the pad down from itself; its place is in the frame.
     if (watched == handwritingButton->pad() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         placeLookupPad();

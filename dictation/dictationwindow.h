@@ -55,12 +55,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Layout and controls.
     void createBar();
+    void placeBarAndFrame();
     void createBoard();
     void createOptionFrames();
     void createTips();
