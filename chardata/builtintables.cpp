@@ -27,8 +27,11 @@ QString polyphoneText()
 
 QByteArray readingsTable()
 {
-    // Decompressed once, without the second copy a QFile read would make.
-    return QResource(QStringLiteral(":/tables/readings.txt")).uncompressedData();
+    // Built in uncompressed, so the program's own read-only pages are the table.
+    const QResource resource(QStringLiteral(":/tables/readings.txt"));
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
 }
 
 QString strokeText()

@@ -7,7 +7,7 @@
 namespace BuiltInTables {
 QString pinyinText();
 QString polyphoneText();
-// UTF-8 as built in: the table is large, and kept as it is.
+// UTF-8 as built in: the table is large, and read where it lies, never copied.
 QByteArray readingsTable();
 QString strokeText();
 } // namespace BuiltInTables

@@ -8,68 +8,94 @@
 namespace {
 constexpr QByteArrayView LineBreak = "\r\n";
 
-// The line at, up to its line break.
-QByteArrayView lineAt(const QByteArray &table, qsizetype at)
+// The line starting at, up to its line break.
+QByteArrayView lineFrom(QByteArrayView table, qsizetype at)
 {
-    const QByteArrayView rest = QByteArrayView(table).sliced(at);
+    const QByteArrayView rest = table.sliced(at);
     const qsizetype end = rest.indexOf(LineBreak);
     return end < 0 ? rest : rest.first(end);
 }
+
+// The text of a line, before its tab (the whole line when it has none).
+QByteArrayView textOf(QByteArrayView line)
+{
+    const qsizetype tab = line.indexOf('\t');
+    return tab < 0 ? line : line.first(tab);
+}
+
+// The order of the table: texts compared without their spaces.
+int compareTexts(QByteArrayView a, QByteArrayView b)
+{
+    qsizetype i = 0, j = 0;
+    for (;;) {
+        while (i < a.size() && a[i] == ' ')
+            ++i;
+        while (j < b.size() && b[j] == ' ')
+            ++j;
+        if (i == a.size() || j == b.size())
+            return int(i < a.size()) - int(j < b.size());
+        const auto x = uchar(a[i++]), y = uchar(b[j++]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+}
 } // namespace
 
-WordReadings::WordReadings(QByteArray table)
-    : m_table(std::move(table))
+WordReadings::WordReadings(const QByteArray &table)
 {
-    const QByteArrayView text(m_table);
-    qsizetype lineStart = 0;
-    while (lineStart < text.size()) {
-        qsizetype lineEnd = text.indexOf(LineBreak, lineStart);
-        if (lineEnd < 0)
-            lineEnd = text.size();
-        const QByteArrayView line = text.sliced(lineStart, lineEnd - lineStart);
-        const qsizetype at = lineStart;
-        lineStart = lineEnd + LineBreak.size();
-        const qsizetype tab = line.indexOf('\t');
-        if (tab <= 0)
-            continue;
-        const QString characters = QString::fromUtf8(line.first(tab)).remove(u' ');
-        // A line whose syllables do not match its characters would misread every
-        // character after the mismatch.
-        if (line.sliced(tab + 1).count(' ') + 1 != characters.size())
-            continue;
-        const QByteArray key = characters.toUtf8();
-        m_entries.push_back({quint32(m_keys.size()), quint32(key.size()), quint32(at)});
-        m_keys += key;
-        m_longest = std::max(m_longest, characters.size());
+    QList<QByteArrayView> lines;
+    for (qsizetype at = 0; at < table.size();) {
+        const QByteArrayView line = lineFrom(table, at);
+        at += line.size() + LineBreak.size();
+        if (!line.isEmpty())
+            lines.append(line);
     }
-    // Sorted by key, the first line of a text first: that line counts.
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [this](const Entry &a, const Entry &b) { return keyOf(a) < keyOf(b); });
+    // Stable, so that the first of two lines for one text still counts.
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](QByteArrayView a, QByteArrayView b) { return compareTexts(textOf(a), textOf(b)) < 0; });
+    for (const QByteArrayView line : lines)
+        m_table += line.toByteArray() + LineBreak.toByteArray();
 }
+
+WordReadings::WordReadings(Sorted, QByteArray table)
+    : m_table(std::move(table))
+{ }
 
 WordReadings WordReadings::builtIn()
 {
-    return WordReadings(BuiltInTables::readingsTable());
+    return WordReadings(Sorted(), BuiltInTables::readingsTable());
 }
 
-std::string_view WordReadings::keyOf(const Entry &entry) const
+QByteArrayView WordReadings::lineOf(QStringView text) const
 {
-    return std::string_view(m_keys.constData() + entry.keyAt, entry.keyLength);
-}
-
-const WordReadings::Entry *WordReadings::find(QStringView text) const
-{
-    const QByteArray utf8 = text.toUtf8();
-    const std::string_view key(utf8.constData(), utf8.size());
-    const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                                        [this](const Entry &e, std::string_view k) { return keyOf(e) < k; });
-    return found != m_entries.end() && keyOf(*found) == key ? &*found : nullptr;
+    const QByteArray key = text.toUtf8();
+    const QByteArrayView table(m_table);
+    // The first line whose text is not before key: lines from low on are candidates,
+    // lines from high on are not before it.
+    qsizetype low = 0, high = table.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        const qsizetype start = std::max(low, table.first(middle).lastIndexOf('\n') + 1);
+        const QByteArrayView line = lineFrom(table, start);
+        if (compareTexts(textOf(line), key) < 0)
+            low = start + line.size() + LineBreak.size();
+        else
+            high = start;
+    }
+    if (low >= table.size())
+        return {};
+    const QByteArrayView line = lineFrom(table, low);
+    const QByteArrayView found = textOf(line);
+    if (found.size() == line.size() || compareTexts(found, key) != 0)
+        return {};
+    const qsizetype syllables = line.sliced(found.size() + 1).count(' ') + 1;
+    return syllables == text.size() ? line : QByteArrayView();
 }
 
 qsizetype WordReadings::longestKnown(QStringView run, qsizetype from, qsizetype limit) const
 {
-    for (qsizetype length = std::min({m_longest, limit, run.size() - from}); length >= 2; --length) {
-        if (find(run.mid(from, length)))
+    for (qsizetype length = std::min({LongestText, limit, run.size() - from}); length >= 2; --length) {
+        if (!lineOf(run.mid(from, length)).isEmpty())
             return length;
     }
     return 1;
@@ -97,12 +123,12 @@ QList<WordReadings::Word> WordReadings::wordsOf(QStringView run, const PinyinDic
             words.append({text, {dictionary.syllableOf(text)}, {1}});
             continue;
         }
-        const QByteArrayView line = lineAt(m_table, find(text)->lineAt);
-        const qsizetype tab = line.indexOf('\t');
-        const QStringList syllables = QString::fromUtf8(line.sliced(tab + 1)).split(u' ');
+        const QByteArrayView line = lineOf(text);
+        const QByteArrayView lineText = textOf(line);
+        const QStringList syllables = QString::fromUtf8(line.sliced(lineText.size() + 1)).split(u' ');
         // A poem clause is said as its words.
         qsizetype start = 0;
-        for (const QString &characters : QString::fromUtf8(line.first(tab)).split(u' ', Qt::SkipEmptyParts)) {
+        for (const QString &characters : QString::fromUtf8(lineText).split(u' ', Qt::SkipEmptyParts)) {
             words.append({characters, syllables.mid(start, characters.size()), partsOf(characters)});
             start += characters.size();
         }

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <string_view>
-#include <vector>
 
 class PinyinDictionary;
 
@@ -15,6 +13,11 @@ class PinyinDictionary;
 // neutral tone 5). A text is a word, or a poem clause with its words separated by
 // spaces. It reads a character as it is said in its word: 长 in 长辈 zhang3, 西 in
 // 东西 xi5.
+//
+// The lines are searched where they lie, by halving, in the order of their texts
+// without spaces (UTF-8 byte order): the built-in table is built in that order and
+// read from the program's own read-only pages, so a run holds no copy of its
+// megabytes, and only the pages a lookup touches come into memory.
 class WordReadings
 {
 public:
@@ -30,13 +33,17 @@ public:
         bool operator==(const Word &) const = default;
     };
 
+    // The longest text looked up: a poem clause is shorter.
+    static constexpr qsizetype LongestText = 16;
+
     WordReadings() = default;
-    explicit WordReadings(QByteArray table);
+    // Any table: its lines are put in order first.
+    explicit WordReadings(const QByteArray &table);
 
     // The readings as built into the program.
     static WordReadings builtIn();
 
-    bool isEmpty() const { return m_entries.empty(); }
+    bool isEmpty() const { return m_table.isEmpty(); }
 
     // The words of a run of Chinese characters, the longest text the table knows
     // first, from the left; a character no text holds is a word of its own, read by
@@ -44,24 +51,17 @@ public:
     QList<Word> wordsOf(QStringView run, const PinyinDictionary &dictionary) const;
 
 private:
-    // One text of the table: its characters without spaces in m_keys (UTF-8), its
-    // line in m_table.
-    struct Entry
+    struct Sorted
     {
-        quint32 keyAt;
-        quint32 keyLength;
-        quint32 lineAt;
     };
+    // A table already in order, kept as it is.
+    WordReadings(Sorted, QByteArray table);
 
-    const Entry *find(QStringView text) const;
-    std::string_view keyOf(const Entry &entry) const;
+    // The line of text, without its line break; empty when no line reads it (a line
+    // whose syllables do not match its characters would misread the rest).
+    QByteArrayView lineOf(QStringView text) const;
     QList<int> partsOf(QStringView word) const;
     qsizetype longestKnown(QStringView run, qsizetype from, qsizetype limit) const;
 
-    // Kept as UTF-8, sorted by key: some 90 000 texts in a few megabytes, where a
-    // hash of strings would take five times as much.
     QByteArray m_table;
-    QByteArray m_keys;
-    std::vector<Entry> m_entries;
-    qsizetype m_longest = 0;
 };

@@ -1,3 +1,4 @@
+#include "builtintables.h"
 #include "pinyindictionary.h"
 #include "wordreadings.h"
 
@@ -97,6 +98,28 @@ private slots:
         const QList<WordReadings::Word> words = readings.wordsOf(word, dictionary);
         QCOMPARE(words.size(), 1);
         QCOMPARE(words.first().parts, parts);
+    }
+
+    void findsEveryTextOfTheBuiltInTable()
+    {
+        // The table is searched by halving, so a line out of order would hide others.
+        const PinyinDictionary none;
+        const QList<QByteArray> lines = BuiltInTables::readingsTable().split('\n');
+        QVERIFY(lines.size() > 80000);
+        qsizetype checked = 0;
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> fields = line.trimmed().split('\t');
+            if (fields.size() != 2)
+                continue;
+            const QString text = QString::fromUtf8(fields[0]).remove(u' ');
+            const QList<WordReadings::Word> words = readings.wordsOf(text, none);
+            QStringList syllables;
+            for (const WordReadings::Word &word : words)
+                syllables += word.syllables;
+            QCOMPARE(syllables.join(u' '), QString::fromUtf8(fields[1]));
+            ++checked;
+        }
+        QVERIFY(checked > 80000);
     }
 
     void passesOverLinesItCannotRead()
