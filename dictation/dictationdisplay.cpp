@@ -93,7 +93,9 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
     if (settings.showWritingPad) {
         writingPad = named(new WritingPad(*strokes, this), QStringLiteral("writingPad"));
         writingPad->setGeometry(Twips::rect(PadLeft, PadTop, PadWidth, PadHeight));
-        writingPad->hide();
+        // Until the first dictation its column shows the empty square, greyed, where
+        // the learner will write.
+        writingPad->setEnabled(false);
         connect(writingPad, &WritingPad::graded, this,
                 [this](const QString &, bool correct) { emit writingGraded(correct); });
     }

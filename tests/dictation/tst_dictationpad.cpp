@@ -120,6 +120,19 @@ private slots:
         QVERIFY(f->list(0)->geometry().bottom() > f->form->height() - 120);
     }
 
+    // Before the first dictation the pad's column shows the empty square, which
+    // takes no writing until there is a character to write.
+    void theEmptySquareWaitsForTheFirstDictation()
+    {
+        open();
+        QVERIFY(canvas()->isVisible());
+        drawAcrossTheWindow(*f->form, canvas(), m_strokes.load(QStringLiteral("中"))->medians().front());
+        QVERIFY(canvas()->writing().strokes().isEmpty());
+        f->clickNumber(6720);
+        writeWell(QStringLiteral("中"));
+        QCOMPARE(canvas()->writing().strokes().size(), m_strokes.load(QStringLiteral("中"))->medians().size());
+    }
+
     // The lookup pad opened beside a dictated character, at the smallest window and a
     // large one: it covers neither a list nor the writing pad, whose square stays the
     // larger, and the lookup field above it holds a syllable typed with its tone.
