@@ -281,16 +281,24 @@ void DictationWindow::closeEvent(QCloseEvent *event)
 // tips shown until the first dictation.
 void DictationWindow::createOptionFrames()
 {
+    // Each frame's controls in a grid whose rows share the frame's height.
+    const auto grid = [](QGroupBox *frame) {
+        auto *layout = new QGridLayout(frame);
+        layout->setContentsMargins(Twips::toPixels(30), Twips::toPixels(60), Twips::toPixels(30), Twips::toPixels(60));
+        layout->setHorizontalSpacing(Twips::toPixels(90));
+        return layout;
+    };
     revealDelayFrame = frame(QStringLiteral("显示时间设置"), QStringLiteral("revealDelayFrame"), dictationFrame,
                              Twips::rect(DelayFrameLeft, FramesTop, DelayFrameWidth, FramesHeight));
+    auto *delayGrid = grid(revealDelayFrame);
     const QStringList delays = {QStringLiteral("延迟3秒显示"), QStringLiteral("延迟5秒显示"),
                                 QStringLiteral("延迟7秒显示"), QStringLiteral("鼠标双击或向左键显示")};
     const DictationSession::RevealDelay delayChoices[] = {
         DictationSession::RevealDelay::ThreeSeconds, DictationSession::RevealDelay::FiveSeconds,
         DictationSession::RevealDelay::SevenSeconds, DictationSession::RevealDelay::GestureOnly};
     for (int i = 0; i < 4; ++i) {
-        revealDelayOptions[i] = option(delays[i], QStringLiteral("revealDelayOptions(%1)").arg(i), revealDelayFrame,
-                                       Twips::rect(90, 330 + i * 480, DelayFrameWidth - 120, 360));
+        revealDelayOptions[i] = option(delays[i], QStringLiteral("revealDelayOptions(%1)").arg(i), revealDelayFrame);
+        delayGrid->addWidget(revealDelayOptions[i], i, 0);
         connect(revealDelayOptions[i], &QRadioButton::toggled, this, [this, delay = delayChoices[i]](bool on) {
             if (on)
                 m_session->setRevealDelay(delay);
@@ -300,40 +308,47 @@ void DictationWindow::createOptionFrames()
 
     recordFrame = frame(QStringLiteral("记录对错"), QStringLiteral("recordFrame"), dictationFrame,
                         Twips::rect(RecordFrameLeft, FramesTop, RecordFrameWidth, FramesHeight));
-    markOptions[0] =
-        option(QStringLiteral("会写"), QStringLiteral("markOptions(0)"), recordFrame, Twips::rect(90, 330, 1050, 360));
-    markOptions[1] = option(QStringLiteral("不会写"), QStringLiteral("markOptions(1)"), recordFrame,
-                            Twips::rect(1170, 330, 1140, 360));
+    auto *recordGrid = grid(recordFrame);
+    markOptions[0] = option(QStringLiteral("会写"), QStringLiteral("markOptions(0)"), recordFrame);
+    markOptions[1] = option(QStringLiteral("不会写"), QStringLiteral("markOptions(1)"), recordFrame);
     markOptions[0]->setChecked(true);
-    submitButton = button(QStringLiteral("提交记录"), QStringLiteral("submitButton"), recordFrame,
-                          Twips::rect(90, 780, RecordFrameWidth - 180, 420));
-    clearRedButton =
-        button(QStringLiteral("删红"), QStringLiteral("clearRedButton"), recordFrame, Twips::rect(90, 1290, 990, 420));
-    clearGreenButton = button(QStringLiteral("删绿"), QStringLiteral("clearGreenButton"), recordFrame,
-                              Twips::rect(1170, 1290, 990, 420));
-    printRangeButton = button(QStringLiteral("打印"), QStringLiteral("printRangeButton"), recordFrame,
-                              Twips::rect(90, 1800, RecordFrameWidth - 180, 420));
+    submitButton = button(QStringLiteral("提交记录"), QStringLiteral("submitButton"), recordFrame);
+    clearRedButton = button(QStringLiteral("删红"), QStringLiteral("clearRedButton"), recordFrame);
+    clearGreenButton = button(QStringLiteral("删绿"), QStringLiteral("clearGreenButton"), recordFrame);
+    printRangeButton = button(QStringLiteral("打印"), QStringLiteral("printRangeButton"), recordFrame);
+    recordGrid->addWidget(markOptions[0], 0, 0);
+    recordGrid->addWidget(markOptions[1], 0, 1);
+    recordGrid->addWidget(submitButton, 1, 0, 1, 2);
+    recordGrid->addWidget(clearRedButton, 2, 0);
+    recordGrid->addWidget(clearGreenButton, 2, 1);
+    recordGrid->addWidget(printRangeButton, 3, 0, 1, 2);
 
     modeFrame = frame(QStringLiteral("模式设置"), QStringLiteral("modeFrame"), dictationFrame,
                       Twips::rect(ModeFrameLeft, FramesTop, ModeFrameWidth, FramesHeight));
-    modeOptions[2] =
-        option(QStringLiteral("自动"), QStringLiteral("modeOptions(2)"), modeFrame, Twips::rect(90, 330, 900, 360));
+    auto *modeGrid = grid(modeFrame);
+    modeOptions[2] = option(QStringLiteral("自动"), QStringLiteral("modeOptions(2)"), modeFrame);
     autoIntervalEdit = named(new QLineEdit(QStringLiteral("10"), modeFrame), QStringLiteral("autoIntervalEdit"));
-    autoIntervalEdit->setGeometry(Twips::rect(1020, 330, 690, 360));
     autoIntervalEdit->setEnabled(false);
     autoIntervalEdit->setAccessibleName(QStringLiteral("自动听写间隔秒数"));
-    label(QStringLiteral("秒"), modeFrame, Twips::rect(1770, 330, 330, 360));
-    modeOptions[0] = option(QStringLiteral("手动模式"), QStringLiteral("modeOptions(0)"), modeFrame,
-                            Twips::rect(90, 780, 1950, 360));
-    modeOptions[1] = option(QStringLiteral("测试模式"), QStringLiteral("modeOptions(1)"), modeFrame,
-                            Twips::rect(90, 1200, 1950, 360));
+    // Two or three digits of seconds.
+    autoIntervalEdit->setMinimumWidth(autoIntervalEdit->fontMetrics().horizontalAdvance(QStringLiteral("000"))
+                                      + Twips::toPixels(240));
+    auto *interval = new QHBoxLayout;
+    interval->addWidget(autoIntervalEdit, 1);
+    interval->addWidget(new QLabel(QStringLiteral("秒"), modeFrame));
+    modeOptions[0] = option(QStringLiteral("手动模式"), QStringLiteral("modeOptions(0)"), modeFrame);
+    modeOptions[1] = option(QStringLiteral("测试模式"), QStringLiteral("modeOptions(1)"), modeFrame);
     modeOptions[0]->setChecked(true);
-    startTestButton =
-        button(QStringLiteral("开始"), QStringLiteral("startTestButton"), modeFrame, Twips::rect(90, 1620, 930, 360));
-    clearBlueButton =
-        button(QStringLiteral("删蓝"), QStringLiteral("clearBlueButton"), modeFrame, Twips::rect(1110, 1620, 930, 360));
-    printTestButton =
-        button(QStringLiteral("打印"), QStringLiteral("printTestButton"), modeFrame, Twips::rect(90, 1995, 1950, 330));
+    startTestButton = button(QStringLiteral("开始"), QStringLiteral("startTestButton"), modeFrame);
+    clearBlueButton = button(QStringLiteral("删蓝"), QStringLiteral("clearBlueButton"), modeFrame);
+    printTestButton = button(QStringLiteral("打印"), QStringLiteral("printTestButton"), modeFrame);
+    modeGrid->addWidget(modeOptions[2], 0, 0);
+    modeGrid->addLayout(interval, 0, 1);
+    modeGrid->addWidget(modeOptions[0], 1, 0, 1, 2);
+    modeGrid->addWidget(modeOptions[1], 2, 0, 1, 2);
+    modeGrid->addWidget(startTestButton, 3, 0);
+    modeGrid->addWidget(clearBlueButton, 3, 1);
+    modeGrid->addWidget(printTestButton, 4, 0, 1, 2);
     for (QPushButton *b : {startTestButton, clearBlueButton, printTestButton})
         b->setEnabled(false);
     const DictationSession::Mode modes[] = {DictationSession::Mode::Manual, DictationSession::Mode::Test,
