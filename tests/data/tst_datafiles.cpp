@@ -400,6 +400,13 @@ void DataFilesTest::firstWordIsOneAChildKnows_data()
         {"猫", "小猫", ""},
         {"日", "生日", ""},
         {"本", "本子", ""},
+        // named by the measure alone, no word chosen by hand: once a grown-up's sense
+        // (熊市, 网站, 申请) or another one (要脸, 进行)
+        {"熊", "熊猫", ""},
+        {"站", "火车站", ""},
+        {"脸", "笑脸", ""},
+        {"进", "进去", ""},
+        {"蜂", "蜜蜂", ""},
         // polyphones, in the reading their line shows first
         {"大", "大家", "dà"},
         {"长", "长短", "cháng"},

@@ -12,7 +12,9 @@ common word (白云, 小狗, 西瓜) is not trusted.
 Order: for every character, the first word holding it is the word a child
 knows it by (wordorder.py), then the rest by the same measure.  The summary
 prints how many characters of tools/datagen/child_words.tsv, a first-grader's
-characters with the words such a child says, get one of those words first,
+characters with the words such a child says, get one of those words first (as
+shipped, and by the measure alone without the words chosen by hand), the same
+for child_words_heldout.tsv, written independently of the measure,
 and how many characters of the inventory are named by a name, a unit, a
 4-character word, another reading or the character alone (狗狗, shown "○○").
 """
@@ -27,6 +29,8 @@ MIN_FREQ = 20
 MIN_ESSAY = 1000
 MIN_NAME_FREQ = 1000
 CHILD_WORDS = Path(__file__).resolve().parent / "child_words.tsv"
+# Written independently of the measure: it only measures, never feeds the rule or PREFERRED.
+HELDOUT_WORDS = Path(__file__).resolve().parent / "child_words_heldout.tsv"
 
 
 def collect(ctx) -> dict[str, tuple[int, str]]:
@@ -50,25 +54,39 @@ def keep(measure, word: str, freq: int) -> bool:
     return freq >= MIN_FREQ or measure.essay.get(word, 0) >= MIN_ESSAY
 
 
-def child_table() -> dict[str, list[str]]:
+def child_table(path: Path) -> dict[str, list[str]]:
     table = {}
-    for line in CHILD_WORDS.read_text(encoding="utf-8").splitlines():
+    for line in path.read_text(encoding="utf-8").splitlines():
         if line.strip() and not line.startswith("#"):
             ch, words = line.split("\t")
             table[ch] = words.split()
     return table
 
 
+def share(table: dict[str, list[str]], first: dict[str, str]) -> tuple[str, list[str]]:
+    """"n of m (p%)" of the table's characters named by one of their words, and the misses."""
+    right = sum(1 for c, ws in table.items() if first.get(c) in ws)
+    misses = [f"{c}→{first.get(c)}" for c, ws in table.items() if first.get(c) not in ws]
+    return f"{right} of {len(table)} ({100 * right / len(table):.1f}%)", misses
+
+
 def report(ctx, measure, first: dict[str, str], holding: dict[str, list[str]]) -> None:
-    table = child_table()
-    alone = [c for c, ws in table.items()
-             if c in holding and measure.choose(c, holding[c], by_hand=False) in ws]
-    right = [c for c, ws in table.items() if first.get(c) in ws]
-    wrong = [f"{c}→{first.get(c)}" for c, ws in table.items() if first.get(c) not in ws]
-    ctx.note(f"2.txt goal: {len(right)} of {len(table)} first-grade characters "
-             f"({100 * len(right) / len(table):.1f}%) are named by a word of "
-             f"child_words.tsv ({len(alone)} by the measure alone, without the "
-             f"{len(wordorder.PREFERRED)} words chosen by hand); the others: {' '.join(wrong)}")
+    by_rule = {c: measure.choose(c, ws, by_hand=False) for c, ws in holding.items()}
+    table = child_table(CHILD_WORDS)
+    shipped, misses = share(table, first)
+    alone, alone_misses = share(table, by_rule)
+    ctx.note(f"2.txt goal, child_words.tsv: {shipped} first-grade characters named by a "
+             f"listed word as shipped, with the {len(wordorder.PREFERRED)} words chosen by hand; "
+             f"the others: {' '.join(misses)}")
+    ctx.note(f"2.txt goal, child_words.tsv by the measure alone: {alone}; the others: "
+             + " ".join(alone_misses))
+    heldout = child_table(HELDOUT_WORDS)
+    by_hand = [c for c in heldout if c in wordorder.PREFERRED]
+    if by_hand:
+        raise RuntimeError(f"PREFERRED names characters of {HELDOUT_WORDS.name}: {''.join(by_hand)}")
+    held, held_misses = share(heldout, first)
+    ctx.note(f"2.txt held-out check, child_words_heldout.tsv (none of its characters chosen "
+             f"by hand): {held}; the others: {' '.join(held_misses)}")
     named = [c for c in ctx.frequency_order if c in first]
     counts = dict(names=[], units=[], four=[], reading=[], doubled=[])
     for c in named:
