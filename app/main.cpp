@@ -1,10 +1,10 @@
 #include "datalocations.h"
 #include "fontconfigwarmup.h"
 #include "fontmap.h"
+#include "programrun.h"
 #include "programversion.h"
 #include "qtplatform.h"
 #include "recordedvoice.h"
-#include "session.h"
 #include "settings.h"
 #include "windowmanager.h"
 
@@ -64,10 +64,10 @@ int main(int argc, char *argv[])
         Settings::startOwnFile(appDir);
     // One dictionary for the windows and for the voice that reads their characters.
     const SharedTable<PinyinDictionary> pinyin(&PinyinDictionary::builtIn);
-    Session session(
+    ProgramRun run(
         std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName), pinyin),
         appDir, pinyin);
-    WindowManager windows(session);
+    WindowManager windows(run);
     QObject::connect(&windows, &WindowManager::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     windows.start();
     return app.exec();

@@ -3,13 +3,14 @@
 #include "aboutdialog.h"
 #include "clock.h"
 #include "dictationwindow.h"
+#include "firstpaint.h"
 #include "frequencybrowser.h"
 #include "idiomchainwindow.h"
+#include "programrun.h"
 #include "progressdata.h"
 #include "prompter.h"
 #include "record.h"
 #include "resourceswindow.h"
-#include "session.h"
 #include "strokebrowser.h"
 #include "textbookdialog.h"
 #include "vocabularytestdialog.h"
@@ -29,9 +30,9 @@ int slotOf(MainWindow window)
 }
 } // namespace
 
-WindowManager::WindowManager(Session &session, QObject *parent)
+WindowManager::WindowManager(ProgramRun &run, QObject *parent)
     : QObject(parent)
-    , m_session(session)
+    , m_run(run)
     , m_progressWindows(QStringLiteral("qingjian-progress"), progressWindows, "学习进度 cannot be shown")
 { }
 
@@ -47,17 +48,7 @@ WindowManager::~WindowManager()
 
 void WindowManager::start()
 {
-    show(MainWindow::Dictation)->installEventFilter(this);
-}
-
-bool WindowManager::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Paint) {
-        watched->removeEventFilter(this);
-        // Once this paint pass is over: building the tables never delays the first window.
-        QTimer::singleShot(0, this, [this] { m_session.prepareTables(); });
-    }
-    return false;
+    afterFirstPaint(*show(MainWindow::Dictation), [this] { m_run.prepareTables(); });
 }
 
 QWidget *WindowManager::window(MainWindow window) const
@@ -102,8 +93,8 @@ void WindowManager::switchFrom(MainWindow caller, Destination destination)
 
 QWidget *WindowManager::create(MainWindow window)
 {
-    Platform &platform = m_session.platform();
-    const AppDir &appDir = m_session.appDir();
+    Platform &platform = m_run.platform();
+    const AppDir &appDir = m_run.appDir();
     QWidget *widget = nullptr;
     auto wireBar = [this, window](auto *form) {
         connect(form, &std::remove_pointer_t<decltype(form)>::navigate, this,
@@ -112,17 +103,20 @@ QWidget *WindowManager::create(MainWindow window)
     };
     switch (window) {
     case MainWindow::Dictation:
-        widget = wireBar(new DictationWindow(platform, appDir, m_session.dictation,
-                                             {m_session.polyphones(), m_session.pinyin()}, &m_session.strokeData()));
+        widget = wireBar(new DictationWindow(platform, appDir, m_run.dictation,
+                                             {m_run.polyphones(), m_run.pinyin(), m_run.inventory(), m_run.lexicon()},
+                                             &m_run.strokeData()));
         break;
     case MainWindow::StrokeBrowser:
-        widget = wireBar(new StrokeBrowser(platform, appDir, m_session.pinyin().get(), &m_session.strokeData()));
+        widget = wireBar(
+            new StrokeBrowser(platform, appDir, m_run.pinyin().get(), m_run.lexicon().get(), &m_run.strokeData()));
         break;
     case MainWindow::FrequencyBrowser:
-        widget = wireBar(new FrequencyBrowser(platform, appDir, m_session.pinyin().get()));
+        widget = wireBar(new FrequencyBrowser(platform, appDir, m_run.pinyin().get(), m_run.lexicon().get()));
         break;
     case MainWindow::IdiomChain:
-        widget = new IdiomChainWindow(platform, appDir, m_session.pinyin().get(), m_session.homophones().get());
+        widget = new IdiomChainWindow(platform, appDir, m_run.pinyin().get(), m_run.homophones().get(),
+                                      m_run.lexicon()->idioms);
         break;
     case MainWindow::Resources:
         widget = wireBar(new ResourcesWindow(platform));
@@ -162,21 +156,22 @@ void WindowManager::closed(MainWindow window, QObject *instance)
 
 void WindowManager::openModal(ModalWindow modal, QWidget *caller)
 {
-    Platform &platform = m_session.platform();
-    const AppDir &appDir = m_session.appDir();
+    Platform &platform = m_run.platform();
+    const AppDir &appDir = m_run.appDir();
     switch (modal) {
     case ModalWindow::VocabularyTest: {
-        VocabularyTestDialog test(platform, appDir, m_session.vocabularyTest, caller);
+        VocabularyTestDialog test(platform, appDir, m_run.inventory().get(), m_run.vocabularyTest, caller);
         test.exec();
         break;
     }
     case ModalWindow::About: {
-        AboutDialog about(appDir, &m_session.strokeData(), caller);
+        AboutDialog about(appDir, &m_run.strokeData(), caller);
         about.exec();
         break;
     }
     case ModalWindow::Textbook: {
-        TextbookDialog textbook(platform, appDir, m_session.pinyin().get(), m_session.strokeData(), caller);
+        TextbookDialog textbook(platform, appDir, m_run.pinyin().get(), m_run.lexicon()->words, m_run.strokeData(),
+                                caller);
         // The dictation window, the only one with this button, takes the lesson
         // into its new-character box.
         if (textbook.exec() == QDialog::Accepted) {
@@ -198,19 +193,18 @@ void WindowManager::showProgress(QWidget *caller)
     // Marks made since the dictation window opened are not saved yet: read them there.
     const auto *dictation = qobject_cast<DictationWindow *>(window(MainWindow::Dictation));
     const QString record =
-        dictation ? dictation->recordDigits() : Record::fromFileText(m_session.appDir().readTextFile(Record::FileName));
-    const VocabularyTest &test = m_session.vocabularyTest;
+        dictation ? dictation->recordDigits() : Record::fromFileText(m_run.appDir().readTextFile(Record::FileName));
+    const VocabularyTest &test = m_run.vocabularyTest;
     const std::optional<int> recognised = test.knownCount() > 0 && !test.isRunning()
         ? std::optional<int>(test.knownCount() * VocabularyTest::EstimateFactor)
         : std::nullopt;
-    const QDate today = m_session.platform().clock().now().date();
+    const QDate today = m_run.platform().clock().now().date();
     ProgressWindowFactory *windows = m_progressWindows.get();
     if (!windows) {
-        m_session.platform().prompter().inform(
-            QStringLiteral("无法显示学习进度：程序缺少它的插件 qingjian-progress。"));
+        m_run.platform().prompter().inform(QStringLiteral("无法显示学习进度：程序缺少它的插件 qingjian-progress。"));
         return;
     }
-    const ReviewBook &book = m_session.reviewBook();
+    const ReviewBook &book = m_run.reviewBook();
     QWidget *progress =
         windows->create(ProgressData::compute(record, book.history(), today, book.settings(), recognised), caller);
     progress->setWindowFlag(Qt::Window);

@@ -11,23 +11,23 @@
 #include <array>
 
 class QWidget;
-class Session;
+class ProgramRun;
 
 // Creates, shows, hides and closes the program's windows by the switching rules.
 // Each main window exists at most once; it is created when it is shown and
 // deleted when it closes, so a window shown again starts from its load step while
-// everything that must outlive it lives in the session. The program ends when no
+// everything that must outlive it lives in the run. The program ends when no
 // main window is left, shown or hidden: the dictation window hidden behind the
 // idiom chain keeps the program alive.
 class WindowManager : public QObject
 {
     Q_OBJECT
 public:
-    explicit WindowManager(Session &session, QObject *parent = nullptr);
+    explicit WindowManager(ProgramRun &run, QObject *parent = nullptr);
     ~WindowManager() override;
 
     // Shows the dictation window, the start-up window, and once it is painted has the
-    // session prepare the tables every run needs.
+    // run prepare the tables every run needs.
     void start();
     // Shows a main window, creating it when it is not open, and brings it to the
     // front. The window it was opened from decides for itself whether it stays.
@@ -42,9 +42,6 @@ signals:
     // The last main window has closed.
     void programEnds();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QWidget *create(MainWindow window);
     void close(MainWindow window, bool toStrokeBrowser);
@@ -52,7 +49,7 @@ private:
     void openModal(ModalWindow modal, QWidget *caller);
     void showProgress(QWidget *caller);
 
-    Session &m_session;
+    ProgramRun &m_run;
     std::array<QPointer<QWidget>, MainWindowCount> m_windows;
     LazyPlugin<ProgressWindowFactory> m_progressWindows;
     // Instances closing in order to switch to the stroke-count browser.

@@ -2,6 +2,7 @@
 
 #include "datacredits.h"
 #include "fontmap.h"
+#include "objectnames.h"
 #include "programversion.h"
 #include "strokedatanotice.h"
 
@@ -42,15 +43,14 @@ AboutDialog::AboutDialog(const AppDir &dir, const StrokeDataFile *strokeData, QW
                    this);
     licence->setWordWrap(true);
 
-    auto *credits = new QLabel(dataCredits(dir).join(QStringLiteral("\n\n")), this);
-    credits->setObjectName(QStringLiteral("creditsLabel"));
+    auto *credits =
+        named(new QLabel(dataCredits(dir).join(QStringLiteral("\n\n")), this), QStringLiteral("creditsLabel"));
     credits->setWordWrap(true);
     credits->setTextInteractionFlags(Qt::TextSelectableByMouse);
     credits->setFont(FontMap::font(QStringLiteral("宋体"), 9));
 
     const QString notice = strokeData ? strokeDataNotice(strokeData->status(), strokeData->path()) : QString();
-    auto *strokeDataLabel = new QLabel(this);
-    strokeDataLabel->setObjectName(QStringLiteral("strokeDataLabel"));
+    auto *strokeDataLabel = named(new QLabel(this), QStringLiteral("strokeDataLabel"));
     strokeDataLabel->setTextFormat(Qt::PlainText);
     strokeDataLabel->setText(notice);
     strokeDataLabel->setWordWrap(true);

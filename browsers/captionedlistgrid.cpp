@@ -1,6 +1,7 @@
 #include "captionedlistgrid.h"
 
 #include "characterlist.h"
+#include "objectnames.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -14,8 +15,7 @@ CaptionedListGrid::CaptionedListGrid(const QStringList &captions, const Layout &
         caption->setFont(layout.captionFont);
         caption->setGeometry(Twips::rect(topLeft.x(), topLeft.y(), layout.captionWidth, layout.captionHeight));
 
-        auto *list = new CharacterList(frame);
-        list->setObjectName(QStringLiteral("%1(%2)").arg(layout.listNames).arg(i));
+        auto *list = named(new CharacterList(frame), QStringLiteral("%1(%2)").arg(layout.listNames).arg(i));
         list->setFont(layout.listFont);
         list->setGeometry(
             Twips::rect(topLeft.x(), topLeft.y() + layout.captionHeight, layout.listWidth, layout.listHeight));

@@ -3,6 +3,7 @@
 #include "appdir.h"
 #include "browserbar.h"
 #include "browserpane.h"
+#include "browserpanes.h"
 #include "buttonbar.h"
 #include "captionedlistgrid.h"
 #include "changinglabel.h"
@@ -13,6 +14,7 @@
 #include "frequencylists.h"
 #include "lexicon.h"
 #include "lookupurls.h"
+#include "objectnames.h"
 #include "pinyindictionary.h"
 #include "platform.h"
 #include "programversion.h"
@@ -62,10 +64,11 @@ const QString Typefaces[] = {QStringLiteral("楷体_GB2312"), QStringLiteral("�
 } // namespace
 
 FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                                   QWidget *parent)
+                                   const Lexicon::Texts &lexicon, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_pinyin(pinyin)
+    , m_lexicon(lexicon)
 {
     WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Fixed,
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
@@ -74,7 +77,6 @@ FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, con
 
     dictionaryPane->setSilent(true);
     m_voice = m_platform.createVoice();
-    m_lexicon = Lexicon::Texts::read(appDir);
     const QList<QStringList> lists = FrequencyLists::fromText(appDir.readTextFile(CharacterInventory::FileName));
     for (int t = 0; t < ListCount; ++t)
         tierGrid->list(t)->setCharacters(lists.value(t));
@@ -97,9 +99,11 @@ void FrequencyBrowser::buildControls()
         WindowWidth, this);
     connect(buttonBar, &ButtonBar::requested, this, &FrequencyBrowser::navigate);
 
-    usageHint = new QLabel(
-        QStringLiteral("鼠标单击词汇可读词汇，双击词汇打开百度搜索该词，双击列表中的单字也打开百度搜索该字。"), this);
-    usageHint->setObjectName(QStringLiteral("usageHint(1)"));
+    usageHint =
+        named(new QLabel(QStringLiteral(
+                             "鼠标单击词汇可读词汇，双击词汇打开百度搜索该词，双击列表中的单字也打开百度搜索该字。"),
+                         this),
+              QStringLiteral("usageHint(1)"));
     usageHint->setFont(FontMap::font(QStringLiteral("宋体"), 10.5));
     usageHint->setStyleSheet(QStringLiteral("color: red;"));
     usageHint->setGeometry(Twips::rect(FrameLeft + 60, HintTop, FrameWidth, HintHeight));
@@ -112,15 +116,14 @@ void FrequencyBrowser::buildControls()
     poemsStrip = buildRow(Poems, QStringLiteral("诗词"), QStringLiteral("poems"));
 
     for (int i = 0; i < 3; ++i) {
-        tiles[i] = new CharacterTile(WritingGridColours::green(), frequencyFrame);
-        tiles[i]->setObjectName(QStringLiteral("tiles(%1)").arg(i));
-        tiles[i]->label()->setObjectName(QStringLiteral("tileLabels(%1)").arg(i));
+        tiles[i] =
+            named(new CharacterTile(WritingGridColours::green(), frequencyFrame), QStringLiteral("tiles(%1)").arg(i));
+        named(tiles[i]->label(), QStringLiteral("tileLabels(%1)").arg(i));
         tiles[i]->setCharacterFont(FontMap::font(Typefaces[i], 72));
         tiles[i]->setGeometry(Twips::rect(Margin + i * TilePitch, DisplayTop, TileSize, TileSize));
     }
 
-    pinyinLabel = new ChangingLabel(QStringLiteral("拼音"), frequencyFrame);
-    pinyinLabel->setObjectName(QStringLiteral("pinyinLabel"));
+    pinyinLabel = named(new ChangingLabel(QStringLiteral("拼音"), frequencyFrame), QStringLiteral("pinyinLabel"));
     pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), 68.25));
     pinyinLabel->setGeometry(Twips::rect(Margin, PinyinTop, PaneLeft - 2 * Margin, PinyinHeight));
 
@@ -147,7 +150,7 @@ void FrequencyBrowser::buildControls()
             LookupUrls::searchDesktop(m_platform.settings(), tierGrid->list(t)->selectedCharacter()));
     });
 
-    dictionaryPane = m_platform.createPane(frequencyFrame);
+    dictionaryPane = m_platform.panes().createPane(frequencyFrame);
     dictionaryPane->view()->setGeometry(Twips::rect(PaneLeft, DisplayTop, FrameWidth - PaneLeft - 120,
                                                     BoardTop + 2 * BoardRowPitch - 100 - DisplayTop));
     dictionaryPane->view()->show();

@@ -33,8 +33,9 @@ public:
     static constexpr int ListCount = 13;
     static constexpr int RowCount = 3;
 
+    // lexicon: the run's word, idiom and poem files.
     FrequencyBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                     QWidget *parent = nullptr);
+                     const Lexicon::Texts &lexicon, QWidget *parent = nullptr);
     ~FrequencyBrowser() override;
 
 signals:
@@ -53,7 +54,7 @@ private:
     Platform &m_platform;
     const PinyinDictionary &m_pinyin;
     std::unique_ptr<SpeechVoice> m_voice;
-    Lexicon::Texts m_lexicon;
+    const Lexicon::Texts &m_lexicon;
 
     ButtonBar *buttonBar = nullptr;
     QLabel *usageHint = nullptr;

@@ -11,6 +11,7 @@
 #include "lexicon.h"
 #include "lookuppadbutton.h"
 #include "lookupurls.h"
+#include "objectnames.h"
 #include "pinyindictionary.h"
 #include "platform.h"
 #include "programversion.h"
@@ -60,10 +61,11 @@ const std::array<QString, StrokeBrowser::TypefaceCount> Typefaces = {
 } // namespace
 
 StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                             const StrokeDataFile *strokes, QWidget *parent)
+                             const Lexicon::Texts &lexicon, const StrokeDataFile *strokes, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_pinyin(pinyin)
+    , m_wordsText(lexicon.words)
     , m_strokes(strokes)
 {
     WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Fixed,
@@ -76,7 +78,6 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const Pin
     const QStringList lists = StrokeLists::builtIn();
     for (int k = 0; k < ListCount; ++k)
         strokeGrid->list(k)->setCharacters(charactersOf(lists.value(k)));
-    m_wordsText = appDir.readTextFile(Lexicon::WordsFile);
 }
 
 StrokeBrowser::~StrokeBrowser() = default;
@@ -85,8 +86,9 @@ StrokeBrowser::~StrokeBrowser() = default;
 // picked in its list, and the list shows where it stands.
 void StrokeBrowser::buildLookupPad(const AppDir &appDir)
 {
-    handwritingButton = new LookupPadButton(m_strokes ? m_strokes->path() : QString(), appDir,
-                                            LookupPad::PinyinField::Own, this);
+    handwritingButton =
+        named(new LookupPadButton(m_strokes ? m_strokes->path() : QString(), appDir, LookupPad::PinyinField::Own, this),
+              QStringLiteral("handwritingButton"));
     handwritingButton->setGeometry(Twips::rect(WindowWidth - 900, 0, 840, BarHeight));
     connect(handwritingButton->pad(), &LookupPad::characterChosen, this, [this](const QString &character) {
         for (int k = 0; k < ListCount; ++k) {
@@ -119,23 +121,23 @@ void StrokeBrowser::buildControls()
         Twips::rect(FrameLeft, FrameTop, WindowWidth - 2 * FrameLeft, WindowHeight - FrameTop - FrameLeft));
 
     for (int i = 0; i < TypefaceCount; ++i) {
-        typefaceLabels[i] = new ChangingLabel(Typefaces[i], strokeFrame);
-        typefaceLabels[i]->setObjectName(QStringLiteral("typefaceLabels(%1)").arg(i));
+        typefaceLabels[i] =
+            named(new ChangingLabel(Typefaces[i], strokeFrame), QStringLiteral("typefaceLabels(%1)").arg(i));
         typefaceLabels[i]->setFont(FontMap::font(Typefaces[i], 54.75));
         typefaceLabels[i]->setAlignment(Qt::AlignCenter);
         typefaceLabels[i]->setGeometry(
             Twips::rect(Margin + i * CharacterWidth, CharacterTop, CharacterWidth, CharacterHeight));
     }
 
-    pinyinLabel = new ChangingLabel(QStringLiteral("拼音"), strokeFrame);
-    pinyinLabel->setObjectName(QStringLiteral("pinyinLabel"));
+    pinyinLabel = named(new ChangingLabel(QStringLiteral("拼音"), strokeFrame), QStringLiteral("pinyinLabel"));
     pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), PinyinPoints));
     pinyinLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int pinyinLeft = Margin + TypefaceCount * CharacterWidth + 240;
     // The stroke order plays at the right end of the row, when the settings ask for it.
     const int animationLeft = WindowWidth - 2 * FrameLeft - Margin - CharacterHeight;
     if (m_strokes && m_platform.settings().showStrokeOrder) {
-        strokeAnimation = new StrokeOrderAnimation(*m_strokes, strokeFrame);
+        // Its own clicks replay and stop it, as its description says.
+        strokeAnimation = named(new StrokeOrderAnimation(*m_strokes, strokeFrame), QStringLiteral("strokeAnimation"));
         strokeAnimation->setGeometry(Twips::rect(animationLeft, CharacterTop, CharacterHeight, CharacterHeight));
         strokeAnimation->hide();
     }
@@ -143,8 +145,7 @@ void StrokeBrowser::buildControls()
     pinyinLabel->setGeometry(
         Twips::rect(pinyinLeft, CharacterTop - 150, pinyinRight - pinyinLeft, CharacterHeight + 150));
 
-    wordsRow = new WordRow(strokeFrame);
-    wordsRow->setObjectName(QStringLiteral("wordsRow"));
+    wordsRow = named(new WordRow(strokeFrame), QStringLiteral("wordsRow"));
     wordsRow->setFont(FontMap::font(QStringLiteral("宋体"), 12));
     wordsRow->setLabelBackground(palette().color(QPalette::Window));
     wordsRow->setGeometry(Twips::rect(Margin, RowTop, WindowWidth - 2 * FrameLeft - 2 * Margin, RowHeight));

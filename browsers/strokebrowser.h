@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lexicon.h"
 #include "destination.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ public:
 
     // strokes: none leaves the stroke order out.
     StrokeBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                  const StrokeDataFile *strokes, QWidget *parent = nullptr);
+                  const Lexicon::Texts &lexicon, const StrokeDataFile *strokes, QWidget *parent = nullptr);
     ~StrokeBrowser() override;
 
 signals:
@@ -52,7 +53,7 @@ private:
     const PinyinDictionary &m_pinyin;
     const StrokeDataFile *m_strokes;
     std::unique_ptr<SpeechVoice> m_voice;
-    QString m_wordsText;
+    const QString &m_wordsText;
 
     ButtonBar *buttonBar = nullptr;
     QGroupBox *strokeFrame = nullptr;

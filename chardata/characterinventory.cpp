@@ -21,6 +21,11 @@ int clampedToInt(long long value)
 }
 } // namespace
 
+SharedTable<CharacterInventory> CharacterInventory::shared(const AppDir &dir)
+{
+    return SharedTable<CharacterInventory>([dir] { return load(dir); });
+}
+
 CharacterInventory CharacterInventory::load(const AppDir &dir)
 {
     return fromText(dir.readTextFile(FileName));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharedtable.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,9 @@ public:
 
     // Reads pxcp.txt from the folder; a missing file gives an empty inventory.
     static CharacterInventory load(const AppDir &dir);
+    // The list of dir as a table of the run: read once, on its first use or on a
+    // thread once prepared, and shared by every reader.
+    static SharedTable<CharacterInventory> shared(const AppDir &dir);
     // Splits decoded file text at every CR LF; a lone LF does not split.
     static CharacterInventory fromText(const QString &text);
 

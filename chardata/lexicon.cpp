@@ -95,4 +95,9 @@ Texts Texts::read(const AppDir &dir)
     return {dir.readTextFile(WordsFile), dir.readTextFile(IdiomsFile), dir.readTextFile(PoemsFile)};
 }
 
+SharedTable<Texts> Texts::shared(const AppDir &dir)
+{
+    return SharedTable<Texts>([dir] { return read(dir); });
+}
+
 } // namespace Lexicon

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharedtable.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,6 +26,9 @@ struct Texts
     QString poems;
 
     static Texts read(const AppDir &dir);
+    // The texts of dir as a table of the run: read once, on its first use or on a
+    // thread once prepared, and shared by every window that shows words.
+    static SharedTable<Texts> shared(const AppDir &dir);
 };
 
 // What a row of entries shows when no entry holds the character.

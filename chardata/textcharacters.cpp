@@ -16,6 +16,27 @@ QStringList charactersOf(const QString &text)
     return characters;
 }
 
+QStringList lessonWords(const QString &words)
+{
+    QStringList found;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= words.size(); ++i) {
+        const bool space = i == words.size() || words[i].isSpace();
+        if (space && start >= 0) {
+            found.append(words.mid(start, i - start));
+            start = -1;
+        } else if (!space && start < 0) {
+            start = i;
+        }
+    }
+    return found;
+}
+
+QStringList lessonCharacters(const QString &characters)
+{
+    return charactersOf(lessonWords(characters).join(QString()));
+}
+
 QString firstCharacterOf(const QString &text)
 {
     return text.isEmpty() ? QString() : text.left(widthAt(text, 0));

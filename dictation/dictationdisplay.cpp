@@ -3,6 +3,7 @@
 #include "changinglabel.h"
 #include "dictationlayout.h"
 #include "fontmap.h"
+#include "objectnames.h"
 #include "platform.h"
 #include "prompter.h"
 #include "settings.h"
@@ -31,12 +32,10 @@ DictationDisplay::DictationDisplay(Platform &platform, const StrokeDataFile *str
     createTiles();
     createStrokeWidgets(strokes);
 
-    revealTimer = new QTimer(this);
-    revealTimer->setObjectName(QStringLiteral("revealTimer"));
+    revealTimer = named(new QTimer(this), QStringLiteral("revealTimer"));
     revealTimer->setSingleShot(true);
     connect(revealTimer, &QTimer::timeout, this, &DictationDisplay::revealDue);
-    autoTimer = new QTimer(this);
-    autoTimer->setObjectName(QStringLiteral("autoTimer"));
+    autoTimer = named(new QTimer(this), QStringLiteral("autoTimer"));
     connect(autoTimer, &QTimer::timeout, this, &DictationDisplay::nextDue);
 }
 
@@ -62,8 +61,8 @@ void DictationDisplay::createWordRows()
     poemsStrip = strip(QStringLiteral("诗词"), QStringLiteral("poems"), 2);
     m_rowOrigin = wordsStrip.row->origin();
 
-    rowsSearchHint = new QLabel(QStringLiteral("<-鼠标双击这些词组、成语、诗词，可以打开百度进行搜索。"), this);
-    rowsSearchHint->setObjectName(QStringLiteral("rowsSearchHint"));
+    rowsSearchHint = named(new QLabel(QStringLiteral("<-鼠标双击这些词组、成语、诗词，可以打开百度进行搜索。"), this),
+                           QStringLiteral("rowsSearchHint"));
     rowsSearchHint->setGeometry(Twips::rect(RowLeft, HintUnderRowsTop, RowWidth, RowHeight));
     QPalette red = rowsSearchHint->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -74,8 +73,7 @@ void DictationDisplay::createTiles()
 {
     tiles.append(createTile(0));
 
-    auto *pinyin = new ChangingLabel(QStringLiteral("拼音"), this);
-    pinyin->setObjectName(QStringLiteral("pinyinLabels(0)"));
+    auto *pinyin = named(new ChangingLabel(QStringLiteral("拼音"), this), QStringLiteral("pinyinLabels(0)"));
     pinyin->setFont(FontMap::font(QStringLiteral("黑体"), 54.75));
     pinyin->setGeometry(
         Twips::rect(PinyinLeft, FramesTop + 0.05 * FramesHeight, 3 * TierListWidth, 0.9 * FramesHeight));
@@ -93,26 +91,25 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
         return;
     const Settings &settings = m_platform.settings();
     if (settings.showWritingPad) {
-        writingPad = new WritingPad(*strokes, this);
-        writingPad->setObjectName(QStringLiteral("writingPad"));
+        writingPad = named(new WritingPad(*strokes, this), QStringLiteral("writingPad"));
         writingPad->setGeometry(Twips::rect(PadLeft, PadTop, PadWidth, PadHeight));
         writingPad->hide();
-        writingPad->canvas()->setObjectName(QStringLiteral("writingCanvas"));
         connect(writingPad, &WritingPad::graded, this,
                 [this](const QString &, bool correct) { emit writingGraded(correct); });
     }
     if (settings.showStrokeOrder) {
-        strokeAnimation = new StrokeOrderAnimation(*strokes, this);
-        strokeAnimation->setObjectName(QStringLiteral("strokeAnimation"));
+        strokeAnimation = named(new StrokeOrderAnimation(*strokes, this), QStringLiteral("strokeAnimation"));
         strokeAnimation->setGeometry(tiles[0]->geometry());
         // A click on the revealed character looks it up, as it always did; the
-        // replay has its own button.
+        // replay has its own button. A screen reader is told so.
         strokeAnimation->setAttribute(Qt::WA_TransparentForMouseEvents);
+        strokeAnimation->setAccessibleDescription(
+            QStringLiteral("笔顺动画：点一下在浏览器里查这个字，按“重播笔顺”再播放一遍"));
         strokeAnimation->hide();
         connect(strokeAnimation, &StrokeOrderAnimation::finished, this, &DictationDisplay::showGlyph);
 
-        strokeReplayButton = new QPushButton(QStringLiteral("重播笔顺"), this);
-        strokeReplayButton->setObjectName(QStringLiteral("strokeReplayButton"));
+        strokeReplayButton =
+            named(new QPushButton(QStringLiteral("重播笔顺"), this), QStringLiteral("strokeReplayButton"));
         strokeReplayButton->setAutoDefault(false);
         strokeReplayButton->setAccessibleDescription(QStringLiteral("再写一遍这个字的笔顺"));
         strokeReplayButton->setGeometry(Twips::rect(TileLeft - ReplayGap - ReplayWidth,
@@ -154,12 +151,6 @@ void DictationDisplay::after(int ms, std::function<void()> step)
     QTimer::singleShot(ms, this, std::move(step));
 }
 
-void DictationDisplay::hideTips()
-{
-    rowsSearchHint->hide();
-    emit tipsDismissed();
-}
-
 void DictationDisplay::speak(const QString &text)
 {
     // The platform's voice is never null: one that cannot speak fails here.
@@ -192,21 +183,6 @@ std::optional<bool> DictationDisplay::gradeWriting()
     if (!writingPad || !writingPad->isVisible() || !writingPad->hasWriting() || !writingPad->hasData())
         return std::nullopt;
     return writingPad->grade();
-}
-
-void DictationDisplay::offerMark(bool canWrite)
-{
-    emit markOffered(canWrite);
-}
-
-void DictationDisplay::showReviewSitting(bool on)
-{
-    emit reviewSittingShown(on);
-}
-
-void DictationDisplay::showReviewCaption(const QString &caption)
-{
-    emit reviewCaptionChanged(caption);
 }
 
 bool DictationDisplay::keepOpenAfterFailedSave(const QString &fileName)

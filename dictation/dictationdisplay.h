@@ -25,8 +25,8 @@ class WritingPad;
 // pinyin labels with the hints of a polyphone, the rows of words, idioms and poem
 // lines holding it, the writing pad for it and the stroke order over it once
 // revealed, and the clocks of the reveal delay and of auto mode. It shows what the
-// dictation session decides, as its front end; what lies outside it (the tips, the
-// review captions, the mark to submit) it hands to the window by its signals.
+// dictation session decides, as its front end; the window around it is the session's
+// other front end (the tips, the review captions, the mark to submit).
 //
 // It covers the dictation frame, under the window's other controls, and places its
 // own where the window's design puts them (DictationLayout); the writing pad fills
@@ -48,13 +48,6 @@ signals:
     void revealDue();
     // Auto mode's clock: the next item is due.
     void nextDue();
-    // The mark the session offers for "提交记录": 会写 (true) or 不会写.
-    void markOffered(bool canWrite);
-    // The first item is dictated: the tips make room.
-    void tipsDismissed();
-    // 今日复习 started (on) or ended.
-    void reviewSittingShown(bool on);
-    void reviewCaptionChanged(const QString &caption);
     // The learner pressed "检查" on the pad.
     void writingGraded(bool correct);
 
@@ -72,15 +65,11 @@ private:
                        const WordPanel::Rows &rows) override;
     void showTiles(const QStringList &texts) override;
     void showRevealedRows(const WordPanel::Rows &rows, const QStringList &hints, bool entryHeadsWords) override;
-    void hideTips() override;
     void speak(const QString &text) override;
     void inform(const QString &message) override;
     void setRevealTimer(int ms) override;
     void setAutoTimer(int ms) override;
     std::optional<bool> gradeWriting() override;
-    void offerMark(bool canWrite) override;
-    void showReviewSitting(bool on) override;
-    void showReviewCaption(const QString &caption) override;
     bool keepOpenAfterFailedSave(const QString &fileName) override;
 
     // An item's tiles and labels.

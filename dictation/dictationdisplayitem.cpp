@@ -8,6 +8,7 @@
 #include "dictationlayout.h"
 #include "fontmap.h"
 #include "lookupurls.h"
+#include "objectnames.h"
 #include "placeholder.h"
 #include "platform.h"
 #include "strokeorderanimation.h"
@@ -31,6 +32,8 @@ void DictationDisplay::showDictation(const QString &entry, const DictationPlan &
                                      const WordPanel::Rows &rows)
 {
     m_entry = entry;
+    // The rows now hold words to double-click; the hint has served.
+    rowsSearchHint->hide();
     for (CharacterTile *tile : std::as_const(tiles))
         tile->setText(QString());
     hintLabels[0]->hide();
@@ -105,8 +108,7 @@ void DictationDisplay::showStrokeWidgets(const QString &entry)
 
 CharacterTile *DictationDisplay::createTile(int k)
 {
-    auto *tile = new CharacterTile(WritingGridColours::red(), this);
-    tile->setObjectName(QStringLiteral("tiles(%1)").arg(k));
+    auto *tile = named(new CharacterTile(WritingGridColours::red(), this), QStringLiteral("tiles(%1)").arg(k));
     tile->setCharacterFont(FontMap::font(QStringLiteral("楷体_GB2312"), 72));
     tile->setGeometry(Twips::rect(TileLeft - k * TileSize, TileTop, TileSize, TileSize));
     connect(tile, &CharacterTile::clicked, this, [this, k] { searchTile(k); });
@@ -117,8 +119,7 @@ CharacterTile *DictationDisplay::createTile(int k)
 QLabel *DictationDisplay::createPinyinLabel(int k)
 {
     const QLabel *before = pinyinLabels[k - 1];
-    auto *pinyin = new ChangingLabel(QStringLiteral("拼音"), this);
-    pinyin->setObjectName(QStringLiteral("pinyinLabels(%1)").arg(k));
+    auto *pinyin = named(new ChangingLabel(QStringLiteral("拼音"), this), QStringLiteral("pinyinLabels(%1)").arg(k));
     pinyin->setFont(before->font());
     pinyin->setGeometry(before->geometry().right() + 1 + Twips::toPixels(PinyinGapTwips), before->y(), 0,
                         before->height());
@@ -128,8 +129,7 @@ QLabel *DictationDisplay::createPinyinLabel(int k)
 
 QLabel *DictationDisplay::createHintLabel(int k)
 {
-    auto *hint = new ChangingLabel(QStringLiteral("提示"), this);
-    hint->setObjectName(QStringLiteral("hintLabels(%1)").arg(k));
+    auto *hint = named(new ChangingLabel(QStringLiteral("提示"), this), QStringLiteral("hintLabels(%1)").arg(k));
     hint->setAutoFillBackground(true);
     QPalette pink = hint->palette();
     pink.setColor(QPalette::Window, QColor(255, 192, 203));

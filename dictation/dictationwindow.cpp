@@ -4,13 +4,26 @@
 #include "background.h"
 #include "buttonbar.h"
 #include "characterinventory.h"
+#include "desktop.h"
 #include "dictationcontrols.h"
 #include "dictationdisplay.h"
 #include "dictationkeys.h"
 #include "dictationlayout.h"
+#include "firstpaint.h"
+#include "incomingtext.h"
+#include "lookuppadbutton.h"
+#include "newcharacterbox.h"
+#include "objectnames.h"
+#include "pinyinlookup.h"
 #include "platform.h"
+#include "printrangedialog.h"
+#include "printsheet.h"
 #include "programversion.h"
+#include "prompter.h"
+#include "record.h"
 #include "settings.h"
+#include "strokedatafile.h"
+#include "testoptionsdialog.h"
 #include "tierlistview.h"
 #include "tipspage.h"
 #include "windowframe.h"
@@ -25,6 +38,7 @@
 #include <QTimer>
 
 using namespace DictationLayout;
+using namespace DictationControls;
 
 namespace {
 const QString ReviewCaption = QStringLiteral("今日复习");
@@ -32,8 +46,6 @@ const QString BoxCaption = QStringLiteral("生字框");
 const QString RemoveFromBoxCaption = QStringLiteral("< <       删除生字");
 
 } // namespace
-
-using namespace DictationControls;
 
 DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, DictationState &state, DictationTables tables,
                                  const StrokeDataFile *strokes, QWidget *parent)
@@ -43,8 +55,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     , m_strokes(strokes)
 {
     // The learner's files are read while the controls are built.
-    auto files = runInBackground(
-        Background::Soon, [dir, polyphones = tables.polyphones] { return DictationSession::read(dir, polyphones); });
+    auto files = runInBackground(Background::Soon, [dir, tables] { return DictationSession::read(dir, tables); });
     WindowFrame{ProgramVersion::chineseTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable}.applyTo(
         *this);
     setMinimumSize(Twips::size(WindowWidth, WindowHeight));
@@ -57,9 +68,11 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     // Under every other control of the frame.
     display = named(new DictationDisplay(platform, strokes, dictationFrame), QStringLiteral("display"));
     display->setGeometry(Twips::rect(0, 0, FrameWidth, FrameHeight));
-    m_session = std::make_unique<DictationSession>(*display, state, std::move(tables));
+    m_session = std::make_unique<DictationSession>(*display, static_cast<DictationWindowFrontEnd &>(*this), state,
+                                                   std::move(tables));
     createOptionFrames();
     createTips();
+    afterFirstPaint(*this, [this] { openTipsPage(); });
     display->followInTabOrder(printTestButton);
     createBoard();
     wireDisplay();
@@ -168,16 +181,16 @@ void DictationWindow::wireDisplay()
     auto *keys = new DictationKeys(*this);
     connect(keys, &DictationKeys::nextRequested, this, [this] { m_session->dictateNext(); });
     connect(keys, &DictationKeys::revealRequested, this, [this] { m_session->reveal(); });
-    connect(display, &DictationDisplay::tipsDismissed, this, &DictationWindow::hideTips);
-    connect(display, &DictationDisplay::reviewSittingShown, this, &DictationWindow::showReviewSitting);
-    connect(display, &DictationDisplay::reviewCaptionChanged, this, &DictationWindow::showReviewCaption);
-    // The session decides the mark offered; the learner may still choose by hand.
     connect(display, &DictationDisplay::writingGraded, this,
             [this](bool correct) { m_session->writingGraded(correct); });
-    connect(display, &DictationDisplay::markOffered, this,
-            [this](bool canWrite) { markOptions[canWrite ? 0 : 1]->setChecked(true); });
     for (int i = 0; i < 2; ++i)
         connect(markOptions[i], &QRadioButton::clicked, this, [this, i] { m_session->chooseMark(i == 0); });
+}
+
+void DictationWindow::offerMark(bool canWrite)
+{
+    // The session decides the mark offered; the learner may still choose by hand.
+    markOptions[canWrite ? 0 : 1]->setChecked(true);
 }
 
 void DictationWindow::hideTips()
@@ -214,15 +227,6 @@ void DictationWindow::chooseMode(DictationSession::Mode mode)
     m_session->setMode(mode);
 }
 
-void DictationWindow::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    if (m_painted)
-        return;
-    m_painted = true;
-    QTimer::singleShot(0, this, &DictationWindow::openTipsPage);
-}
-
 void DictationWindow::openTipsPage()
 {
     if (tipsFrame->isVisible())
@@ -235,4 +239,215 @@ void DictationWindow::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+// The dictation window's option frames (显示时间设置, 记录对错, 模式设置) and the
+// tips shown until the first dictation.
+void DictationWindow::createOptionFrames()
+{
+    revealDelayFrame = frame(QStringLiteral("显示时间设置"), QStringLiteral("revealDelayFrame"), dictationFrame,
+                             Twips::rect(DelayFrameLeft, FramesTop, DelayFrameWidth, FramesHeight));
+    const QStringList delays = {QStringLiteral("延迟3秒显示"), QStringLiteral("延迟5秒显示"),
+                                QStringLiteral("延迟7秒显示"), QStringLiteral("鼠标双击或向左键显示")};
+    const DictationSession::RevealDelay delayChoices[] = {
+        DictationSession::RevealDelay::ThreeSeconds, DictationSession::RevealDelay::FiveSeconds,
+        DictationSession::RevealDelay::SevenSeconds, DictationSession::RevealDelay::GestureOnly};
+    for (int i = 0; i < 4; ++i) {
+        revealDelayOptions[i] = option(delays[i], QStringLiteral("revealDelayOptions(%1)").arg(i), revealDelayFrame,
+                                       Twips::rect(90, 330 + i * 480, DelayFrameWidth - 120, 360));
+        connect(revealDelayOptions[i], &QRadioButton::toggled, this, [this, delay = delayChoices[i]](bool on) {
+            if (on)
+                m_session->setRevealDelay(delay);
+        });
+    }
+    revealDelayOptions[3]->setChecked(true);
+
+    recordFrame = frame(QStringLiteral("记录对错"), QStringLiteral("recordFrame"), dictationFrame,
+                        Twips::rect(RecordFrameLeft, FramesTop, RecordFrameWidth, FramesHeight));
+    markOptions[0] =
+        option(QStringLiteral("会写"), QStringLiteral("markOptions(0)"), recordFrame, Twips::rect(90, 330, 1050, 360));
+    markOptions[1] = option(QStringLiteral("不会写"), QStringLiteral("markOptions(1)"), recordFrame,
+                            Twips::rect(1170, 330, 1140, 360));
+    markOptions[0]->setChecked(true);
+    submitButton = button(QStringLiteral("提交记录"), QStringLiteral("submitButton"), recordFrame,
+                          Twips::rect(90, 780, RecordFrameWidth - 180, 420));
+    clearRedButton =
+        button(QStringLiteral("删红"), QStringLiteral("clearRedButton"), recordFrame, Twips::rect(90, 1290, 990, 420));
+    clearGreenButton = button(QStringLiteral("删绿"), QStringLiteral("clearGreenButton"), recordFrame,
+                              Twips::rect(1170, 1290, 990, 420));
+    printRangeButton = button(QStringLiteral("打印"), QStringLiteral("printRangeButton"), recordFrame,
+                              Twips::rect(90, 1800, RecordFrameWidth - 180, 420));
+
+    modeFrame = frame(QStringLiteral("模式设置"), QStringLiteral("modeFrame"), dictationFrame,
+                      Twips::rect(ModeFrameLeft, FramesTop, ModeFrameWidth, FramesHeight));
+    modeOptions[2] =
+        option(QStringLiteral("自动"), QStringLiteral("modeOptions(2)"), modeFrame, Twips::rect(90, 330, 900, 360));
+    autoIntervalEdit = named(new QLineEdit(QStringLiteral("10"), modeFrame), QStringLiteral("autoIntervalEdit"));
+    autoIntervalEdit->setGeometry(Twips::rect(1020, 330, 690, 360));
+    autoIntervalEdit->setEnabled(false);
+    autoIntervalEdit->setAccessibleName(QStringLiteral("自动听写间隔秒数"));
+    label(QStringLiteral("秒"), modeFrame, Twips::rect(1770, 330, 330, 360));
+    modeOptions[0] = option(QStringLiteral("手动模式"), QStringLiteral("modeOptions(0)"), modeFrame,
+                            Twips::rect(90, 780, 1950, 360));
+    modeOptions[1] = option(QStringLiteral("测试模式"), QStringLiteral("modeOptions(1)"), modeFrame,
+                            Twips::rect(90, 1200, 1950, 360));
+    modeOptions[0]->setChecked(true);
+    startTestButton =
+        button(QStringLiteral("开始"), QStringLiteral("startTestButton"), modeFrame, Twips::rect(90, 1620, 930, 360));
+    clearBlueButton =
+        button(QStringLiteral("删蓝"), QStringLiteral("clearBlueButton"), modeFrame, Twips::rect(1110, 1620, 930, 360));
+    printTestButton =
+        button(QStringLiteral("打印"), QStringLiteral("printTestButton"), modeFrame, Twips::rect(90, 1995, 1950, 330));
+    for (QPushButton *b : {startTestButton, clearBlueButton, printTestButton})
+        b->setEnabled(false);
+    const DictationSession::Mode modes[] = {DictationSession::Mode::Manual, DictationSession::Mode::Test,
+                                            DictationSession::Mode::Auto};
+    for (int i = 0; i < 3; ++i)
+        connect(modeOptions[i], &QRadioButton::clicked, this, [this, mode = modes[i]] { chooseMode(mode); });
+    m_session->setAutoInterval(autoIntervalEdit->text());
+    connect(autoIntervalEdit, &QLineEdit::textChanged, this,
+            [this](const QString &seconds) { m_session->setAutoInterval(seconds); });
+}
+
+void DictationWindow::createTips()
+{
+    tipsFrame = frame(QStringLiteral("软件使用提示："), QStringLiteral("tipsFrame"), dictationFrame,
+                      Twips::rect(TipsLeft, FramesTop, TipsWidth, FramesHeight));
+    const double width = TipsWidth - SmallPaneWidth - 270;
+    QLabel *const tips[] = {
+        label(DictationSession::FirstTip, tipsFrame, Twips::rect(120, 255, width, 780)),
+        label(QStringLiteral("真人录音来自 gcin-voice，缺的音节由 espeak-ng 合成，经 PulseAudio 播放。"
+                             "qingjian.ini 里设 Voice=synthetic 只用合成语音。"),
+              tipsFrame, Twips::rect(120, 1035, width, 780)),
+        label(QStringLiteral("键盘“向下键”听写下一个汉字，“向左键”显示听写的汉字！"), tipsFrame,
+              Twips::rect(120, 1815, width, 540)),
+    };
+    for (QLabel *tip : tips) {
+        tip->setWordWrap(true);
+        tip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    tipsPage = named(new TipsPage(m_platform, tipsFrame), QStringLiteral("tipsPage"));
+    tipsPage->setGeometry(Twips::rect(TipsWidth - SmallPaneWidth - 90, 270, SmallPaneWidth, FramesHeight - 360));
+    tipsPage->setAccessibleDescription(QStringLiteral("软件使用提示"));
+}
+
+// The dictation window's commands of the record, the new-character box, test mode,
+// the worksheets and character lookup: each asks what the learner must confirm or
+// choose, then hands the change to the session.
+void DictationWindow::wireRecordCommands()
+{
+    connect(startTestButton, &QPushButton::clicked, this, &DictationWindow::onStartTestClicked);
+    // "提交记录": mark the current item, then reveal it as a double click does.
+    connect(submitButton, &QPushButton::clicked, this, [this] { m_session->submit(); });
+    connect(moveToBoxButton, &QPushButton::clicked, this, [this] { m_session->moveToBox(); });
+    connect(removeFromBoxButton, &QPushButton::clicked, this, &DictationWindow::onRemoveFromBoxClicked);
+    connect(clearBoxButton, &QPushButton::clicked, this, [this] {
+        if (m_platform.prompter().confirmDeletion(NewCharacterBox::ClearQuestion))
+            m_session->clearBox();
+    });
+    connect(clearBlueButton, &QPushButton::clicked, this, [this] {
+        if (m_platform.prompter().confirmDeletion(Record::ClearBlueQuestion))
+            m_session->clearTestPick();
+    });
+    connect(clearRedButton, &QPushButton::clicked, this, [this] { clearTierMarks(Record::ClearRedQuestion, MarkRed); });
+    connect(clearGreenButton, &QPushButton::clicked, this,
+            [this] { clearTierMarks(Record::ClearGreenQuestion, MarkGreen); });
+    connect(lookupButton, &QPushButton::clicked, this, &DictationWindow::onLookupClicked);
+    connect(printTestButton, &QPushButton::clicked, this, &DictationWindow::onPrintTestClicked);
+    connect(printRangeButton, &QPushButton::clicked, this, &DictationWindow::onPrintRangeClicked);
+}
+
+void DictationWindow::appendTextbookEntries(const QString &characters, const QString &words)
+{
+    m_session->appendToBox(characters, words);
+}
+
+// "开始": the options, then the pick, however the options window was closed.
+void DictationWindow::onStartTestClicked()
+{
+    TestOptionsDialog options(m_session->testOptions().count, m_platform.prompter(), this);
+    options.exec();
+    m_session->pickTest(options.options(), m_platform.random());
+}
+
+// "删除生字", or in 今日复习 "重置此字": the current character starts afresh.
+void DictationWindow::onRemoveFromBoxClicked()
+{
+    if (!m_session->reviewing()) {
+        m_session->removeFromBox();
+        return;
+    }
+    const QString &entry = m_session->currentEntry();
+    if (!entry.isEmpty()
+        && m_platform.prompter().confirmDeletion(
+            QStringLiteral("要把“%1”的复习记录清除，当作新字重新学习吗？").arg(entry)))
+        m_session->resetCurrent();
+}
+
+// "删红" and "删绿"
+void DictationWindow::clearTierMarks(const QString &question, Mark mark)
+{
+    if (m_platform.prompter().confirmDeletion(question))
+        m_session->clearTierMarks(mark);
+}
+
+// "查字"
+void DictationWindow::onLookupClicked()
+{
+    const QString typed = replaceLoneSurrogates(lookupEdit->text());
+    if (PinyinLookup::isPinyin(typed)) {
+        handwritingButton->showPad(true);
+        handwritingButton->pad()->lookUpPinyin(typed);
+        return;
+    }
+    m_session->lookUp(typed);
+}
+
+// "打印" of the record frame: a range of numbers chosen in the range window.
+void DictationWindow::onPrintRangeClicked()
+{
+    PrintRangeDialog range(m_session->printRange(), this);
+    range.exec();
+    if (chooseWorksheet(m_session->rangeWorksheet(range.range()), WorksheetDialog::Offer::PdfOrWebPage))
+        openWorksheet(m_session->rangeSheet(range.range()));
+}
+
+// "打印" of the mode frame: the test tier's picks.
+void DictationWindow::onPrintTestClicked()
+{
+    if (chooseWorksheet(m_session->testWorksheet(), WorksheetDialog::Offer::PdfOrWebPage))
+        openWorksheet(m_session->testSheet());
+}
+
+bool DictationWindow::chooseWorksheet(const WorksheetSource &source, WorksheetDialog::Offer offer)
+{
+    // Tests and the window without a pad have no stroke data: the practice sheet
+    // then has the model characters and empty boxes.
+    const StrokeDataFile noStrokes{QString()};
+    WorksheetDialog sheet(m_platform, m_dir, m_strokes ? *m_strokes : noStrokes, source, offer, this);
+    sheet.exec();
+    return sheet.webPageChosen();
+}
+
+void DictationWindow::openWorksheet(const QString &page)
+{
+    // An old sheet left from an earlier printout is not opened in place of this one.
+    if (m_dir.writeTextFile(PrintSheet::FileName, page))
+        m_platform.desktop().openExternal(m_dir.filePath(PrintSheet::FileName));
+    else
+        m_platform.prompter().inform(QStringLiteral("无法保存“%1”，打印页没有打开！").arg(PrintSheet::FileName));
+}
+
+// The dictation window's lookup pad: "手写" beside 查字 drops it down from the
+// lookup row over the board; a character chosen in it is looked up as if typed.
+void DictationWindow::buildLookupPad(const QRect &buttonPlace)
+{
+    handwritingButton = named(new LookupPadButton(m_strokes ? m_strokes->path() : QString(), m_dir,
+                                                  LookupPad::PinyinField::Window, lookupEdit->parentWidget()),
+                              QStringLiteral("handwritingButton"));
+    handwritingButton->setGeometry(buttonPlace);
+    connect(handwritingButton->pad(), &LookupPad::characterChosen, this, [this](const QString &character) {
+        lookupEdit->setText(character);
+        onLookupClicked();
+    });
 }

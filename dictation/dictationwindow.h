@@ -30,10 +30,11 @@ struct DictationState;
 // The dictation window: the bar of buttons, the dictation display, the option
 // frames, the tips and the tier board with the commands of the new-character box.
 // It assembles them and wires the controls to its DictationSession, which makes
-// every change; the display is the session's front end. Its state that outlives a
+// every change; the display is the session's front end, and the window its front end
+// for what lies around the display (DictationWindowFrontEnd). Its state that outlives a
 // close lives in DictationState; everything else is loaded afresh whenever the
 // window is created. Tests and tools find its controls by their object names.
-class DictationWindow : public QWidget
+class DictationWindow : public QWidget, private DictationWindowFrontEnd
 {
     Q_OBJECT
 public:
@@ -54,7 +55,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -65,9 +65,11 @@ private:
     void createTips();
     void wireDisplay();
     void openTipsPage();
-    void hideTips();
-    void showReviewSitting(bool on);
-    void showReviewCaption(const QString &caption);
+    // DictationWindowFrontEnd
+    void hideTips() override;
+    void offerMark(bool canWrite) override;
+    void showReviewSitting(bool on) override;
+    void showReviewCaption(const QString &caption) override;
     void chooseMode(DictationSession::Mode mode);
 
     // Record, new-character box, test mode, worksheets and lookup.
@@ -122,5 +124,4 @@ private:
 
     // Made once the display, its front end, exists.
     std::unique_ptr<DictationSession> m_session;
-    bool m_painted = false;
 };

@@ -29,16 +29,4 @@ QIcon forMark(Mark mark)
     return icons[mark - MarkPlain];
 }
 
-QIcon magentaDot()
-{
-    QPixmap pixmap(Size, Size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::magenta);
-    painter.drawEllipse(QRectF(5, 5, 6, 6));
-    return QIcon(pixmap);
-}
-
 } // namespace MarkIcons

@@ -1,5 +1,7 @@
 #include "printrangedialog.h"
 
+#include "objectnames.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,20 +17,16 @@ PrintRangeDialog::PrintRangeDialog(const PrintSheet::Range &chosenBefore, QWidge
                    | Qt::WindowCloseButtonHint);
 
     auto *countPrompt = new QLabel(QStringLiteral("你想打印多少个字？"), this);
-    countEdit = new QLineEdit(QStringLiteral("20"), this);
-    countEdit->setObjectName(QStringLiteral("countEdit"));
+    countEdit = named(new QLineEdit(QStringLiteral("20"), this), QStringLiteral("countEdit"));
     countEdit->setAccessibleName(countPrompt->text());
     auto *startPrompt = new QLabel(QStringLiteral("你想从哪个编号的字开始？"), this);
-    startEdit = new QLineEdit(QStringLiteral("6729"), this);
-    startEdit->setObjectName(QStringLiteral("startEdit"));
+    startEdit = named(new QLineEdit(QStringLiteral("6729"), this), QStringLiteral("startEdit"));
     startEdit->setAccessibleName(startPrompt->text());
-    summaryLabel = new QLabel(this);
-    summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    summaryLabel = named(new QLabel(this), QStringLiteral("summaryLabel"));
     summaryLabel->setAlignment(Qt::AlignCenter);
     summaryLabel->setStyleSheet(QStringLiteral("color: red;"));
     summaryLabel->setAccessibleDescription(QStringLiteral("要打印的字的编号范围"));
-    auto *okButton = new QPushButton(QStringLiteral("确定"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
+    auto *okButton = named(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("okButton"));
     okButton->setDefault(true);
 
     auto *fields = new QGridLayout;

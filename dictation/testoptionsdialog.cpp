@@ -1,5 +1,6 @@
 #include "testoptionsdialog.h"
 
+#include "objectnames.h"
 #include "prompter.h"
 
 #include <QButtonGroup>
@@ -35,28 +36,26 @@ TestOptionsDialog::TestOptionsDialog(int lastCount, Prompter &prompter, QWidget 
     auto *tiers = new QButtonGroup(this);
     auto *tierGrid = new QGridLayout;
     for (int i = 0; i < int(TierChoices.size()); ++i) {
-        auto *tier = new QRadioButton(QString::fromUtf16(TierChoices[i]), this);
-        tier->setObjectName(QStringLiteral("tierOptions(%1)").arg(i));
+        auto *tier =
+            named(new QRadioButton(QString::fromUtf16(TierChoices[i]), this), QStringLiteral("tierOptions(%1)").arg(i));
         tier->setChecked(i == m_options.tier);
         tiers->addButton(tier, i);
         tierGrid->addWidget(tier, i / OptionColumns, i % OptionColumns);
     }
 
     auto *countPrompt = new QLabel(QStringLiteral("选择测试字数："), this);
-    countEdit = new QLineEdit(QStringLiteral("25"), this);
-    countEdit->setObjectName(QStringLiteral("countEdit"));
+    countEdit = named(new QLineEdit(QStringLiteral("25"), this), QStringLiteral("countEdit"));
     countEdit->setAccessibleName(QStringLiteral("测试字数"));
     countEdit->setMaximumWidth(countEdit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) * 2);
     auto *countRangeNote = new QLabel(QStringLiteral("请在文本框里输入10-100之间的数字"), this);
-    auto *leaveOutGreenCheck = new QCheckBox(QStringLiteral("不选择绿色字"), this);
-    leaveOutGreenCheck->setObjectName(QStringLiteral("leaveOutGreenCheck"));
+    auto *leaveOutGreenCheck =
+        named(new QCheckBox(QStringLiteral("不选择绿色字"), this), QStringLiteral("leaveOutGreenCheck"));
     leaveOutGreenCheck->setChecked(!m_options.includeGreen);
     auto *pickNote = new QLabel(
         QStringLiteral("提示：软件挑选出来的字图标变为蓝色，选择这些字进行测试，然后点击“提交记录”按钮。"), this);
     pickNote->setWordWrap(true);
     pickNote->setStyleSheet(QStringLiteral("color: red;"));
-    auto *okButton = new QPushButton(QStringLiteral("确定"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
+    auto *okButton = named(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("okButton"));
     okButton->setDefault(true);
 
     auto *countRow = new QHBoxLayout;

@@ -1,12 +1,13 @@
 #include "tipspage.h"
 
+#include "platform.h"
 #include "webrequests.h"
 
 #include <QStringDecoder>
 
-TipsPage::TipsPage(WebRequests &web, QWidget *parent)
+TipsPage::TipsPage(Platform &platform, QWidget *parent)
     : QTextBrowser(parent)
-    , m_web(web)
+    , m_platform(platform)
 {
     setOpenLinks(false);
     setFrameShape(QFrame::NoFrame);
@@ -20,7 +21,7 @@ void TipsPage::showPage(const QUrl &url)
         setSource(url, QTextDocument::HtmlResource);
         return;
     }
-    m_web.get(url, {}, this, {}, [this](const WebRequests::Reply &reply) {
+    m_platform.web().get(url, {}, this, {}, [this](const WebRequests::Reply &reply) {
         if (!reply.ok)
             return;
         // The page's own charset (GBK pages say so), else UTF-8.

@@ -1,11 +1,13 @@
 #include "idiomchainwindow.h"
 
 #include "browserpane.h"
+#include "browserpanes.h"
 #include "changinglabel.h"
 #include "idiomlistmodel.h"
 #include "idiomlistview.h"
 #include "incomingtext.h"
 #include "lookupurls.h"
+#include "objectnames.h"
 #include "platform.h"
 #include "programversion.h"
 #include "prompter.h"
@@ -27,13 +29,13 @@ const QString HelpPage = QStringLiteral("help.htm");
 } // namespace
 
 IdiomChainWindow::IdiomChainWindow(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                                   const HomophoneIndex &homophones, QWidget *parent)
+                                   const HomophoneIndex &homophones, QStringView idiomsText, QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_platform(platform)
     , m_appDir(appDir)
-    , m_game(IdiomList::loadIdiomList(appDir), pinyin, homophones, *this)
+    , m_game(IdiomList::fromText(idiomsText), pinyin, homophones, *this)
 {
     buildControls();
 
@@ -52,35 +54,29 @@ void IdiomChainWindow::buildControls()
     resize(Twips::size(14730, 10260));
     centreOnScreen(*this);
 
-    searchEdit = new QLineEdit(this);
-    searchEdit->setObjectName(QStringLiteral("searchEdit"));
+    searchEdit = named(new QLineEdit(this), QStringLiteral("searchEdit"));
     searchEdit->setAccessibleName(QStringLiteral("查找的字词"));
     searchEdit->setAccessibleDescription(QStringLiteral("写一个字、词或成语，再点查找成语"));
-    searchButton = new QPushButton(QStringLiteral("查找成语"), this);
-    searchButton->setObjectName(QStringLiteral("searchButton"));
+    searchButton = named(new QPushButton(QStringLiteral("查找成语"), this), QStringLiteral("searchButton"));
 
-    idiomList = new IdiomListView(this);
-    idiomList->setObjectName(QStringLiteral("idiomList"));
+    idiomList = named(new IdiomListView(this), QStringLiteral("idiomList"));
     idiomList->setAccessibleName(QStringLiteral("成语列表"));
     m_model = new IdiomListModel(m_game.idioms(), this);
     idiomList->setModel(m_model);
     idiomList->setFixedWidth(Twips::toPixels(3600));
 
-    chainPane = m_platform.createPane(this);
-    chainPane->setObjectName(QStringLiteral("chainPane"));
+    chainPane = named(m_platform.panes().createPane(this), QStringLiteral("chainPane"));
     chainPane->view()->setAccessibleName(QStringLiteral("成语接龙"));
-    dictionaryPane = m_platform.createPane(this);
-    dictionaryPane->setObjectName(QStringLiteral("dictionaryPane"));
+    dictionaryPane = named(m_platform.panes().createPane(this), QStringLiteral("dictionaryPane"));
     dictionaryPane->view()->setAccessibleName(QStringLiteral("成语解释"));
 
-    statusBar = new QStatusBar(this);
-    statusBar->setObjectName(QStringLiteral("statusBar"));
+    statusBar = named(new QStatusBar(this), QStringLiteral("statusBar"));
     statusBar->setSizeGripEnabled(false);
-    m_statusPanel = new ChangingLabel(QStringLiteral("同音字开头的成语的查询进度"), statusBar);
+    m_statusPanel = named(new ChangingLabel(QStringLiteral("同音字开头的成语的查询进度"), statusBar),
+                          QStringLiteral("statusPanel"));
     statusBar->addWidget(m_statusPanel, 1);
 
-    chainDocumentTimer = new QTimer(this);
-    chainDocumentTimer->setObjectName(QStringLiteral("chainDocumentTimer"));
+    chainDocumentTimer = named(new QTimer(this), QStringLiteral("chainDocumentTimer"));
     chainDocumentTimer->setSingleShot(true);
     chainDocumentTimer->setInterval(ChainDocumentDelayMs);
 

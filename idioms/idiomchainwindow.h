@@ -25,8 +25,9 @@ class IdiomChainWindow : public QWidget, private ChainFrontEnd
 {
     Q_OBJECT
 public:
+    // idiomsText: the run's 成语.txt.
     IdiomChainWindow(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                     const HomophoneIndex &homophones, QWidget *parent = nullptr);
+                     const HomophoneIndex &homophones, QStringView idiomsText, QWidget *parent = nullptr);
     ~IdiomChainWindow() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "desktop.h"
 #include "fontmap.h"
 #include "lookupurls.h"
+#include "objectnames.h"
 #include "platform.h"
 #include "prompter.h"
 #include "twips.h"
@@ -25,11 +26,12 @@ constexpr int ButtonWidth = 1500;
 constexpr int ButtonHeight = 450;
 } // namespace
 
-VocabularyTestDialog::VocabularyTestDialog(Platform &platform, const AppDir &appDir, VocabularyTest &test,
-                                           QWidget *parent)
+VocabularyTestDialog::VocabularyTestDialog(Platform &platform, const AppDir &appDir,
+                                           const CharacterInventory &inventory, VocabularyTest &test, QWidget *parent)
     : QDialog(parent)
     , m_platform(platform)
     , m_appDir(appDir)
+    , m_inventory(inventory)
     , m_test(test)
 {
     setWindowTitle(QStringLiteral("汉字识字量测试"));
@@ -55,38 +57,32 @@ void VocabularyTestDialog::buildControls()
     introLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     introLabel->setGeometry(Twips::rect(Margin, 150, InnerWidth, 1350));
 
-    positionLabel = new QLabel(QStringLiteral("第1个字："), this);
-    positionLabel->setObjectName(QStringLiteral("positionLabel"));
+    positionLabel = named(new QLabel(QStringLiteral("第1个字："), this), QStringLiteral("positionLabel"));
     positionLabel->setFont(FontMap::font(QStringLiteral("宋体"), 12));
     positionLabel->setGeometry(Twips::rect(Margin, 1560, 1900, 360));
 
-    characterLabel = new QLabel(QStringLiteral("人"), this);
-    characterLabel->setObjectName(QStringLiteral("characterLabel"));
+    characterLabel = named(new QLabel(QStringLiteral("人"), this), QStringLiteral("characterLabel"));
     characterLabel->setFont(FontMap::font(QStringLiteral("宋体"), 72));
     characterLabel->setAlignment(Qt::AlignCenter);
     characterLabel->setGeometry(Twips::rect(Margin, 1920, 1900, 1800));
     characterLabel->setAccessibleDescription(QStringLiteral("汉字"));
 
-    startButton = new QPushButton(QStringLiteral("开始测试"), this);
-    startButton->setObjectName(QStringLiteral("startButton"));
+    startButton = named(new QPushButton(QStringLiteral("开始测试"), this), QStringLiteral("startButton"));
     startButton->setGeometry(Twips::rect(2400, 2100, ButtonWidth, ButtonHeight));
     connect(startButton, &QPushButton::clicked, this, &VocabularyTestDialog::startTest);
 
-    lookupButton = new QPushButton(QStringLiteral("查询此字"), this);
-    lookupButton->setObjectName(QStringLiteral("lookupButton"));
+    lookupButton = named(new QPushButton(QStringLiteral("查询此字"), this), QStringLiteral("lookupButton"));
     lookupButton->setGeometry(Twips::rect(2400, 2760, ButtonWidth, ButtonHeight));
     connect(lookupButton, &QPushButton::clicked, this, &VocabularyTestDialog::lookUp);
 
     answerFrame = new QGroupBox(QStringLiteral("是否认识"), this);
     answerFrame->setGeometry(Twips::rect(4200, 1560, WindowWidth - Margin - 4200, 2160));
-    answerOptions[0] = new QRadioButton(QStringLiteral("认识"), answerFrame);
-    answerOptions[1] = new QRadioButton(QStringLiteral("不认识"), answerFrame);
+    const QString answers[2] = {QStringLiteral("认识"), QStringLiteral("不认识")};
     for (int i = 0; i < 2; ++i) {
-        answerOptions[i]->setObjectName(QStringLiteral("answerOptions(%1)").arg(i));
+        answerOptions[i] = named(new QRadioButton(answers[i], answerFrame), QStringLiteral("answerOptions(%1)").arg(i));
         answerOptions[i]->setGeometry(Twips::rect(300, 390 + i * 420, 1800, 360));
     }
-    submitButton = new QPushButton(QStringLiteral("提交"), answerFrame);
-    submitButton->setObjectName(QStringLiteral("submitButton"));
+    submitButton = named(new QPushButton(QStringLiteral("提交"), answerFrame), QStringLiteral("submitButton"));
     submitButton->setGeometry(Twips::rect(300, 1380, ButtonWidth, ButtonHeight));
     submitButton->setEnabled(false);
     connect(submitButton, &QPushButton::clicked, this, &VocabularyTestDialog::submitAnswer);
@@ -104,7 +100,7 @@ void VocabularyTestDialog::buildControls()
 
 void VocabularyTestDialog::startTest()
 {
-    m_test.start(CharacterInventory::load(m_appDir), m_platform.random());
+    m_test.start(m_inventory, m_platform.random());
     positionLabel->setText(QStringLiteral("第1个字："));
     characterLabel->setText(m_test.current());
     submitButton->setEnabled(true);

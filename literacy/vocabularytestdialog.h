@@ -1,5 +1,7 @@
 #pragma once
 
+#include "characterinventory.h"
+
 #include <QDialog>
 
 #include <array>
@@ -21,7 +23,9 @@ class VocabularyTestDialog : public QDialog
 {
     Q_OBJECT
 public:
-    VocabularyTestDialog(Platform &platform, const AppDir &appDir, VocabularyTest &test, QWidget *parent = nullptr);
+    // inventory: the run's character list, from which a test draws.
+    VocabularyTestDialog(Platform &platform, const AppDir &appDir, const CharacterInventory &inventory,
+                         VocabularyTest &test, QWidget *parent = nullptr);
 
 private:
     void buildControls();
@@ -31,6 +35,7 @@ private:
 
     Platform &m_platform;
     const AppDir &m_appDir;
+    const CharacterInventory &m_inventory;
     VocabularyTest &m_test;
 
     QLabel *introLabel = nullptr;

@@ -1,6 +1,7 @@
 #include "candidaterow.h"
 
 #include "changinglabel.h"
+#include "objectnames.h"
 #include "pinyindictionary.h"
 
 #include <QHBoxLayout>
@@ -13,27 +14,23 @@ const QString OutsideLists = QStringLiteral("不在本程序的字表里");
 
 CandidateRow::CandidateRow(QWidget *parent)
     : QWidget(parent)
-    , previousPageButton(new QPushButton(QStringLiteral("‹"), this))
-    , nextPageButton(new QPushButton(QStringLiteral("›"), this))
-    , messageLabel(new ChangingLabel(QStringLiteral("查字的结果"), this))
+    , previousPageButton(named(new QPushButton(QStringLiteral("‹"), this), QStringLiteral("previousPageButton")))
+    , nextPageButton(named(new QPushButton(QStringLiteral("›"), this), QStringLiteral("nextPageButton")))
+    , messageLabel(named(new ChangingLabel(QStringLiteral("查字的结果"), this), QStringLiteral("messageLabel")))
 {
-    setObjectName(QStringLiteral("candidateRow"));
     setAccessibleName(QStringLiteral("候选字"));
     setAccessibleDescription(QStringLiteral("写出或拼出的字的候选，最像的在前；按下一个选用它"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(2);
-    previousPageButton->setObjectName(QStringLiteral("previousPageButton"));
     previousPageButton->setAccessibleName(QStringLiteral("上一页"));
     previousPageButton->setAccessibleDescription(QStringLiteral("前十个候选字"));
-    nextPageButton->setObjectName(QStringLiteral("nextPageButton"));
     nextPageButton->setAccessibleName(QStringLiteral("下一页"));
     nextPageButton->setAccessibleDescription(QStringLiteral("后十个候选字"));
     buttons->addWidget(previousPageButton);
     QFont large = font();
     large.setPointSizeF(large.pointSizeF() * 1.6);
     for (int i = 0; i < ButtonCount; ++i) {
-        auto *button = new QPushButton(this);
-        button->setObjectName(QStringLiteral("candidateButton%1").arg(i));
+        auto *button = named(new QPushButton(this), QStringLiteral("candidateButton%1").arg(i));
         button->setFont(large);
         button->setFixedSize(40, 40);
         connect(button, &QPushButton::clicked, this, [this, i] { choose(i); });
@@ -46,7 +43,6 @@ CandidateRow::CandidateRow(QWidget *parent)
         paging->setFixedSize(24, 40);
     connect(previousPageButton, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(nextPageButton, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
-    messageLabel->setObjectName(QStringLiteral("messageLabel"));
     messageLabel->setFixedHeight(messageLabel->fontMetrics().height() + 4);
     // The row keeps the width of ten candidates while it shows fewer or none, so the
     // pad does not change its size as the learner writes.

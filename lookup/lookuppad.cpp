@@ -2,6 +2,7 @@
 
 #include "background.h"
 #include "candidaterow.h"
+#include "objectnames.h"
 #include "writingcanvas.h"
 
 #include <QGridLayout>
@@ -18,23 +19,19 @@ LookupPad::LookupPad(QString strokeDataPath, AppDir dir, PinyinField field, QWid
     : QWidget(parent)
     , m_strokeDataPath(std::move(strokeDataPath))
     , m_dir(std::move(dir))
-    , lookupCanvas(new WritingCanvas(this))
-    , undoStrokeButton(new QPushButton(QStringLiteral("退一笔"), this))
-    , clearButton(new QPushButton(QStringLiteral("重写"), this))
-    , candidateRow(new CandidateRow(this))
+    , lookupCanvas(named(new WritingCanvas(this), QStringLiteral("lookupCanvas")))
+    , undoStrokeButton(named(new QPushButton(QStringLiteral("退一笔"), this), QStringLiteral("undoStrokeButton")))
+    , clearButton(named(new QPushButton(QStringLiteral("重写"), this), QStringLiteral("clearButton")))
+    , candidateRow(named(new CandidateRow(this), QStringLiteral("candidateRow")))
 {
-    setObjectName(QStringLiteral("lookupPad"));
     setAccessibleName(QStringLiteral("手写查字"));
     setAccessibleDescription(QStringLiteral("在格中写出不会打的字，每写一笔，下面列出最像的字；也可在查字框里打拼音"));
-    lookupCanvas->setObjectName(QStringLiteral("lookupCanvas"));
     lookupCanvas->setAccessibleName(QStringLiteral("手写格"));
     lookupCanvas->setAccessibleDescription(
         QStringLiteral("用鼠标、手写笔或手指在格中写字，笔顺写错也能认出；退格键退一笔"));
     lookupCanvas->setFixedSize(CanvasSide, CanvasSide);
     lookupCanvas->setFocusPolicy(Qt::StrongFocus);
-    undoStrokeButton->setObjectName(QStringLiteral("undoStrokeButton"));
     undoStrokeButton->setAccessibleDescription(QStringLiteral("擦去最后写的一笔"));
-    clearButton->setObjectName(QStringLiteral("clearButton"));
     clearButton->setAccessibleDescription(QStringLiteral("擦去格中所有的笔画"));
 
     auto *layout = new QGridLayout(this);
@@ -44,8 +41,7 @@ LookupPad::LookupPad(QString strokeDataPath, AppDir dir, PinyinField field, QWid
     layout->addWidget(undoStrokeButton, 1, 1);
     layout->addWidget(clearButton, 1, 2);
     if (field == PinyinField::Own) {
-        pinyinEdit = new QLineEdit(this);
-        pinyinEdit->setObjectName(QStringLiteral("pinyinEdit"));
+        pinyinEdit = named(new QLineEdit(this), QStringLiteral("pinyinEdit"));
         pinyinEdit->setPlaceholderText(QStringLiteral("拼音，如 xue2"));
         pinyinEdit->setAccessibleName(QStringLiteral("拼音查字"));
         pinyinEdit->setAccessibleDescription(QStringLiteral("打一个音节的拼音再按回车，下面列出读这个音的字"));

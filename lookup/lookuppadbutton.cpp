@@ -1,10 +1,12 @@
 #include "lookuppadbutton.h"
 
+#include "objectnames.h"
+
 LookupPadButton::LookupPadButton(QString strokeDataPath, AppDir dir, LookupPad::PinyinField field, QWidget *parent)
     : QPushButton(QStringLiteral("手写"), parent)
-    , lookupPad(new LookupPad(std::move(strokeDataPath), std::move(dir), field, parent))
+    , lookupPad(
+          named(new LookupPad(std::move(strokeDataPath), std::move(dir), field, parent), QStringLiteral("lookupPad")))
 {
-    setObjectName(QStringLiteral("handwritingButton"));
     setCheckable(true);
     setAutoDefault(false);
     setAccessibleDescription(QStringLiteral("打开或收起手写查字板：写出不会打的字，从候选中选出"));

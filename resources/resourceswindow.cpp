@@ -1,7 +1,9 @@
 #include "resourceswindow.h"
 
 #include "browserpane.h"
+#include "browserpanes.h"
 #include "buttonbar.h"
+#include "objectnames.h"
 #include "platform.h"
 #include "programversion.h"
 #include "resourcetree.h"
@@ -28,22 +30,21 @@ ResourcesWindow::ResourcesWindow(Platform &platform, QWidget *parent)
                 WindowFrame::Sizing::Resizable}
         .applyTo(*this);
 
-    buttonBar = new ButtonBar({{QStringLiteral("笔画分类"), Destination::StrokeBrowser},
-                               {QStringLiteral("词频分类"), Destination::FrequencyBrowser},
-                               {QStringLiteral("听写汉字"), Destination::Dictation},
-                               {QStringLiteral("成语接龙"), Destination::IdiomChain},
-                               {QStringLiteral("识字量测试"), Destination::VocabularyTest},
-                               {QStringLiteral("资源"), Destination::Resources, false},
-                               {QStringLiteral("学习进度"), Destination::Progress}},
-                              this);
+    buttonBar = named(new ButtonBar({{QStringLiteral("笔画分类"), Destination::StrokeBrowser},
+                                     {QStringLiteral("词频分类"), Destination::FrequencyBrowser},
+                                     {QStringLiteral("听写汉字"), Destination::Dictation},
+                                     {QStringLiteral("成语接龙"), Destination::IdiomChain},
+                                     {QStringLiteral("识字量测试"), Destination::VocabularyTest},
+                                     {QStringLiteral("资源"), Destination::Resources, false},
+                                     {QStringLiteral("学习进度"), Destination::Progress}},
+                                    this),
+                      QStringLiteral("buttonBar"));
     buttonBar->setGeometry(Twips::rect(0, 0, WidthTwips, BarHeightTwips));
     buttonBar->setButtonHeight(Twips::toPixels(BarHeightTwips));
-    buttonBar->setObjectName(QStringLiteral("buttonBar"));
     connect(buttonBar, &ButtonBar::requested, this, &ResourcesWindow::navigate);
 
     const double bodyHeight = HeightTwips - BarHeightTwips;
-    storyTree = new QTreeWidget(this);
-    storyTree->setObjectName(QStringLiteral("storyTree"));
+    storyTree = named(new QTreeWidget(this), QStringLiteral("storyTree"));
     storyTree->setHeaderHidden(true);
     storyTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     storyTree->setAccessibleName(QStringLiteral("故事目录"));
@@ -52,8 +53,7 @@ ResourcesWindow::ResourcesWindow(Platform &platform, QWidget *parent)
     // Enter on a node opens it as a click does.
     connect(storyTree, &QTreeWidget::itemActivated, this, &ResourcesWindow::onNodeClicked);
 
-    storyPane = platform.createPane(this);
-    storyPane->setObjectName(QStringLiteral("storyPane"));
+    storyPane = named(platform.panes().createPane(this), QStringLiteral("storyPane"));
     storyPane->view()->setGeometry(
         Twips::rect(TreeWidthTwips, BarHeightTwips, WidthTwips - TreeWidthTwips, bodyHeight));
     storyPane->view()->show();

@@ -35,26 +35,19 @@ QLabel *noteLabel(const QString &text, QWidget *parent)
 
 ProgressWindow::ProgressWindow(const ProgressData &data, QWidget *parent)
     : QWidget(parent)
-    , m_scrollArea(new QScrollArea(this))
+    , m_scrollArea(named(new QScrollArea(this), QStringLiteral("scrollArea")))
     , m_page(new QWidget(m_scrollArea))
-    , m_estimateLabel(new QLabel(ProgressWording::estimateCaption(data.writing), m_page))
-    , m_estimateNote(noteLabel(ProgressWording::estimateNote(data.writing), m_page))
-    , m_capNote(noteLabel(ProgressWording::capNote(data), m_page))
-    , m_tierChart(ProgressCharts::tierChart(data.tiers, m_page))
-    , m_reviewsChart(ProgressCharts::reviewsChart(data.reviewsPerDay, data.today, m_page))
-    , m_dueChart(ProgressCharts::dueChart(data.dueAhead, data.today, m_page))
+    , m_estimateLabel(
+          named(new QLabel(ProgressWording::estimateCaption(data.writing), m_page), QStringLiteral("estimateLabel")))
+    , m_estimateNote(
+          named(noteLabel(ProgressWording::estimateNote(data.writing), m_page), QStringLiteral("estimateNote")))
+    , m_capNote(named(noteLabel(ProgressWording::capNote(data), m_page), QStringLiteral("capNote")))
+    , m_tierChart(named(ProgressCharts::tierChart(data.tiers, m_page), QStringLiteral("tierChart")))
+    , m_reviewsChart(
+          named(ProgressCharts::reviewsChart(data.reviewsPerDay, data.today, m_page), QStringLiteral("reviewsChart")))
+    , m_dueChart(named(ProgressCharts::dueChart(data.dueAhead, data.today, m_page), QStringLiteral("dueChart")))
 {
     setWindowTitle(Title);
-    setObjectName(QStringLiteral("progressWindow"));
-    setObjectNames({
-        {m_estimateLabel, "estimateLabel"},
-        {m_estimateNote, "estimateNote"},
-        {m_capNote, "capNote"},
-        {m_tierChart, "tierChart"},
-        {m_reviewsChart, "reviewsChart"},
-        {m_dueChart, "dueChart"},
-        {m_scrollArea, "scrollArea"},
-    });
     QFont big = m_estimateLabel->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class BrowserPane;
+class BrowserPanes;
 class Clock;
 class Desktop;
 class Printing;
@@ -12,7 +12,6 @@ class Prompter;
 class RandomSource;
 class SpeechVoice;
 class WebRequests;
-class QWidget;
 
 // Everything a window takes from its platform. The program wires the real services,
 // tests wire fakes that record what happened.
@@ -24,8 +23,8 @@ public:
     // Each window that speaks creates its own voice when it loads. Never null: a
     // voice that could not be created fails when asked to speak.
     virtual std::unique_ptr<SpeechVoice> createVoice() = 0;
-    // A browser pane owned by parent.
-    virtual BrowserPane *createPane(QWidget *parent) = 0;
+    // Makes the windows' browser panes.
+    virtual BrowserPanes &panes() = 0;
     virtual Desktop &desktop() = 0;
     virtual Prompter &prompter() = 0;
     virtual RandomSource &random() = 0;

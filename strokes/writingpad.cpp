@@ -2,6 +2,7 @@
 
 #include "changinglabel.h"
 #include "gradewording.h"
+#include "objectnames.h"
 #include "strokedatafile.h"
 #include "writingcanvas.h"
 
@@ -22,17 +23,12 @@ int resultHeight(const QLabel *label)
 WritingPad::WritingPad(const StrokeDataFile &data, QWidget *parent)
     : QWidget(parent)
     , m_data(data)
-    , m_canvas(new WritingCanvas(this))
-    , m_checkButton(new QPushButton(QStringLiteral("检查"), this))
-    , m_undoButton(new QPushButton(QStringLiteral("撤销"), this))
-    , m_clearButton(new QPushButton(QStringLiteral("清除"), this))
-    , m_resultLabel(new ChangingLabel(QStringLiteral("检查结果"), this))
+    , m_canvas(named(new WritingCanvas(this), QStringLiteral("canvas")))
+    , m_checkButton(named(new QPushButton(QStringLiteral("检查"), this), QStringLiteral("checkButton")))
+    , m_undoButton(named(new QPushButton(QStringLiteral("撤销"), this), QStringLiteral("undoButton")))
+    , m_clearButton(named(new QPushButton(QStringLiteral("清除"), this), QStringLiteral("clearButton")))
+    , m_resultLabel(named(new ChangingLabel(QStringLiteral("检查结果"), this), QStringLiteral("resultLabel")))
 {
-    m_canvas->setObjectName(QStringLiteral("canvas"));
-    m_checkButton->setObjectName(QStringLiteral("checkButton"));
-    m_undoButton->setObjectName(QStringLiteral("undoButton"));
-    m_clearButton->setObjectName(QStringLiteral("clearButton"));
-    m_resultLabel->setObjectName(QStringLiteral("resultLabel"));
     m_resultLabel->setAlignment(Qt::AlignCenter);
     m_resultLabel->setWordWrap(true);
 

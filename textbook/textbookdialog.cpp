@@ -54,11 +54,12 @@ QPlainTextEdit *entryEdit(const QString &accessibleName, QWidget *parent)
 } // namespace
 
 TextbookDialog::TextbookDialog(Platform &platform, const AppDir &dir, const PinyinDictionary &pinyin,
-                               const StrokeDataFile &strokes, QWidget *parent)
+                               const QString &wordsText, const StrokeDataFile &strokes, QWidget *parent)
     : QDialog(parent)
     , m_platform(platform)
     , m_dir(dir)
     , m_pinyin(pinyin)
+    , m_wordsText(wordsText)
     , m_strokes(strokes)
 {
     setWindowTitle(QStringLiteral("输入课本上听写的汉字"));
@@ -87,40 +88,48 @@ QString TextbookDialog::words() const
 
 void TextbookDialog::buildControls()
 {
-    sharedHeading = new QLabel(QStringLiteral("所有用户保存的网络资源："), this);
-    sharedProgress = new QProgressBar(this);
+    sharedHeading =
+        named(new QLabel(QStringLiteral("所有用户保存的网络资源："), this), QStringLiteral("sharedHeading"));
+    sharedProgress = named(new QProgressBar(this), QStringLiteral("sharedProgress"));
     sharedProgress->setTextVisible(false);
     sharedProgress->setAccessibleName(QStringLiteral("网络资源载入进度"));
-    sharedViews = new QStackedWidget(this);
-    allSharedView = new ReportView(QStringLiteral("所有网络资源"), sharedViews);
-    editionSharedView = new ReportView(QStringLiteral("所选教材的网络资源"), sharedViews);
-    gradeSharedView = new ReportView(QStringLiteral("所选年级的网络资源"), sharedViews);
+    sharedViews = named(new QStackedWidget(this), QStringLiteral("sharedViews"));
+    allSharedView = named(new ReportView(QStringLiteral("所有网络资源"), sharedViews), QStringLiteral("allSharedView"));
+    editionSharedView =
+        named(new ReportView(QStringLiteral("所选教材的网络资源"), sharedViews), QStringLiteral("editionSharedView"));
+    gradeSharedView =
+        named(new ReportView(QStringLiteral("所选年级的网络资源"), sharedViews), QStringLiteral("gradeSharedView"));
     for (ReportView *view : {allSharedView, editionSharedView, gradeSharedView})
         sharedViews->addWidget(view);
     sharedViews->setCurrentWidget(allSharedView);
 
-    localHeading = new QLabel(QStringLiteral("自己保存的本地资源："), this);
-    localView = new ReportView(QStringLiteral("本地资源"), this);
-    deleteLocalButton = new QPushButton(QStringLiteral("删除选中本地资源"), this);
+    localHeading = named(new QLabel(QStringLiteral("自己保存的本地资源："), this), QStringLiteral("localHeading"));
+    localView = named(new ReportView(QStringLiteral("本地资源"), this), QStringLiteral("localView"));
+    deleteLocalButton =
+        named(new QPushButton(QStringLiteral("删除选中本地资源"), this), QStringLiteral("deleteLocalButton"));
 
-    editionLabel = new QLabel(QStringLiteral("教材："), this);
-    editionCombo = choiceCombo(QStringLiteral("教材"), this);
-    gradeLabel = new QLabel(QStringLiteral("年级："), this);
-    gradeCombo = choiceCombo(QStringLiteral("年级"), this);
-    lessonLabel = new QLabel(QStringLiteral("课文名字："), this);
-    lessonEdit = new QLineEdit(this);
+    editionLabel = named(new QLabel(QStringLiteral("教材："), this), QStringLiteral("editionLabel"));
+    editionCombo = named(choiceCombo(QStringLiteral("教材"), this), QStringLiteral("editionCombo"));
+    gradeLabel = named(new QLabel(QStringLiteral("年级："), this), QStringLiteral("gradeLabel"));
+    gradeCombo = named(choiceCombo(QStringLiteral("年级"), this), QStringLiteral("gradeCombo"));
+    lessonLabel = named(new QLabel(QStringLiteral("课文名字："), this), QStringLiteral("lessonLabel"));
+    lessonEdit = named(new QLineEdit(this), QStringLiteral("lessonEdit"));
     lessonEdit->setAccessibleName(QStringLiteral("课文名字"));
-    saveButton = new QPushButton(QStringLiteral("保存"), this);
-    saveNote = redLabel(QStringLiteral("点击保存按钮，可以把您输入的字和词保存起来，且可以大家共享！"), this);
-    charactersLabel = new QLabel(QStringLiteral("按字听写："), this);
-    charactersEdit = entryEdit(QStringLiteral("按字听写"), this);
-    wordsLabel = redLabel(QStringLiteral("按词听写：（请用空格分隔每个词）"), this);
-    wordsEdit = entryEdit(QStringLiteral("按词听写"), this);
-    okNote = redLabel(
-        QStringLiteral("输入完毕后，点击确定按钮，这些字就会进入生字框，点击主界面上生字框里的数字进行听写！"), this);
+    saveButton = named(new QPushButton(QStringLiteral("保存"), this), QStringLiteral("saveButton"));
+    saveNote = named(redLabel(QStringLiteral("点击保存按钮，可以把您输入的字和词保存起来，且可以大家共享！"), this),
+                     QStringLiteral("saveNote"));
+    charactersLabel = named(new QLabel(QStringLiteral("按字听写："), this), QStringLiteral("charactersLabel"));
+    charactersEdit = named(entryEdit(QStringLiteral("按字听写"), this), QStringLiteral("charactersEdit"));
+    wordsLabel =
+        named(redLabel(QStringLiteral("按词听写：（请用空格分隔每个词）"), this), QStringLiteral("wordsLabel"));
+    wordsEdit = named(entryEdit(QStringLiteral("按词听写"), this), QStringLiteral("wordsEdit"));
+    okNote = named(
+        redLabel(QStringLiteral("输入完毕后，点击确定按钮，这些字就会进入生字框，点击主界面上生字框里的数字进行听写！"),
+                 this),
+        QStringLiteral("okNote"));
     okNote->setFont(QFont(QStringLiteral("宋体"), 10.5));
-    sheetButton = new QPushButton(QStringLiteral("打印练习纸"), this);
-    okButton = new QPushButton(QStringLiteral("确定"), this);
+    sheetButton = named(new QPushButton(QStringLiteral("打印练习纸"), this), QStringLiteral("sheetButton"));
+    okButton = named(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("okButton"));
     okButton->setDefault(true);
 
     editionLabel->setBuddy(editionCombo);
@@ -128,33 +137,6 @@ void TextbookDialog::buildControls()
     lessonLabel->setBuddy(lessonEdit);
     charactersLabel->setBuddy(charactersEdit);
     wordsLabel->setBuddy(wordsEdit);
-
-    setObjectNames({
-        {sharedHeading, "sharedHeading"},
-        {sharedProgress, "sharedProgress"},
-        {sharedViews, "sharedViews"},
-        {allSharedView, "allSharedView"},
-        {editionSharedView, "editionSharedView"},
-        {gradeSharedView, "gradeSharedView"},
-        {localHeading, "localHeading"},
-        {localView, "localView"},
-        {deleteLocalButton, "deleteLocalButton"},
-        {editionLabel, "editionLabel"},
-        {editionCombo, "editionCombo"},
-        {gradeLabel, "gradeLabel"},
-        {gradeCombo, "gradeCombo"},
-        {lessonLabel, "lessonLabel"},
-        {lessonEdit, "lessonEdit"},
-        {saveButton, "saveButton"},
-        {saveNote, "saveNote"},
-        {charactersLabel, "charactersLabel"},
-        {charactersEdit, "charactersEdit"},
-        {wordsLabel, "wordsLabel"},
-        {wordsEdit, "wordsEdit"},
-        {okNote, "okNote"},
-        {sheetButton, "sheetButton"},
-        {okButton, "okButton"},
-    });
 
     m_sharedList = new SharedListClient(m_platform.settings(), m_platform.web(), this);
 }
@@ -324,9 +306,8 @@ void TextbookDialog::onSharedHeadingDoubleClicked()
 void TextbookDialog::onSheetClicked()
 {
     const EditorContent content = editorContent();
-    const WorksheetSource source =
-        WorksheetSource::make(Editor::sheetTitle(content), Editor::sheetTexts(content), m_pinyin,
-                              m_dir.readTextFile(Lexicon::WordsFile), content.words);
+    const WorksheetSource source = WorksheetSource::make(Editor::sheetTitle(content), Editor::sheetTexts(content),
+                                                         m_pinyin, m_wordsText, content.words);
     WorksheetDialog sheet(m_platform, m_dir, m_strokes, source, WorksheetDialog::Offer::PdfOnly, this);
     sheet.exec();
 }

@@ -31,8 +31,9 @@ class TextbookDialog : public QDialog
 {
     Q_OBJECT
 public:
-    TextbookDialog(Platform &platform, const AppDir &dir, const PinyinDictionary &pinyin, const StrokeDataFile &strokes,
-                   QWidget *parent = nullptr);
+    // wordsText: the run's 2.txt, from which the lesson's sheet takes its hints.
+    TextbookDialog(Platform &platform, const AppDir &dir, const PinyinDictionary &pinyin, const QString &wordsText,
+                   const StrokeDataFile &strokes, QWidget *parent = nullptr);
 
     // What "确定" hands to the new-character box, line breaks read as spaces.
     QString characters() const;
@@ -65,6 +66,7 @@ private:
     Platform &m_platform;
     const AppDir m_dir;
     const PinyinDictionary &m_pinyin;
+    const QString &m_wordsText;
     const StrokeDataFile &m_strokes;
 
     // Controls, named after their variables (objectName).

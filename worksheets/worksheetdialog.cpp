@@ -46,37 +46,26 @@ WorksheetDialog::WorksheetDialog(Platform &platform, const AppDir &dir, const St
 
 void WorksheetDialog::buildControls(Offer offer)
 {
-    sourceLabel = new QLabel(m_source.summary(), this);
+    sourceLabel = named(new QLabel(m_source.summary(), this), QStringLiteral("sourceLabel"));
     sourceLabel->setWordWrap(true);
-    dictationKindButton = new QRadioButton(DictationSheet::Title, this);
-    practiceKindButton = new QRadioButton(PracticeSheet::Title, this);
+    dictationKindButton = named(new QRadioButton(DictationSheet::Title, this), QStringLiteral("dictationKindButton"));
+    practiceKindButton = named(new QRadioButton(PracticeSheet::Title, this), QStringLiteral("practiceKindButton"));
     if (offer == Offer::PdfOrWebPage)
-        webPageKindButton = new QRadioButton(QStringLiteral("网页 print.htm（在浏览器里打印）"), this);
+        webPageKindButton = named(new QRadioButton(QStringLiteral("网页 print.htm（在浏览器里打印）"), this),
+                                  QStringLiteral("webPageKindButton"));
     dictationKindButton->setChecked(true);
-    answerKeyCheckBox = new QCheckBox(QStringLiteral("附答案"), this);
+    answerKeyCheckBox = named(new QCheckBox(QStringLiteral("附答案"), this), QStringLiteral("answerKeyCheckBox"));
     answerKeyCheckBox->setChecked(Settings::load(m_dir).sheetAnswerKey);
-    paperLabel = new QLabel(QStringLiteral("纸张：%1").arg(Paper::name(m_paper)), this);
-    openButton = new QPushButton(QStringLiteral("打开"), this);
+    paperLabel =
+        named(new QLabel(QStringLiteral("纸张：%1").arg(Paper::name(m_paper)), this), QStringLiteral("paperLabel"));
+    openButton = named(new QPushButton(QStringLiteral("打开"), this), QStringLiteral("openButton"));
     openButton->setDefault(true);
-    saveAsButton = new QPushButton(QStringLiteral("另存为…"), this);
-    printButton = new QPushButton(QStringLiteral("打印…"), this);
-    closeButton = new QPushButton(QStringLiteral("关闭"), this);
-    savedLabel = new ChangingLabel(QStringLiteral("练习纸保存的位置"), this);
+    saveAsButton = named(new QPushButton(QStringLiteral("另存为…"), this), QStringLiteral("saveAsButton"));
+    printButton = named(new QPushButton(QStringLiteral("打印…"), this), QStringLiteral("printButton"));
+    closeButton = named(new QPushButton(QStringLiteral("关闭"), this), QStringLiteral("closeButton"));
+    savedLabel = named(new ChangingLabel(QStringLiteral("练习纸保存的位置"), this), QStringLiteral("savedLabel"));
     savedLabel->setWordWrap(true);
     savedLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setObjectNames({
-        {sourceLabel, "sourceLabel"},
-        {dictationKindButton, "dictationKindButton"},
-        {practiceKindButton, "practiceKindButton"},
-        {webPageKindButton, "webPageKindButton"},
-        {answerKeyCheckBox, "answerKeyCheckBox"},
-        {paperLabel, "paperLabel"},
-        {openButton, "openButton"},
-        {saveAsButton, "saveAsButton"},
-        {printButton, "printButton"},
-        {closeButton, "closeButton"},
-        {savedLabel, "savedLabel"},
-    });
     const bool anything = !m_source.entries.isEmpty();
     for (QPushButton *button : {openButton, saveAsButton, printButton})
         button->setEnabled(anything);

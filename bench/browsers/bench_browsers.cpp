@@ -1,9 +1,11 @@
 #include "appdir.h"
 #include "benchclock.h"
 #include "characterlist.h"
+#include "childnamed.h"
 #include "fakeplatform.h"
 #include "fontmap.h"
 #include "frequencybrowser.h"
+#include "lexicon.h"
 #include "pinyindictionary.h"
 #include "strokebrowser.h"
 
@@ -21,33 +23,35 @@ int main(int argc, char *argv[])
     const PinyinDictionary pinyin = PinyinDictionary::builtIn();
     constexpr int Runs = 5;
 
+    // The run's word files, read once as the program reads them.
+    const Lexicon::Texts lexicon = Lexicon::Texts::read(data);
     auto pickFirstRow = [](QWidget &window, const char *list) {
-        auto *characters = window.findChild<CharacterList *>(QLatin1String(list));
+        auto *characters = childNamed<CharacterList>(window, QLatin1String(list));
         QTest::mouseClick(characters->viewport(), Qt::LeftButton, {},
                           characters->visualItemRect(characters->item(0)).center());
         window.repaint();
     };
 
     report("stroke-count browser: open and paint", medianMs(Runs, [&] {
-               StrokeBrowser window(platform, data, pinyin, nullptr);
+               StrokeBrowser window(platform, data, pinyin, lexicon, nullptr);
                window.show();
                window.repaint();
            }));
-    StrokeBrowser strokes(platform, data, pinyin, nullptr);
+    StrokeBrowser strokes(platform, data, pinyin, lexicon, nullptr);
     strokes.show();
     report("stroke-count browser: pick 一 (words row)",
            medianMs(Runs, [&] { pickFirstRow(strokes, "strokeLists(0)"); }));
 
     report("frequency browser: open and paint", medianMs(Runs, [&] {
-               FrequencyBrowser window(platform, data, pinyin);
+               FrequencyBrowser window(platform, data, pinyin, lexicon);
                window.show();
                window.repaint();
            }));
-    FrequencyBrowser frequency(platform, data, pinyin);
+    FrequencyBrowser frequency(platform, data, pinyin, lexicon);
     frequency.show();
     // The head of the first list is the most frequent character (after an empty
     // line when the file ends with CR LF): pick the first non-empty one.
-    auto *first = frequency.findChild<CharacterList *>(QStringLiteral("tierLists(0)"));
+    auto *first = childNamed<CharacterList>(frequency, QStringLiteral("tierLists(0)"));
     const int row = first->item(0)->text().isEmpty() ? 1 : 0;
     report("frequency browser: pick the most frequent character", medianMs(Runs, [&] {
                QTest::mouseClick(first->viewport(), Qt::LeftButton, {},

@@ -28,11 +28,13 @@ void measureIn(const QString &where, const QString &parent)
     dir.writeTextFile(CharacterInventory::FileName, lines.join(QStringLiteral("\r\n")));
 
     FixedClock clock;
-    ReviewBook book(dir, clock);
+    ReviewBook book(dir, CharacterInventory::shared(dir), clock);
     DictationState state;
     state.reviewSchedule = &book;
     RecordingFrontEnd frontEnd;
-    DictationSession session(frontEnd, state, {PolyphoneTable(), SharedTable<PinyinDictionary>::ready({})});
+    DictationSession session(frontEnd, frontEnd, state,
+                             {PolyphoneTable(), SharedTable<PinyinDictionary>::ready({}),
+                              CharacterInventory::shared(dir), SharedTable<Lexicon::Texts>::ready({})});
     session.load(dir);
     session.select(0, 0);
     session.dictate(0, 0);

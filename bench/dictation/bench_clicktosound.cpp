@@ -1,6 +1,6 @@
 // A click on a character's number in the real dictation window until the first
 // samples of its phrase are handed to the audio sink: the program's start path (the
-// session, its tables prepared once the window is painted, the window manager) with
+// run, its tables prepared once the window is painted, the window manager) with
 // the stroke data, the writing pad, the recorded voice and espeak-ng; only the sound
 // device is replaced by a sink that takes the first samples the moment it is started,
 // as the sound server's first pull would. The first click after start and the median
@@ -8,18 +8,16 @@
 // Run with QT_QPA_PLATFORM=offscreen (or under a display). With --sound-server the
 // real sink plays on the desktop's sound server (a PulseAudio null sink will do), and
 // the time runs to the server's first pull.
-#include "tempappdir.h"
+#include "benchwindow.h"
 
 #include "audiosink.h"
 #include "espeakengine.h"
 #include "fakeplatform.h"
-#include "fontmap.h"
 #include "phraseplayer.h"
 #include "phrasevoice.h"
 #include "probesink.h"
+#include "programrun.h"
 #include "recordedvoice.h"
-#include "session.h"
-#include "tierlistview.h"
 #include "windowmanager.h"
 
 #include <QApplication>
@@ -68,13 +66,10 @@ private:
 template <typename Sink>
 double clickToSound(QWidget &window, Sink &sink, int list, int row)
 {
-    auto *view = window.findChild<TierListView *>(QStringLiteral("tierLists(%1)").arg(list));
-    const QModelIndex index = view->model()->index(row, 0);
-    view->scrollTo(index);
-    QCoreApplication::processEvents();
+    const NumberClick number(window, list, row);
     sink.firstSampleNs = -1;
     const qint64 start = sink.clock.nsecsElapsed();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    number.click();
     if (!QTest::qWaitFor([&sink] { return sink.firstSampleNs >= 0; }, 5000))
         qFatal("nothing was heard");
     const double ms = (sink.firstSampleNs - start) / 1e6;
@@ -86,12 +81,10 @@ int run()
 {
     Sink sink;
     sink.clock.start();
-    TempAppDir copy;
-    for (const char *name : {"pxcp.txt", "2.txt", "成语.txt", "古诗.txt", "strokes.dat"})
-        copy.copyShipped(QString::fromUtf8(name));
+    const BenchFolder folder({"strokes.dat"});
     const SharedTable<PinyinDictionary> pinyin(&PinyinDictionary::builtIn);
-    Session session(std::make_unique<ProbePlatform>(sink, pinyin), copy.dir(), pinyin);
-    WindowManager windows(session);
+    ProgramRun run(std::make_unique<ProbePlatform>(sink, pinyin), folder.dir(), pinyin);
+    WindowManager windows(run);
     windows.start();
     QWidget &window = *windows.window(MainWindow::Dictation);
     if (!QTest::qWaitForWindowExposed(&window))
@@ -115,7 +108,6 @@ int run()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    FontMap::install();
     if (QCoreApplication::arguments().contains(QStringLiteral("--sound-server")))
         return run<ProbeSink>();
     return run<FirstPullSink>();

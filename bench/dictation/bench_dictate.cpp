@@ -3,15 +3,13 @@
 // a rare one; and, for comparison, the three lexicon scans alone.
 // Run with QT_QPA_PLATFORM=offscreen (or under a display).
 #include "benchclock.h"
-#include "tempappdir.h"
+#include "benchwindow.h"
 
 #include "appdir.h"
 #include "dictationstate.h"
 #include "dictationwindow.h"
 #include "fakeplatform.h"
-#include "fontmap.h"
 #include "lexicon.h"
-#include "tierlistview.h"
 #include "wordrow.h"
 
 #include <QApplication>
@@ -20,29 +18,22 @@
 #include <array>
 
 namespace {
-void clickRow(DictationWindow &form, int list, int row)
-{
-    auto *view = form.findChild<TierListView *>(QStringLiteral("tierLists(%1)").arg(list));
-    const QModelIndex index = view->model()->index(row, 0);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
-
 void measure(DictationWindow &form, FakePlatform &platform, const AppDir &dir, const char *name, int list, int row)
 {
     const QString entry = form.board().itemAt(list, row)->entry;
-    const std::array<WordRow *, 3> rows = {form.findChild<WordRow *>(QStringLiteral("wordsRow")),
-                                           form.findChild<WordRow *>(QStringLiteral("idiomsRow")),
-                                           form.findChild<WordRow *>(QStringLiteral("poemsRow"))};
+    const std::array<WordRow *, 3> rows = {childNamed<WordRow>(form, QStringLiteral("wordsRow")),
+                                           childNamed<WordRow>(form, QStringLiteral("idiomsRow")),
+                                           childNamed<WordRow>(form, QStringLiteral("poemsRow"))};
     const QString words = dir.readTextFile(Lexicon::WordsFile);
     const QString idioms = dir.readTextFile(Lexicon::IdiomsFile);
     const QString poems = dir.readTextFile(Lexicon::PoemsFile);
-    clickRow(form, list, row); // scrolls the item into view outside the measurement
+    const NumberClick number(form, list, row);
+    number.click(); // the first look-ups of the character outside the measurement
     QCoreApplication::processEvents();
 
     const double dictate = medianMs(25, [&] {
         platform.speech.spoken.clear();
-        clickRow(form, list, row);
+        number.click();
         for (WordRow *row : rows)
             row->repaint();
         if (platform.speech.spoken.isEmpty())
@@ -64,17 +55,13 @@ void measure(DictationWindow &form, FakePlatform &platform, const AppDir &dir, c
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    FontMap::install();
-    // A copy of the shipped files: the window saves its record and box when it
-    // closes, and those must never land among the shipped data.
-    TempAppDir copy;
-    for (const char *name : {"pxcp.txt", "2.txt", "成语.txt", "古诗.txt", "qingjian.ini"})
-        copy.copyShipped(QString::fromUtf8(name));
-    const AppDir &dir = copy.dir();
+    const BenchFolder folder;
+    const AppDir &dir = folder.dir();
     FakePlatform platform;
     DictationState state;
     const DictationTables tables{PolyphoneTable::builtIn(),
-                                 SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn())};
+                                 SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn()),
+                                 CharacterInventory::shared(dir), Lexicon::Texts::shared(dir)};
     DictationWindow form(platform, dir, state, tables, nullptr);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

@@ -1,22 +1,21 @@
 // Start-up of the dictation window: reading the inventory, the record string,
 // building the 6730 board items with their polyphone checks, building the pinyin
 // dictionary, and the time until the window is first painted, against a bare window
-// of the same size in the same run: as the program starts (the session, then the
+// of the same size in the same run: as the program starts (the run, then the
 // window, the dictionary prepared once the window is painted), and the window alone
 // with the dictionary prepared after it, built while it is made, and built before.
 // Run with QT_QPA_PLATFORM=offscreen (or under a display).
 #include "benchclock.h"
-#include "tempappdir.h"
+#include "benchwindow.h"
 
 #include "appdir.h"
 #include "boardfill.h"
 #include "characterinventory.h"
 #include "dictationwindow.h"
-#include "fontmap.h"
 #include "pinyindictionary.h"
 #include "polyphonetable.h"
+#include "programrun.h"
 #include "qtplatform.h"
-#include "session.h"
 #include "settings.h"
 #include "tierboard.h"
 #include "twips.h"
@@ -76,13 +75,8 @@ double msToFirstPaint(Make make)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    FontMap::install();
-    // A copy of the shipped files: the window saves its record and box when it
-    // closes, and those must never land among the shipped data.
-    TempAppDir copy;
-    for (const char *name : {"pxcp.txt", "2.txt", "成语.txt", "古诗.txt", "qingjian.ini"})
-        copy.copyShipped(QString::fromUtf8(name));
-    const AppDir &dir = copy.dir();
+    const BenchFolder folder;
+    const AppDir &dir = folder.dir();
 
     CharacterInventory inventory;
     report("inventory load (pxcp.txt)", medianMs(21, [&] { inventory = CharacterInventory::load(dir); }));
@@ -107,41 +101,41 @@ int main(int argc, char *argv[])
         return w;
     };
     // As the program makes it: one dictionary for the windows and the voice.
-    const auto newSession = [&dir] {
+    const auto newRun = [&dir] {
         const SharedTable<PinyinDictionary> pinyin(&PinyinDictionary::builtIn);
-        return std::make_unique<Session>(std::make_unique<QtPlatform>(Settings::load(dir), QString(), pinyin), dir,
-                                         pinyin);
+        return std::make_unique<ProgramRun>(std::make_unique<QtPlatform>(Settings::load(dir), QString(), pinyin), dir,
+                                            pinyin);
     };
-    const auto dictationOver = [&dir](Session &session) {
-        return std::make_unique<DictationWindow>(session.platform(), dir, session.dictation,
-                                                 DictationTables{session.polyphones(), session.pinyin()},
-                                                 &session.strokeData());
+    const auto dictationOver = [&dir](ProgramRun &run) {
+        return std::make_unique<DictationWindow>(
+            run.platform(), dir, run.dictation,
+            DictationTables{run.polyphones(), run.pinyin(), run.inventory(), run.lexicon()}, &run.strokeData());
     };
-    // As the program starts: the session, then the window; once the window is
-    // painted, the session prepares its dictionary.
+    // As the program starts: the run, then the window; once the window is
+    // painted, the run prepares its dictionary.
     const auto programStart = [&] {
-        std::unique_ptr<Session> session;
+        std::unique_ptr<ProgramRun> run;
         const double ms = msToFirstPaint([&] {
-            session = newSession();
-            return dictationOver(*session);
+            run = newRun();
+            return dictationOver(*run);
         });
-        session->prepareTables();
-        session->pinyin().get();
+        run->prepareTables();
+        run->pinyin().get();
         return ms;
     };
-    // The window alone over a fresh session whose dictionary is prepared as the
+    // The window alone over a fresh run whose dictionary is prepared as the
     // program does it, after the window's first paint; or before the window, so that
     // it is built while the window is made; or built and waiting.
     enum class Dictionary { PreparedAfterPaint, PreparedBefore, Built };
-    const auto windowOverSession = [&](Dictionary dictionary) {
-        const std::unique_ptr<Session> session = newSession();
+    const auto windowOverRun = [&](Dictionary dictionary) {
+        const std::unique_ptr<ProgramRun> run = newRun();
         if (dictionary == Dictionary::PreparedBefore)
-            session->prepareTables();
+            run->prepareTables();
         if (dictionary == Dictionary::Built)
-            session->pinyin().get();
-        const double ms = msToFirstPaint([&] { return dictationOver(*session); });
-        session->prepareTables();
-        session->pinyin().get();
+            run->pinyin().get();
+        const double ms = msToFirstPaint([&] { return dictationOver(*run); });
+        run->prepareTables();
+        run->pinyin().get();
         return ms;
     };
 
@@ -154,7 +148,7 @@ int main(int argc, char *argv[])
         (new QLabel(QStringLiteral("青简"), w.get()))->move(10, 10);
         return w;
     });
-    const double first = windowOverSession(Dictionary::PreparedAfterPaint);
+    const double first = windowOverRun(Dictionary::PreparedAfterPaint);
     std::printf("first windows of the process\n");
     report("  first paint, bare QWidget", bare);
     report("  first paint, bare QWidget with one Chinese label", bareChinese);
@@ -166,9 +160,9 @@ int main(int argc, char *argv[])
     std::vector<double> times[4];
     const std::function<double()> kinds[4] = {
         programStart,
-        [&] { return windowOverSession(Dictionary::PreparedAfterPaint); },
-        [&] { return windowOverSession(Dictionary::PreparedBefore); },
-        [&] { return windowOverSession(Dictionary::Built); },
+        [&] { return windowOverRun(Dictionary::PreparedAfterPaint); },
+        [&] { return windowOverRun(Dictionary::PreparedBefore); },
+        [&] { return windowOverRun(Dictionary::Built); },
     };
     for (int round = 0; round < Rounds; ++round) {
         for (int k = 0; k < 4; ++k)
@@ -179,7 +173,7 @@ int main(int argc, char *argv[])
         return samples[samples.size() / 2];
     };
     std::printf("later windows, median of %d\n", Rounds);
-    report("  first paint, program start (session and dictation window)", median(times[0]));
+    report("  first paint, program start (run and dictation window)", median(times[0]));
     report("  first paint, dictation window, dictionary after (as the program)", median(times[1]));
     report("  first paint, dictation window while the dictionary is built", median(times[2]));
     report("  first paint, dictation window once the dictionary is built", median(times[3]));

@@ -6,6 +6,7 @@
 #include "chainpage.h"
 #include "homophones.h"
 #include "idiomlist.h"
+#include "lexicon.h"
 #include "pinyindictionary.h"
 
 #include <QtTest>
@@ -18,7 +19,7 @@ private slots:
     {
         m_dictionary = PinyinDictionary::builtIn();
         m_homophones = HomophoneIndex(m_dictionary.pinyin());
-        m_idioms = IdiomList::loadIdiomList(AppDir(QStringLiteral(QJ_DATA_DIR)));
+        m_idioms = IdiomList::fromText(Lexicon::Texts::read(AppDir(QStringLiteral(QJ_DATA_DIR))).idioms);
         QVERIFY2(!m_dictionary.isEmpty() && !m_idioms.isEmpty(), "needs the built-in dictionary and data/成语.txt");
         for (const QString &text : Texts) {
             const ChainStepResult result = chainCandidates(
@@ -34,7 +35,7 @@ private slots:
         const AppDir dir(QStringLiteral(QJ_DATA_DIR));
         QBENCHMARK
         {
-            IdiomList::loadIdiomList(dir);
+            IdiomList::fromText(Lexicon::Texts::read(dir).idioms);
         }
     }
 

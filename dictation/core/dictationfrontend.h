@@ -9,8 +9,9 @@
 #include <functional>
 #include <optional>
 
-// What a dictation session asks of whoever shows it: the dictation window's display
-// in the program, a recording double in tests. The session decides what happens and
+// What a dictation session asks of whoever shows the dictated item: the dictation
+// window's display in the program, a recording double in tests (the window around it
+// is a DictationWindowFrontEnd). The session decides what happens and
 // in which order; the front end only shows, speaks and keeps time.
 class DictationFrontEnd
 {
@@ -29,28 +30,17 @@ public:
     // The rows and hints once the item is filled in. entryHeadsWords: the first
     // label of the words row now shows the item itself.
     virtual void showRevealedRows(const WordPanel::Rows &rows, const QStringList &hints, bool entryHeadsWords) = 0;
-    // The tips and the small pane make room for the dictation.
-    virtual void hideTips() = 0;
-
     virtual void speak(const QString &text) = 0;
     virtual void inform(const QString &message) = 0;
 
     // The writing pad's grade of what was written for the dictated character: true
     // when right; nothing when nothing was written or there is no pad for it.
     virtual std::optional<bool> gradeWriting() = 0;
-    // The mark "提交记录" gives: 会写 (true) or 不会写.
-    virtual void offerMark(bool canWrite) = 0;
 
     // The reveal timer fires after ms; 0 stops it.
     virtual void setRevealTimer(int ms) = 0;
     // The auto timer asks for the next item every ms; 0 stops it.
     virtual void setAutoTimer(int ms) = 0;
-
-    // 今日复习 started (on) or ended: the box list shows the sitting instead of the
-    // learner's box, which is kept aside meanwhile.
-    virtual void showReviewSitting(bool on) = 0;
-    // "今日待复习 n 个字"; empty without a schedule.
-    virtual void showReviewCaption(const QString &caption) = 0;
 
     // fileName could not be written. True when the learner keeps the window open to
     // try again.

@@ -25,8 +25,10 @@ QHash<QString, int> numbersOf(const CharacterInventory &inventory)
 }
 } // namespace
 
-DictationSession::DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables)
+DictationSession::DictationSession(DictationFrontEnd &frontEnd, DictationWindowFrontEnd &window, DictationState &state,
+                                   DictationTables tables)
     : m_frontEnd(frontEnd)
+    , m_window(window)
     , m_state(state)
     , m_tables(std::move(tables))
 { }
@@ -36,22 +38,20 @@ const QString &DictationSession::currentEntry() const
     return m_state.currentEntry;
 }
 
-DictationSession::Files DictationSession::read(const AppDir &dir, const PolyphoneTable &polyphones)
+DictationSession::Files DictationSession::read(const AppDir &dir, const DictationTables &tables)
 {
     Files files;
     files.box = NewCharacterBox::itemsFromFileText(dir.readTextFile(NewCharacterBox::FileName));
-    files.inventory = CharacterInventory::load(dir);
+    files.inventory = tables.inventory.get();
     files.numbers = numbersOf(files.inventory);
     files.record = Record::fromFileText(dir.readTextFile(Record::FileName));
-    files.tiers = tierLists(files.inventory, files.record, polyphones);
+    files.tiers = tierLists(files.inventory, files.record, tables.polyphones);
     return files;
 }
 
 void DictationSession::load(const AppDir &dir, Files files)
 {
     m_dir = &dir;
-    m_lexicon = SharedTable<Lexicon::Texts>([dir] { return Lexicon::Texts::read(dir); });
-    m_lexicon.prepare();
     m_board.setItems(TierBoard::BoxIndex, std::move(files.box));
     m_inventory = std::move(files.inventory);
     m_numbers = std::move(files.numbers);
@@ -61,7 +61,7 @@ void DictationSession::load(const AppDir &dir, Files files)
 
     if (ReviewSchedule *schedule = m_state.reviewSchedule) {
         planSitting(*schedule);
-        m_frontEnd.showReviewCaption(schedule->sittingCaption());
+        m_window.showReviewCaption(schedule->sittingCaption());
     }
     m_frontEnd.after(FirstTipDelayMs, [this] { m_frontEnd.speak(FirstTip); });
 }
@@ -83,7 +83,7 @@ void DictationSession::dictate(int list, int row)
         dictateNext();
         return;
     }
-    m_frontEnd.hideTips();
+    m_window.hideTips();
 
     // The list's selection decides the item; the clicked row stands in when the
     // list has none yet.
@@ -99,7 +99,7 @@ void DictationSession::dictate(int list, int row)
     m_hints.clear();
     for (const DictationPlan::PinyinLabel &label : plan.labels)
         m_hints.append(label.hint);
-    const Lexicon::Texts &lexicon = m_lexicon.get();
+    const Lexicon::Texts &lexicon = m_tables.lexicon.get();
     const std::array<const QString *, WordPanel::RowCount> sources = {&lexicon.words, &lexicon.idioms, &lexicon.poems};
     for (int r = 0; r < WordPanel::RowCount; ++r) {
         const QStringList texts = WordPanel::rowTexts(*sources[r], entry);
@@ -107,7 +107,7 @@ void DictationSession::dictate(int list, int row)
     }
     m_frontEnd.showDictation(entry, plan, dictated.polyphone, m_rows);
     m_offer.startCharacter();
-    m_frontEnd.offerMark(m_offer.canWrite());
+    m_window.offerMark(m_offer.canWrite());
 
     m_frontEnd.setRevealTimer(revealDelayMs());
     if (!entry.isEmpty()) {
@@ -145,19 +145,19 @@ void DictationSession::settleMark()
     if (const std::optional<bool> grade = m_frontEnd.gradeWriting())
         m_offer.graded(*grade);
     m_offer.lock();
-    m_frontEnd.offerMark(m_offer.canWrite());
+    m_window.offerMark(m_offer.canWrite());
 }
 
 void DictationSession::writingGraded(bool correct)
 {
     if (m_offer.graded(correct))
-        m_frontEnd.offerMark(correct);
+        m_window.offerMark(correct);
 }
 
 void DictationSession::chooseMark(bool canWrite)
 {
     m_offer.choose(canWrite);
-    m_frontEnd.offerMark(canWrite);
+    m_window.offerMark(canWrite);
 }
 
 void DictationSession::reveal()
@@ -245,7 +245,7 @@ bool DictationSession::save(const AppDir &dir)
     m_frontEnd.setAutoTimer(0);
     Record::clearBlue(m_board, m_state.test.tier);
     const std::pair<QString, QString> files[] = {
-        {NewCharacterBox::FileName, NewCharacterBox::fileText(learnersBox())},
+        {NewCharacterBox::FileName, NewCharacterBox::fileText(m_sitting.learnersBox())},
         {Record::FileName, Record::digits(m_board, m_record)},
     };
     // A failed write leaves its old file whole and does not keep the next one from

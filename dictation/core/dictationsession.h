@@ -2,10 +2,13 @@
 
 #include "characterinventory.h"
 #include "dictationfrontend.h"
+#include "dictationsheets.h"
 #include "dictationtables.h"
+#include "dictationwindowfrontend.h"
 #include "lexicon.h"
 #include "markoffer.h"
 #include "printsheet.h"
+#include "reviewsitting.h"
 #include "sharedtable.h"
 #include "testpick.h"
 #include "tierboard.h"
@@ -26,7 +29,8 @@ struct DictationState;
 // recording right or wrong, the new-character box, clearing marks, the test pick,
 // character lookup, the worksheets, the reveal delay and the modes, and saving when
 // the window goes. Every change to the board goes through it; windows read the board
-// as it stands. It talks to a DictationFrontEnd and keeps no widget. Questions before
+// as it stands. It talks to its display (DictationFrontEnd) and to the window around
+// it (DictationWindowFrontEnd), and keeps no widget. Questions before
 // a change that cannot be undone are the window's to ask.
 class DictationSession
 {
@@ -44,7 +48,8 @@ public:
     // Milliseconds from the load to the first tip.
     static constexpr int FirstTipDelayMs = 500;
 
-    DictationSession(DictationFrontEnd &frontEnd, DictationState &state, DictationTables tables);
+    DictationSession(DictationFrontEnd &frontEnd, DictationWindowFrontEnd &window, DictationState &state,
+                     DictationTables tables);
 
     // What start-up reads from the folder: the new-character box, the inventory and
     // the record, and the tier lists filled from them. Reading touches no session, so
@@ -58,13 +63,13 @@ public:
         QString record;
         std::array<QList<BoardItem>, TierBoard::TierListCount> tiers;
     };
-    static Files read(const AppDir &dir, const PolyphoneTable &polyphones);
+    static Files read(const AppDir &dir, const DictationTables &tables);
 
     // Start-up: the files read from dir fill the board, the lexicon files are read on
     // a thread of their own; the first tip is spoken after FirstTipDelayMs. The record
     // is written back to dir after every answer, so it must outlive the session.
     void load(const AppDir &dir, Files files);
-    void load(const AppDir &dir) { load(dir, read(dir, m_tables.polyphones)); }
+    void load(const AppDir &dir) { load(dir, read(dir, m_tables)); }
 
     const TierBoard &board() const { return m_board; }
     const QString &currentEntry() const;
@@ -138,7 +143,7 @@ public:
     // sitting. Stopping gives the learner's box back.
     void startReview();
     void stopReview();
-    bool reviewing() const { return m_reviewing; }
+    bool reviewing() const { return m_sitting.running(); }
     // The current character becomes new to the schedule. False when there is no
     // schedule or the current entry is no character of the inventory.
     bool resetCurrent();
@@ -162,29 +167,23 @@ private:
     void planSitting(ReviewSchedule &schedule);
     // True when the answer was the last of today's sitting.
     bool logAnswer(const BoardItem &item, bool canWrite);
-    void showSitting(int selectedRow);
-    const QList<BoardItem> &learnersBox() const;
     // The tier new characters of a sitting come from: the one dictated last.
     int currentTier() const;
-    QString sheetFor(const QList<PrintSheet::SheetCharacter> &characters) const;
-    WorksheetSource worksheetFor(const QString &title, const QStringList &texts,
-                                 const QString &preferredWords = {}) const;
 
     DictationFrontEnd &m_frontEnd;
+    DictationWindowFrontEnd &m_window;
     DictationState &m_state;
     const AppDir *m_dir = nullptr;
     DictationTables m_tables;
     TierBoard m_board;
 
     // Read beside the window as it opens; the first dictation waits for them.
-    SharedTable<Lexicon::Texts> m_lexicon = SharedTable<Lexicon::Texts>::ready({});
     CharacterInventory m_inventory;
     QHash<QString, int> m_numbers;
     QString m_record;
 
-    bool m_reviewing = false;
-    QList<BoardItem> m_savedBox;
-    QList<BoardItem> m_answered;
+    ReviewSitting m_sitting{m_board};
+    DictationSheets m_sheets{m_board, m_inventory, m_tables};
 
     // What the display shows of the current item.
     int m_tiles = 1;

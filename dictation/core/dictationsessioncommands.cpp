@@ -1,5 +1,5 @@
 // The dictation session's commands of the new-character box, the marks, test mode,
-// character lookup and the worksheets.
+// character lookup and the worksheets (made by DictationSheets).
 #include "dictationsession.h"
 
 #include "characterlookup.h"
@@ -61,13 +61,13 @@ void DictationSession::lookUp(const QString &typed)
 
 QString DictationSession::testSheet() const
 {
-    return sheetFor(PrintSheet::testSheetCharacters(m_board, m_state.test.tier));
+    return m_sheets.testPage(m_state.test.tier);
 }
 
 QString DictationSession::rangeSheet(const PrintSheet::Range &range)
 {
     m_state.printRange = range;
-    return sheetFor(PrintSheet::rangeSheetCharacters(m_inventory, range.first, range.last));
+    return m_sheets.rangePage(range);
 }
 
 const PrintSheet::Range &DictationSession::printRange() const
@@ -75,65 +75,28 @@ const PrintSheet::Range &DictationSession::printRange() const
     return m_state.printRange;
 }
 
-namespace {
-QStringList charactersOf(const QList<PrintSheet::SheetCharacter> &sheet)
-{
-    QStringList characters;
-    for (const PrintSheet::SheetCharacter &c : sheet)
-        characters.append(c.character);
-    return characters;
-}
-} // namespace
-
 WorksheetSource DictationSession::testWorksheet() const
 {
-    return worksheetFor(QStringLiteral("测试的字"),
-                        charactersOf(PrintSheet::testSheetCharacters(m_board, m_state.test.tier)));
+    return m_sheets.testWorksheet(m_state.test.tier);
 }
 
 WorksheetSource DictationSession::rangeWorksheet(const PrintSheet::Range &range)
 {
     m_state.printRange = range;
-    const QList<PrintSheet::SheetCharacter> sheet =
-        PrintSheet::rangeSheetCharacters(m_inventory, range.first, range.last);
-    // The title names the numbers printed, after clipping to the inventory.
-    const PrintSheet::Range printed =
-        sheet.isEmpty() ? range : PrintSheet::Range{sheet.first().number, sheet.last().number};
-    return worksheetFor(QStringLiteral("第%1号到第%2号字").arg(printed.first).arg(printed.last), charactersOf(sheet));
+    return m_sheets.rangeWorksheet(range);
 }
 
 WorksheetSource DictationSession::boxWorksheet() const
 {
-    QStringList entries;
-    QStringList words;
-    for (const BoardItem &item : learnersBox()) {
-        entries.append(item.entry);
-        if (item.entry.size() > 1)
-            words.append(item.entry);
-    }
-    // The box's own words blank its characters first, as a lesson's words do.
-    return worksheetFor(QStringLiteral("生字框"), entries, words.join(u' '));
+    return m_sheets.boxWorksheet(m_sitting.learnersBox());
 }
 
 WorksheetSource DictationSession::reviewWorksheet()
 {
-    QStringList characters;
-    if (ReviewSchedule *schedule = m_state.reviewSchedule) {
-        if (!m_reviewing)
-            planSitting(*schedule);
-        for (const int number : schedule->sitting())
-            characters.append(m_inventory.character(number));
-    }
-    return worksheetFor(QStringLiteral("今日复习"), characters);
-}
-
-WorksheetSource DictationSession::worksheetFor(const QString &title, const QStringList &texts,
-                                               const QString &preferredWords) const
-{
-    return WorksheetSource::make(title, texts, m_tables.pinyin.get(), m_lexicon->words, preferredWords);
-}
-
-QString DictationSession::sheetFor(const QList<PrintSheet::SheetCharacter> &characters) const
-{
-    return PrintSheet::pageFor(characters, m_tables.pinyin.get(), m_lexicon->words);
+    ReviewSchedule *schedule = m_state.reviewSchedule;
+    if (!schedule)
+        return m_sheets.reviewWorksheet({});
+    if (!m_sitting.running())
+        planSitting(*schedule);
+    return m_sheets.reviewWorksheet(schedule->sitting());
 }

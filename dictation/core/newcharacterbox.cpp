@@ -1,10 +1,10 @@
 #include "newcharacterbox.h"
 
 #include "placeholder.h"
+#include "textcharacters.h"
 #include "tierboard.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace NewCharacterBox {
@@ -91,12 +91,11 @@ void appendTextbookEntries(TierBoard &board, const QString &characters, const QS
 {
     BoxNumbering numbering(board);
     QList<BoardItem> added;
-    for (const QString &character : charactersOf(characters)) {
-        if (character != u" " && !unstorable(character[0]))
+    for (const QString &character : lessonCharacters(characters)) {
+        if (!unstorable(character[0]))
             added.append(numbering.next(character));
     }
-    static const QRegularExpression WordSeparators(QStringLiteral("[ \r\n]"));
-    for (QString word : words.split(WordSeparators, Qt::SkipEmptyParts)) {
+    for (QString word : lessonWords(words)) {
         word.removeIf(unstorable);
         if (!word.isEmpty())
             added.append(numbering.next(word));

@@ -127,11 +127,6 @@ void TierBoard::setMark(int list, int row, Mark mark)
     changeItem(list, row, [mark](BoardItem &item) { item.mark = mark; });
 }
 
-void TierBoard::setEntry(int list, int row, const QString &entry)
-{
-    changeItem(list, row, [&entry](BoardItem &item) { item.entry = entry; });
-}
-
 void TierBoard::setBold(int list, int row)
 {
     changeItem(list, row, [](BoardItem &item) { item.bold = true; });

@@ -46,7 +46,6 @@ public:
     void clear(int list);
 
     void setMark(int list, int row, Mark mark);
-    void setEntry(int list, int row, const QString &entry);
     void setBold(int list, int row);
     // Every item of the list marked from becomes marked to; returns how many.
     int replaceMarks(int list, Mark from, Mark to);

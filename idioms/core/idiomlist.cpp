@@ -1,6 +1,5 @@
 #include "idiomlist.h"
 
-#include "appdir.h"
 #include "lexicon.h"
 
 IdiomList IdiomList::fromText(QStringView idiomsText)
@@ -15,11 +14,6 @@ IdiomList IdiomList::fromText(QStringView idiomsText)
         ++lineNumber;
     }
     return list;
-}
-
-IdiomList IdiomList::loadIdiomList(const AppDir &dir)
-{
-    return fromText(dir.readTextFile(Lexicon::IdiomsFile));
 }
 
 int IdiomList::markMatches(QStringView term)

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringView>
 
-class AppDir;
-
 // The idioms of the chain window, in file order. Each entry keeps the line it came
 // from in its key ("k" + line number) and a mark that only the search changes.
 class IdiomList
@@ -24,8 +22,6 @@ public:
     IdiomList() = default;
     // Lines split at CR LF and numbered from 0; line 0 and empty lines give no entry.
     static IdiomList fromText(QStringView idiomsText);
-    // 成语.txt beside the program; a missing file gives an empty list.
-    static IdiomList loadIdiomList(const AppDir &dir);
 
     qsizetype size() const { return m_entries.size(); }
     bool isEmpty() const { return m_entries.isEmpty(); }

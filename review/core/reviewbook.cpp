@@ -5,10 +5,9 @@
 #include "clock.h"
 #include "dailyreview.h"
 
-ReviewBook::ReviewBook(const AppDir &dir, const Clock &clock)
+ReviewBook::ReviewBook(const AppDir &dir, SharedTable<CharacterInventory> inventory, const Clock &clock)
     : ReviewBook(
-        dir.filePath(ReviewLog::FileName), ReviewSettings::load(dir), [dir] { return CharacterInventory::load(dir); },
-        clock)
+        dir.filePath(ReviewLog::FileName), ReviewSettings::load(dir), [inventory] { return inventory.get(); }, clock)
 { }
 
 ReviewBook::ReviewBook(QString logPath, const ReviewSettings &settings, CharacterInventory inventory,

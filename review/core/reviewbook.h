@@ -6,6 +6,7 @@
 #include "reviewqueue.h"
 #include "reviewschedule.h"
 #include "reviewsettings.h"
+#include "sharedtable.h"
 
 #include <QDateTime>
 #include <QList>
@@ -29,7 +30,7 @@ public:
     // for and which lines of the log lie in the future. The list and the log are
     // read and replayed on a thread of their own, so the program's first window is
     // built meanwhile; the first use of the book waits for them.
-    ReviewBook(const AppDir &dir, const Clock &clock);
+    ReviewBook(const AppDir &dir, SharedTable<CharacterInventory> inventory, const Clock &clock);
     ReviewBook(QString logPath, const ReviewSettings &settings, CharacterInventory inventory, const Clock &clock);
 
     const ReviewSettings &settings() const { return m_settings; }

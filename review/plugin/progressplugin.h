@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objectnames.h"
 #include "progresswindow.h"
 #include "progresswindowfactory.h"
 
@@ -12,5 +13,8 @@ class ProgressPlugin : public QObject, public ProgressWindowFactory
     Q_PLUGIN_METADATA(IID ProgressWindowFactory_iid)
     Q_INTERFACES(ProgressWindowFactory)
 public:
-    QWidget *create(const ProgressData &data, QWidget *parent) override { return new ProgressWindow(data, parent); }
+    QWidget *create(const ProgressData &data, QWidget *parent) override
+    {
+        return named(new ProgressWindow(data, parent), QStringLiteral("progressWindow"));
+    }
 };

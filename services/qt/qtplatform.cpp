@@ -3,9 +3,22 @@
 #include "phraseplayer.h"
 #include "phrasevoice.h"
 #include "recordedvoice.h"
+#include "sharedopenglcontext.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(webPanesLog, "qingjian.webpanes")
+Q_LOGGING_CATEGORY(networkLog, "qingjian.network")
+Q_LOGGING_CATEGORY(printingLog, "qingjian.printing")
+} // namespace
 
 QtPlatform::QtPlatform(Settings settings, const QString &voiceFile, SharedTable<PinyinDictionary> pinyin)
     : m_settings(std::move(settings))
+    , m_panes(QStringLiteral("qingjian-webengine"), webPanesLog, "no web pages can be shown", &m_noPanes)
+    , m_web(QStringLiteral("qingjian-network"), networkLog, "no web page or shared list can be fetched", &m_noWeb)
+    , m_printing(QStringLiteral("qingjian-printing"), printingLog, "nothing can be printed", &m_noPrinting)
 {
     auto recorded =
         m_settings.recordedVoice && !voiceFile.isEmpty() ? std::make_unique<const RecordedVoice>(voiceFile) : nullptr;
@@ -26,7 +39,9 @@ std::unique_ptr<SpeechVoice> QtPlatform::createVoice()
     return std::make_unique<PhraseVoice>(*m_player);
 }
 
-BrowserPane *QtPlatform::createPane(QWidget *parent)
+BrowserPanes &QtPlatform::panes()
 {
-    return m_webPanes.createPane(parent);
+    // The web engine finds the shared context as it starts.
+    shareOpenGLContexts(QCoreApplication::instance());
+    return *m_panes.get();
 }

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "browserpanes.h"
 #include "clockrandom.h"
+#include "lazyplugin.h"
 #include "messageboxprompter.h"
+#include "missingplugins.h"
 #include "pinyindictionary.h"
 #include "platform.h"
-#include "printinglibrary.h"
+#include "printing.h"
 #include "qtdesktop.h"
 #include "sharedtable.h"
 #include "systemclock.h"
 #include "voicelibrary.h"
-#include "webpanelibrary.h"
-#include "webrequestslibrary.h"
+#include "webrequests.h"
 
 #include <memory>
 
@@ -18,10 +20,11 @@ class PhrasePlayer;
 
 // The real platform of the program: voices that speak through one player on the
 // desktop's sound server (recorded syllables from voiceFile and espeak-ng, loaded
-// once the first window is painted), WebEngine panes (the engine loaded with the
-// first), HTTP requests (Qt Network loaded with the first), printing (Qt Print
-// Support loaded with the first print), the desktop's handlers, message boxes,
-// clock-seeded draws and the system clock.
+// once the first window is painted), WebEngine panes (the plugin qingjian-webengine
+// loaded with the first), HTTP requests (qingjian-network, with the first), printing
+// (qingjian-printing, with the first print), the desktop's handlers, message boxes,
+// clock-seeded draws and the system clock. A service from a plugin is asked for only
+// when it is used, which loads its plugin.
 class QtPlatform : public Platform
 {
 public:
@@ -34,23 +37,15 @@ public:
     ~QtPlatform() override;
 
     std::unique_ptr<SpeechVoice> createVoice() override;
-    BrowserPane *createPane(QWidget *parent) override;
+    BrowserPanes &panes() override;
     Desktop &desktop() override { return m_desktop; }
     Prompter &prompter() override { return m_prompter; }
     RandomSource &random() override { return m_random; }
-    WebRequests &web() override { return m_web; }
-    Printing &printing() override { return m_printing; }
+    WebRequests &web() override { return *m_web.get(); }
+    Printing &printing() override { return *m_printing.get(); }
     const Clock &clock() const override { return m_clock; }
     const Settings &settings() const override { return m_settings; }
     void prepare() override;
-    // Whether the web engine has been loaded for a pane.
-    bool webEngineLoaded() const { return m_webPanes.loaded(); }
-    // Whether the synthetic voice and the sound output have been loaded.
-    bool voiceLoaded() const { return m_voice.loaded(); }
-    // Whether Qt Network has been loaded for a request.
-    bool networkLoaded() const { return m_web.loaded(); }
-    // Whether Qt Print Support has been loaded for a print.
-    bool printingLoaded() const { return m_printing.loaded(); }
 
 private:
     Settings m_settings;
@@ -60,7 +55,10 @@ private:
     SystemClock m_clock;
     VoiceLibrary m_voice;
     std::unique_ptr<PhrasePlayer> m_player;
-    WebPaneLibrary m_webPanes;
-    WebRequestsLibrary m_web;
-    PrintingLibrary m_printing;
+    NoBrowserPanes m_noPanes;
+    NoWebRequests m_noWeb;
+    NoPrinting m_noPrinting;
+    LazyPlugin<BrowserPanes> m_panes;
+    LazyPlugin<WebRequests> m_web;
+    LazyPlugin<Printing> m_printing;
 };

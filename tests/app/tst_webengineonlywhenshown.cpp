@@ -4,8 +4,10 @@
 // page, and works there. The voice (espeak-ng, Qt Multimedia) is not loaded before
 // the first window is painted either, and is loaded right after; Qt Network waits
 // for the first HTTP request.
+#include "childnamed.h"
+#include "loadedlibraries.h"
+#include "programrun.h"
 #include "qtplatform.h"
-#include "session.h"
 #include "tempappdir.h"
 #include "windowmanager.h"
 
@@ -18,15 +20,9 @@
 #include <unistd.h>
 
 namespace {
-bool mapped(const char *library)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
-}
-
 bool webEngineMapped()
 {
-    return mapped("libQt6WebEngine");
+    return libraryLoaded("libQt6WebEngine");
 }
 
 // The engine's helper processes among this process's children.
@@ -60,33 +56,32 @@ private slots:
         Settings settings;
         settings.resourcesSite = QUrl::fromLocalFile(QStringLiteral(QJ_DATA_DIR "/site")).toString();
         auto platform = std::make_unique<QtPlatform>(settings);
-        const QtPlatform &real = *platform;
-        Session session(std::move(platform), app.dir());
-        WindowManager windows(session);
+        ProgramRun run(std::move(platform), app.dir());
+        WindowManager windows(run);
         windows.start();
-        QVERIFY(!real.voiceLoaded());
-        QVERIFY(!mapped("libespeak-ng"));
-        QVERIFY(!mapped("libQt6Multimedia"));
+        QVERIFY(!libraryLoaded("qingjian-voice.so"));
+        QVERIFY(!libraryLoaded("libespeak-ng"));
+        QVERIFY(!libraryLoaded("libQt6Multimedia"));
 
         QWidget *dictation = windows.window(MainWindow::Dictation);
         QVERIFY(QTest::qWaitForWindowExposed(dictation));
-        QTRY_VERIFY(real.voiceLoaded());
-        QVERIFY(mapped("libespeak-ng"));
-        const auto *tips = dictation->findChild<QTextBrowser *>(QStringLiteral("tipsPage"));
+        QTRY_VERIFY(libraryLoaded("qingjian-voice.so"));
+        QVERIFY(libraryLoaded("libespeak-ng"));
+        const auto *tips = childNamed<QTextBrowser>(*dictation, QStringLiteral("tipsPage"));
         QTRY_VERIFY(tips->toPlainText().contains(QStringLiteral("欢迎来到青简")));
         QCOMPARE(tips->accessibleName(), QStringLiteral("欢迎来到青简"));
         // A page on disk needs no HTTP: Qt Network stays unloaded.
-        QVERIFY(!real.networkLoaded());
-        session.pinyin().get(); // the tables prepared after the first paint are done
-        QTest::qWait(200);
+        QVERIFY(!libraryLoaded("qingjian-network.so"));
+        run.pinyin().get(); // the tables prepared after the first paint are done
+        QCoreApplication::processEvents(); // and what they posted has run
         QVERIFY(!webEngineMapped());
         QCOMPARE(webEngineProcesses(), 0);
-        QVERIFY(!real.webEngineLoaded());
+        QVERIFY(!libraryLoaded("qingjian-webengine.so"));
 
         // The story site is a web page: its window brings the engine, which shows it.
         const QWidget *resources = windows.show(MainWindow::Resources);
-        const auto *stories = resources->findChild<QTreeWidget *>();
-        QVERIFY(real.webEngineLoaded());
+        const auto *stories = childNamed<QTreeWidget>(*resources, QStringLiteral("storyTree"));
+        QVERIFY(libraryLoaded("qingjian-webengine.so"));
         QVERIFY(webEngineMapped());
         QTRY_VERIFY_WITH_TIMEOUT(stories->topLevelItemCount() > 0, 60000);
         QVERIFY(webEngineProcesses() > 0);

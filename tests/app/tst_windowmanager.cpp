@@ -4,20 +4,22 @@
 #include "fakeplatform.h"
 #include "frequencybrowser.h"
 #include "idiomchainwindow.h"
+#include "programrun.h"
 #include "resourceswindow.h"
-#include "session.h"
 #include "strokebrowser.h"
 #include "tempappdir.h"
 #include "textbookcontrols.h"
 #include "textbookdialog.h"
 #include "vocabularytestdialog.h"
 #include "windowmanager.h"
+#include "wordrow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QChartView>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,6 +86,7 @@ private slots:
     void dictationRightAfterStartReadsTheProgramsDictionary();
     void progressShowsMarksNotYetSaved();
     void textbookLessonGoesIntoTheNewCharacterBox();
+    void wordFilesAreReadOncePerRun();
 
 private:
     QWidget *window(MainWindow w) const { return m_windows->window(w); }
@@ -92,7 +95,7 @@ private:
 
     std::unique_ptr<TempAppDir> m_dir;
     FakePlatform *m_platform = nullptr;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<ProgramRun> m_run;
     std::unique_ptr<WindowManager> m_windows;
     std::unique_ptr<QSignalSpy> m_ends;
 };
@@ -101,10 +104,11 @@ void TestWindowManager::init()
 {
     m_dir = std::make_unique<TempAppDir>();
     m_dir->write(QStringLiteral("pxcp.txt"), inventoryText());
+    m_dir->write(QStringLiteral("2.txt"), QStringLiteral("\r\n一个\r\n"));
     auto platform = std::make_unique<FakePlatform>();
     m_platform = platform.get();
-    m_session = std::make_unique<Session>(std::move(platform), m_dir->dir());
-    m_windows = std::make_unique<WindowManager>(*m_session);
+    m_run = std::make_unique<ProgramRun>(std::move(platform), m_dir->dir());
+    m_windows = std::make_unique<WindowManager>(*m_run);
     m_ends = std::make_unique<QSignalSpy>(m_windows.get(), &WindowManager::programEnds);
     m_windows->start();
 }
@@ -113,7 +117,7 @@ void TestWindowManager::cleanup()
 {
     m_ends.reset();
     m_windows.reset();
-    m_session.reset();
+    m_run.reset();
     m_dir.reset();
 }
 
@@ -258,8 +262,8 @@ void TestWindowManager::modalWindowsOpenOverTheirCaller()
     onNextModal([&](QWidget *modal) {
         seen = qobject_cast<AboutDialog *>(modal) && modal->parentWidget() == stroke
             && modal->windowTitle() == QStringLiteral("青简V10.0");
-        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("creditsLabel")))
-            credits = label->text();
+        if (seen)
+            credits = childNamed<QLabel>(*modal, QStringLiteral("creditsLabel"))->text();
     });
     pressBar(stroke, QStringLiteral("关于"));
     QVERIFY(seen);
@@ -274,11 +278,11 @@ void TestWindowManager::modalWindowsOpenOverTheirCaller()
 void TestWindowManager::vocabularyTestOutlivesItsWindow()
 {
     onNextModal([](QWidget *modal) {
-        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("startButton")), Qt::LeftButton);
-        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("submitButton")), Qt::LeftButton);
+        QTest::mouseClick(childNamed<QPushButton>(*modal, QStringLiteral("startButton")), Qt::LeftButton);
+        QTest::mouseClick(childNamed<QPushButton>(*modal, QStringLiteral("submitButton")), Qt::LeftButton);
     });
     pressBar(window(MainWindow::Dictation), QStringLiteral("识字量测试"));
-    QCOMPARE(m_session->vocabularyTest.position(), 2);
+    QCOMPARE(m_run->vocabularyTest.position(), 2);
 }
 
 // The dictionary is still being built when the first window opens; a click at once
@@ -303,7 +307,7 @@ void TestWindowManager::progressShowsMarksNotYetSaved()
     childNamed<QPushButton>(*dictation, QStringLiteral("submitButton"))->click();
     pressBar(dictation, QStringLiteral("学习进度"));
     // From the plugin qingjian-progress, so known by name.
-    auto *progress = dictation->findChild<QWidget *>(QStringLiteral("progressWindow"));
+    auto *progress = childNamed<QWidget>(*dictation, QStringLiteral("progressWindow"));
     QVERIFY(progress);
     QVERIFY(progress->isVisible());
     QCOMPARE(progress->windowModality(), Qt::WindowModal);
@@ -330,6 +334,24 @@ void TestWindowManager::textbookLessonGoesIntoTheNewCharacterBox()
     for (const BoardItem &item : dictation->board().items(TierBoard::BoxIndex))
         box.append(item.entry);
     QVERIFY2(box.contains(QStringLiteral("人口")), qPrintable(box.join(u',')));
+}
+
+// The word files are the run's: read once, whichever window shows them and however
+// often it opens; a file changed on disk meanwhile waits for the next start.
+void TestWindowManager::wordFilesAreReadOncePerRun()
+{
+    m_run->lexicon().get();
+    m_dir->write(QStringLiteral("2.txt"), QStringLiteral("\r\n一样\r\n"));
+    for (int opening = 0; opening < 2; ++opening) {
+        QWidget *strokes = m_windows->show(MainWindow::StrokeBrowser);
+        auto *ones = childNamed<QListWidget>(*strokes, QStringLiteral("strokeLists(0)"));
+        const QList<QListWidgetItem *> found = ones->findItems(QStringLiteral("一"), Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        QTest::mouseClick(ones->viewport(), Qt::LeftButton, {}, ones->visualItemRect(found.first()).center());
+        QCOMPARE(childNamed<WordRow>(*strokes, QStringLiteral("wordsRow"))->texts(), QStringList{"一个"});
+        strokes->close();
+        settle();
+    }
 }
 
 QTEST_MAIN(TestWindowManager)

@@ -2,6 +2,7 @@
 // it reads well.
 #include "aboutdialog.h"
 #include "appdir.h"
+#include "childnamed.h"
 #include "strokedatafile.h"
 
 #include <QAccessible>
@@ -27,7 +28,7 @@ private slots:
         AboutDialog about(appDir, &data);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        auto *notice = about.findChild<QLabel *>(QStringLiteral("strokeDataLabel"));
+        auto *notice = childNamed<QLabel>(about, QStringLiteral("strokeDataLabel"));
         QVERIFY(notice);
         QVERIFY(notice->isVisible());
         QVERIFY2(notice->text().startsWith(QStringLiteral("笔顺数据文件 ") + QDir::toNativeSeparators(path)),
@@ -46,7 +47,7 @@ private slots:
             AboutDialog about(appDir, data);
             about.show();
             QVERIFY(QTest::qWaitForWindowExposed(&about));
-            QVERIFY(!about.findChild<QLabel *>(QStringLiteral("strokeDataLabel"))->isVisible());
+            QVERIFY(!childNamed<QLabel>(about, QStringLiteral("strokeDataLabel"))->isVisible());
         }
     }
 };

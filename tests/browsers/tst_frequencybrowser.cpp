@@ -1,6 +1,8 @@
 #include "characterlist.h"
+#include "childnamed.h"
 #include "fakeplatform.h"
 #include "frequencybrowser.h"
+#include "lexicon.h"
 #include "mouseactions.h"
 #include "pinyindictionary.h"
 #include "tempappdir.h"
@@ -52,11 +54,11 @@ private slots:
 private:
     CharacterList *list(int t) const
     {
-        return m_form->findChild<CharacterList *>(QStringLiteral("tierLists(%1)").arg(t));
+        return childNamed<CharacterList>(*m_form, QStringLiteral("tierLists(%1)").arg(t));
     }
-    QLabel *label(const QString &name) const { return m_form->findChild<QLabel *>(name); }
-    WordRow *row(const QString &name) const { return m_form->findChild<WordRow *>(name); }
-    FakePane *pane() const { return m_platform->panes.first(); }
+    QLabel *label(const QString &name) const { return childNamed<QLabel>(*m_form, name); }
+    WordRow *row(const QString &name) const { return childNamed<WordRow>(*m_form, name); }
+    FakePane *pane() const { return m_platform->panesMade.first(); }
     QString tiles() const
     {
         return label(QStringLiteral("tileLabels(0)"))->text() + label(QStringLiteral("tileLabels(1)"))->text()
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<TempAppDir> m_dir;
     std::unique_ptr<FakePlatform> m_platform;
     PinyinDictionary m_pinyin;
+    Lexicon::Texts m_lexicon;
     std::unique_ptr<FrequencyBrowser> m_form;
 };
 
@@ -78,7 +81,8 @@ void TestFrequencyBrowser::init()
     m_dir->write(QStringLiteral("古诗.txt"), QStringLiteral("\r\n大漠孤烟直\r\n"));
     m_platform = std::make_unique<FakePlatform>(testSettings());
     m_pinyin = PinyinDictionary(QStringLiteral("大 da4\r\n人 ren2\r\n"));
-    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin);
+    m_lexicon = Lexicon::Texts::read(m_dir->dir());
+    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -180,7 +184,7 @@ void TestFrequencyBrowser::rowsScrollByThreeListWidthsAndStayScrolled()
     const int start = words->origin();
     const int step = 3 * list(12)->width();
     auto press = [this](const char *name) {
-        QTest::mouseClick(m_form->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+        QTest::mouseClick(childNamed<QPushButton>(*m_form, QLatin1String(name)), Qt::LeftButton);
     };
     press("wordsRightButton");
     press("wordsRightButton");

@@ -1,10 +1,13 @@
 #include "characterlist.h"
+#include "childnamed.h"
 #include "fakeplatform.h"
+#include "lexicon.h"
 #include "lookupurls.h"
 #include "mouseactions.h"
 #include "pinyindictionary.h"
 #include "strokebrowser.h"
 #include "strokedatafile.h"
+#include "strokeorderanimation.h"
 #include "tempappdir.h"
 #include "wordrow.h"
 
@@ -47,10 +50,10 @@ private slots:
 private:
     CharacterList *list(int k) const
     {
-        return m_form->findChild<CharacterList *>(QStringLiteral("strokeLists(%1)").arg(k));
+        return childNamed<CharacterList>(*m_form, QStringLiteral("strokeLists(%1)").arg(k));
     }
-    QLabel *label(const QString &name) const { return m_form->findChild<QLabel *>(name); }
-    WordRow *words() const { return m_form->findChild<WordRow *>(QStringLiteral("wordsRow")); }
+    QLabel *label(const QString &name) const { return childNamed<QLabel>(*m_form, name); }
+    WordRow *words() const { return childNamed<WordRow>(*m_form, QStringLiteral("wordsRow")); }
     int rowOf(int k, const QString &character) const
     {
         const auto found = list(k)->findItems(character, Qt::MatchExactly);
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<TempAppDir> m_dir;
     std::unique_ptr<FakePlatform> m_platform;
     PinyinDictionary m_pinyin;
+    Lexicon::Texts m_lexicon;
     std::unique_ptr<StrokeBrowser> m_form;
 };
 
@@ -68,8 +72,9 @@ void TestStrokeBrowser::init()
     m_dir = std::make_unique<TempAppDir>();
     m_dir->write(QStringLiteral("2.txt"), WordsFile);
     m_platform = std::make_unique<FakePlatform>(testSettings());
+    m_lexicon = Lexicon::Texts::read(m_dir->dir());
     m_pinyin = PinyinDictionary(QStringLiteral("乙 yi3\r\n大 da4\r\n大 dai4\r\n丁 ding1\r\n七 qi1\r\n"));
-    m_form = std::make_unique<StrokeBrowser>(*m_platform, m_dir->dir(), m_pinyin, nullptr);
+    m_form = std::make_unique<StrokeBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon, nullptr);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -179,7 +184,7 @@ void TestStrokeBrowser::longReadingsShowWholeBesideTheStrokeOrder()
     m_pinyin = PinyinDictionary(QStringLiteral("装 zhuang1\r\n爽 shuang3\r\n乙 yi3\r\n"
                                                "幢 zhuang4\r\n幢 chuang2\r\n"));
     m_platform->mutableSettings().showStrokeOrder = true;
-    m_form = std::make_unique<StrokeBrowser>(*m_platform, m_dir->dir(), m_pinyin, &strokes);
+    m_form = std::make_unique<StrokeBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon, &strokes);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QLabel *pinyin = label(QStringLiteral("pinyinLabel"));
@@ -193,12 +198,18 @@ void TestStrokeBrowser::longReadingsShowWholeBesideTheStrokeOrder()
     }
     // A short reading keeps the large face.
     QCOMPARE(pinyin->font().pointSizeF(), 72.0);
-    QList<QWidget *> animations;
-    for (QWidget *child : m_form->findChildren<QWidget *>())
-        if (child->inherits("StrokeOrderAnimation") && child->isVisible())
-            animations << child;
-    QCOMPARE(animations.size(), 1);
-    QVERIFY(pinyin->geometry().right() < animations[0]->geometry().left());
+    auto *animation = childNamed<StrokeOrderAnimation>(*m_form, QStringLiteral("strokeAnimation"));
+    QVERIFY(animation->isVisible());
+    QVERIFY(pinyin->geometry().right() < animation->geometry().left());
+
+    // Here a click on the playing character stops it and the next replays it, as a
+    // screen reader is told.
+    QVERIFY(animation->isPlaying());
+    QVERIFY(animation->accessibleDescription().contains(QStringLiteral("点一下重新播放，播放时点一下停止")));
+    QTest::mouseClick(animation, Qt::LeftButton, {}, animation->rect().center());
+    QVERIFY(!animation->isPlaying());
+    QTest::mouseClick(animation, Qt::LeftButton, {}, animation->rect().center());
+    QVERIFY(animation->isPlaying());
 }
 
 void TestStrokeBrowser::speechFailureIsReportedAfterTheDisplay()

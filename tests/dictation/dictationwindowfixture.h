@@ -63,14 +63,15 @@ struct DictationWindowFixture
         return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     }
 
-    static DictationTables tables()
+    DictationTables tables() const
     {
         return {PolyphoneTable(QStringLiteral("[大](dà dài){如临大敌 大夫}\r\n"
                                               "[的](de dí dì){美丽的 的确 众矢之的}\r\n"
                                               "[中](zhōng zhòng){中间 中毒}\r\n")),
                 SharedTable<PinyinDictionary>::ready(PinyinDictionary(
                     QStringLiteral("的 de5\r\n大 da4\r\n我 wo3\r\n妈 ma1\r\n学 xue2\r\n习 xi2\r\n生 sheng1\r\n"
-                                   "小 xiao3\r\n床 chuang2\r\n中 zhong1\r\n")))};
+                                   "小 xiao3\r\n床 chuang2\r\n中 zhong1\r\n"))),
+                CharacterInventory::shared(app.dir()), Lexicon::Texts::shared(app.dir())};
     }
 
     // A record with digit `mark` for each number of marks and 0 for every other.
@@ -160,7 +161,7 @@ private:
     QList<T *> numbered(const QString &stem) const
     {
         QList<T *> found;
-        while (T *next = form->findChild<T *>(QStringLiteral("%1(%2)").arg(stem).arg(found.size())))
+        while (T *next = childNamedIfAny<T>(*form, QStringLiteral("%1(%2)").arg(stem).arg(found.size())))
             found.append(next);
         return found;
     }

@@ -7,6 +7,7 @@
 #include "lookupurls.h"
 #include "strokedatafile.h"
 #include "writingcanvas.h"
+#include "writingpad.h"
 
 #include <QAccessible>
 #include <QRadioButton>
@@ -44,7 +45,10 @@ private:
         f->platform.mutableSettings().showStrokeOrder = true;
         f->open(true, &m_strokes);
     }
-    WritingCanvas *canvas() const { return f->part<WritingCanvas>(QStringLiteral("writingCanvas")); }
+    WritingCanvas *canvas() const
+    {
+        return childNamed<WritingCanvas>(*f->part<WritingPad>(QStringLiteral("writingPad")), QStringLiteral("canvas"));
+    }
     QRadioButton *markOption(int i) const { return f->part<QRadioButton>(QStringLiteral("markOptions(%1)").arg(i)); }
 
     void writeWell(const QString &character)
@@ -188,6 +192,11 @@ private slots:
         const QPoint centre = tile->mapTo(f->form.get(), tile->rect().center());
         QWidget *underMouse = f->form->childAt(centre);
         QVERIFY(underMouse == tile || tile->isAncestorOf(underMouse));
+        // What a screen reader hears of the playing tile is what a click does here.
+        const QString told = QAccessible::queryAccessibleInterface(animation)->text(QAccessible::Description);
+        QVERIFY2(told.contains(QStringLiteral("查这个字")) && told.contains(QStringLiteral("重播笔顺"))
+                     && !told.contains(QStringLiteral("停止")),
+                 qPrintable(told));
         QTest::mouseClick(underMouse, Qt::LeftButton, {}, underMouse->mapFrom(f->form.get(), centre));
         QCOMPARE(f->platform.desktopFake.opened,
                  QStringList{LookupUrls::searchDesktop(f->platform.settings(), QStringLiteral("中"))});

@@ -345,7 +345,7 @@ private slots:
             controls.openButton()->click();
             controls.closeButton()->click();
         });
-        if (QPushButton *button = f->form->findChild<QPushButton *>(command)) {
+        if (QPushButton *button = childNamedIfAny<QPushButton>(*f->form, command)) {
             button->click();
         } else {
             for (QAction *source : f->part<QMenu>(QStringLiteral("printSheetMenu"))->actions()) {

@@ -20,10 +20,14 @@ Q_DECLARE_METATYPE(Mark)
 
 namespace {
 
-DictationTables smallTables()
+PolyphoneTable smallPolyphones()
 {
-    return {PolyphoneTable(QStringLiteral("[大](dà dài){如临大敌 大夫}\r\n")),
-            SharedTable<PinyinDictionary>::ready(PinyinDictionary(QStringLiteral("的 de5\r\n大 da4\r\n我 wo3\r\n")))};
+    return PolyphoneTable(QStringLiteral("[大](dà dài){如临大敌 大夫}\r\n"));
+}
+
+SharedTable<PinyinDictionary> smallPinyin()
+{
+    return SharedTable<PinyinDictionary>::ready(PinyinDictionary(QStringLiteral("的 de5\r\n大 da4\r\n我 wo3\r\n")));
 }
 
 // Numbers 6729 的, 6728 大, 6727 我 head tier 0; the rest are 一.
@@ -35,8 +39,12 @@ struct Fixture
     RecordingFrontEnd frontEnd;
     DictationSession session;
 
-    explicit Fixture(DictationTables tables = smallTables())
-        : session(frontEnd, state, std::move(tables))
+    // The word files are those the fixture writes into dir, read on the first dictation.
+    explicit Fixture(PolyphoneTable polyphones = smallPolyphones(),
+                     SharedTable<PinyinDictionary> pinyin = smallPinyin())
+        : session(
+            frontEnd, frontEnd, state,
+            {std::move(polyphones), std::move(pinyin), CharacterInventory::shared(dir), Lexicon::Texts::shared(dir)})
     {
         QStringList lines(CharacterInventory::CharacterCount, QStringLiteral("一"));
         lines[6727] = QStringLiteral("我|99");
@@ -112,7 +120,7 @@ private slots:
             return PinyinDictionary(QStringLiteral("我 wo3\r\n"));
         });
         pinyin.prepare();
-        Fixture f({PolyphoneTable(), pinyin});
+        Fixture f(PolyphoneTable(), pinyin);
         f.session.load(f.dir);
         QVERIFY(!built);
         gate.set_value();

@@ -81,7 +81,7 @@ private slots:
         QTRY_COMPARE(tips->toPlainText(), QStringLiteral("春眠不觉晓"));
         QCOMPARE(QStringList({tips->accessibleName(), tips->accessibleDescription()}),
                  QStringList({QStringLiteral("欢迎"), QStringLiteral("软件使用提示")}));
-        QVERIFY(f.platform.panes.isEmpty());
+        QVERIFY(f.platform.panesMade.isEmpty());
     }
 
     void barLeadsEverywhereButHere()

@@ -148,11 +148,11 @@ private slots:
         f->part<QRadioButton>(QStringLiteral("revealDelayOptions(1)"))->click(); // 5 s
         f->clickNumber(6727);
         QVERIFY(revealTimer->isActive());
-        QTest::qWait(2000);
+        QTRY_VERIFY_WITH_TIMEOUT(revealTimer->remainingTime() < 3000, 3000);
         f->clickNumber(6726);
         QVERIFY(revealTimer->remainingTime() > 4000);
         // Past the first click's 5 s, before the second's.
-        QTest::qWait(3500);
+        QTRY_VERIFY_WITH_TIMEOUT(revealTimer->remainingTime() < 1500, 4000);
         QCOMPARE(f->tileTexts(), QStringList{""});
         QTRY_COMPARE_WITH_TIMEOUT(f->tileTexts(), QStringList{"妈"}, 3000);
         QCOMPARE(f->row(QStringLiteral("words"))->texts(), (QStringList{"○○", "○○"}));
@@ -184,7 +184,7 @@ private slots:
 
         interval->clear();
         QVERIFY(!f->part<QTimer>(QStringLiteral("autoTimer"))->isActive());
-        QTest::qWait(700);
+        QCoreApplication::processEvents();
         QCOMPARE(form.board().selectedRow(0), 3);
 
         const QList<QPushButton *> testCommands = {f->button(QStringLiteral("startTestButton")),

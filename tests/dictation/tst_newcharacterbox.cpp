@@ -110,11 +110,19 @@ void TestNewCharacterBox::textbookEntriesAreNumberedOn()
     QVERIFY(NewCharacterBox::copyIn(board, 3));
     QCOMPARE(board.count(TierBoard::BoxIndex), 4);
 
-    NewCharacterBox::appendTextbookEntries(board, QStringLiteral("丁戊"), {});
+    // Typed with an input method's full-width space, a tab or on lines of their own.
+    NewCharacterBox::appendTextbookEntries(board, QStringLiteral("丁\u3000戊"), QStringLiteral("花朵\t小鸟\u3000山"));
 
-    QCOMPARE(
-        pairsOf(board.items(TierBoard::BoxIndex)),
-        (Pairs{{"1", "甲"}, {"2", "乙"}, {"3", "丙"}, {"4500", fixtureCharacter(4500)}, {"5", "丁"}, {"6", "戊"}}));
+    QCOMPARE(pairsOf(board.items(TierBoard::BoxIndex)),
+             (Pairs{{"1", "甲"},
+                    {"2", "乙"},
+                    {"3", "丙"},
+                    {"4500", fixtureCharacter(4500)},
+                    {"5", "丁"},
+                    {"6", "戊"},
+                    {"7", "花朵"},
+                    {"8", "小鸟"},
+                    {"9", "山"}}));
 }
 
 void TestNewCharacterBox::textbookEntriesSkipTakenNumbers()

@@ -5,6 +5,7 @@
 #include "homophones.h"
 #include "idiomchainwindow.h"
 #include "idiomlistview.h"
+#include "lexicon.h"
 #include "paneprobe.h"
 #include "pinyindictionary.h"
 #include "tempappdir.h"
@@ -117,14 +118,13 @@ private slots:
         clickListRow(0);
         QTRY_COMPARE(statusText(), QStringLiteral("查询进度到100%"));
         // A screen reader hears the progress as shown.
-        const QAccessibleInterface *status = QAccessible::queryAccessibleInterface(statusBar()->findChild<QLabel *>());
+        const QAccessibleInterface *status = QAccessible::queryAccessibleInterface(statusPanel());
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("查询进度到100%"));
         QCOMPARE(status->text(QAccessible::Description), QStringLiteral("同音字开头的成语的查询进度"));
         QTRY_COMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=一心一意"));
         QCOMPARE(evaluateInPane(*chainPane(), QStringLiteral("document.body.innerHTML")).toString(), help);
-        // Nor does a click on a link of the help page step yet.
+        // Nor does a click on a link of the help page step yet (a step looks up at once).
         emit chainPane()->mouseUp(QStringLiteral("A"), QStringLiteral("意气风发"));
-        QTest::qWait(200);
         QCOMPARE(lookedUp(), QStringLiteral("http://127.0.0.1:9/s?wd=一心一意"));
 
         chainDocumentTimer()->start();
@@ -220,7 +220,11 @@ private:
                                  20000);
     }
 
-    void create() { form = std::make_unique<IdiomChainWindow>(*platform, dir->dir(), dictionary, homophones); }
+    void create()
+    {
+        form = std::make_unique<IdiomChainWindow>(*platform, dir->dir(), dictionary, homophones,
+                                                  Lexicon::Texts::read(dir->dir()).idioms);
+    }
 
     void open()
     {
@@ -266,7 +270,8 @@ private:
         return QUrl::fromPercentEncoding(targets.value(targets.size() - 1).toUtf8());
     }
 
-    QString statusText() const { return statusBar()->findChild<QLabel *>()->text(); }
+    QLabel *statusPanel() const { return childNamed<QLabel>(*statusBar(), QStringLiteral("statusPanel")); }
+    QString statusText() const { return statusPanel()->text(); }
 
     QList<int> redRows() const
     {

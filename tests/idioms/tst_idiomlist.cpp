@@ -1,6 +1,7 @@
 // The idiom list of the chain window: entries and keys from 成语.txt, and the
 // search marks.
 #include "idiomlist.h"
+#include "lexicon.h"
 #include "tempappdir.h"
 
 #include <QtTest>
@@ -56,9 +57,9 @@ private slots:
     void missingFileGivesEmptyList()
     {
         TempAppDir dir;
-        QVERIFY(IdiomList::loadIdiomList(dir.dir()).isEmpty());
+        QVERIFY(IdiomList::fromText(Lexicon::Texts::read(dir.dir()).idioms).isEmpty());
         dir.write(QStringLiteral("成语.txt"), QStringLiteral("\r\n画蛇添足\r\n"));
-        QCOMPARE(IdiomList::loadIdiomList(dir.dir()).at(0).text, QStringLiteral("画蛇添足"));
+        QCOMPARE(IdiomList::fromText(Lexicon::Texts::read(dir.dir()).idioms).at(0).text, QStringLiteral("画蛇添足"));
     }
 
     void markMatchesCountsAndResetsEarlierMarks()

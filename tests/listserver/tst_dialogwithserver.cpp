@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 constexpr int LoadTimeout = 10000;
 const QString Password = QStringLiteral("管理pw");
@@ -36,6 +38,13 @@ void clickRow(ReportView *view, int index)
 {
     const QRect rect = view->visualItemRect(view->topLevelItem(index));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// How many requests the dialog sent to path.
+int sentTo(const FakePlatform &platform, const QString &path)
+{
+    return int(std::count_if(platform.webRecorded.sent.cbegin(), platform.webRecorded.sent.cend(),
+                             [&path](const QString &target) { return QUrl(target).path() == path; }));
 }
 
 // The real server on a free loopback port, its SQLite file and its administrator
@@ -100,7 +109,7 @@ private slots:
         TempAppDir app;
         {
             const NoWorksheetTables tables;
-            TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
+            TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.words, tables.strokes);
             const TextbookControls controls(dialog);
             dialog.show();
             QTRY_COMPARE_WITH_TIMEOUT(controls.allSharedView()->topLevelItemCount(), 2, LoadTimeout);
@@ -123,13 +132,12 @@ private slots:
             QVERIFY(uploaded.characters.contains(QStringLiteral("冬雪")));
             QCOMPARE(controls.allSharedView()->topLevelItemCount(), 3);
             // Nothing is sent a second time.
-            QTest::qWait(1000);
-            QCOMPARE(server.sets().size(), 3);
+            QCOMPARE(sentTo(platform, QStringLiteral("/qjdict.asp")), 1);
         }
 
         // The next opening lists the upload under the id the server gave it.
         const NoWorksheetTables tables;
-        TextbookDialog reopened(platform, app.dir(), tables.pinyin, tables.strokes);
+        TextbookDialog reopened(platform, app.dir(), tables.pinyin, tables.words, tables.strokes);
         reopened.show();
         ReportView *reopenedList = TextbookControls(reopened).allSharedView();
         QTRY_COMPARE_WITH_TIMEOUT(reopenedList->topLevelItemCount(), 3, LoadTimeout);
@@ -160,7 +168,7 @@ private slots:
         FakePlatform platform(clientSettings(server, programPassword));
         TempAppDir app;
         const NoWorksheetTables tables;
-        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
+        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.words, tables.strokes);
         const TextbookControls controls(dialog);
         dialog.show();
         QTRY_COMPARE_WITH_TIMEOUT(controls.allSharedView()->topLevelItemCount(), 2, LoadTimeout);
@@ -169,9 +177,12 @@ private slots:
         platform.prompterFake.inputs.enqueue(typed);
         QTest::mouseDClick(controls.sharedHeading(), Qt::LeftButton);
         QCOMPARE(controls.allSharedView()->topLevelItemCount(), sent ? 1 : 2);
+        QCOMPARE(sentTo(platform, QStringLiteral("/qjdictdel.asp")), sent ? 1 : 0);
         // The server's word decides: its page follows a delete within moments.
-        QTest::qWait(1500);
-        QCOMPARE(server.ids(), idsLeft);
+        if (sent)
+            QTRY_VERIFY_WITH_TIMEOUT(platform.webRecorded.answered.last().startsWith(QStringLiteral("/qjdictdel.asp")),
+                                     LoadTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(server.ids(), idsLeft, LoadTimeout);
         QVERIFY(platform.prompterFake.informed.isEmpty());
     }
 };

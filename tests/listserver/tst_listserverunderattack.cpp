@@ -356,13 +356,13 @@ private slots:
         }
         QCOMPARE(good + refused, 60);
         QVERIFY(refused > 0);
-        // Whatever was answered "good" is there; nothing else is.
-        QTest::qWait(1500);
-        QCOMPARE(server.sets().size(), 3 + good);
 
         QVERIFY(disk.makeRoom());
         QCOMPARE(server.get("/qjdict.asp?zi=after").status, 200);
         QTRY_COMPARE(server.sets().last().characters, QStringLiteral("after"));
+        // Whatever was answered "good" is there, before the set that came after; nothing
+        // else is.
+        QCOMPARE(server.sets().size(), 3 + good + 1);
     }
 
     void readOnlyDiskServesTheListUntilWritingWorksAgain()

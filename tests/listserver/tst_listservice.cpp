@@ -45,6 +45,7 @@ public:
     std::optional<QPair<qint64, qint64>> revision() override
     {
         std::lock_guard lock(mutex);
+        ++revisionsAsked;
         if (!reachable)
             return std::nullopt;
         return qMakePair(qint64(sets.size()), sets.isEmpty() ? 0 : sets.last().id);
@@ -61,6 +62,8 @@ public:
     QList<SharedSet> sets;
     qint64 lastId = 0;
     bool reachable = true;
+    // How often the page builder has looked for changes.
+    std::atomic<int> revisionsAsked = 0;
 };
 
 QByteArray targetOf(const QString &url)
@@ -480,7 +483,8 @@ private slots:
         // Once built, the page outlives the database going away; changes wait for it.
         f.repository.change([&f] { f.repository.reachable = false; });
         QCOMPARE(f.upload(textbookSet(QStringLiteral("b"))), 503);
-        QTest::qWait(50);
+        const int asked = f.repository.revisionsAsked;
+        QTRY_VERIFY(f.repository.revisionsAsked >= asked + 2); // the builder has met the database gone
         QCOMPARE(f.service.handle(get("/qjdictall1.asp")).status, 200);
         QCOMPARE(f.listed().size(), 1);
     }

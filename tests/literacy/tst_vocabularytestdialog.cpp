@@ -1,3 +1,4 @@
+#include "childnamed.h"
 #include "fakeplatform.h"
 #include "tempappdir.h"
 #include "vocabularytest.h"
@@ -38,7 +39,7 @@ private:
     template <typename T>
     T *control(const char *name) const
     {
-        return m_form->findChild<T *>(QLatin1String(name));
+        return childNamed<T>(*m_form, QLatin1String(name));
     }
     void press(const char *name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
     void answer(bool known)
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<TempAppDir> m_dir;
     std::unique_ptr<FakePlatform> m_platform;
     VocabularyTest m_test;
+    CharacterInventory m_inventory;
     std::unique_ptr<VocabularyTestDialog> m_form;
 };
 
@@ -69,7 +71,8 @@ void TestVocabularyTestDialog::init()
 
 void TestVocabularyTestDialog::open()
 {
-    m_form = std::make_unique<VocabularyTestDialog>(*m_platform, m_dir->dir(), m_test);
+    m_inventory = CharacterInventory::load(m_dir->dir());
+    m_form = std::make_unique<VocabularyTestDialog>(*m_platform, m_dir->dir(), m_inventory, m_test);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }

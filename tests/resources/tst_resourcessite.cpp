@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -73,17 +74,21 @@ void TestResourcesSite::treeHoldsEveryCollectionAndOpensStories()
 
     // A collection opens the index again; its lists are already in the tree and
     // are not added a second time.
+    // Once the window has heard the index is complete and asked for its body, a body
+    // read after that is answered after the window's.
+    QSignalSpy complete(pane, SIGNAL(documentComplete(QString)));
     QTreeWidgetItem *first = tree->topLevelItem(0);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(first).center());
-    QTRY_VERIFY_WITH_TIMEOUT(pane->locationUrl().endsWith(QStringLiteral("/zhonghuagushi/index.html")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 30000);
+    QVERIFY(pane->locationUrl().endsWith(QStringLiteral("/zhonghuagushi/index.html")));
     body.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            pane->readBody([&body](const QString &markup) { body = markup; });
-            return body.contains(QStringLiteral("<ul title="));
-        }(),
-        30000);
-    QTest::qWait(200);
+    bool answered = false;
+    pane->readBody([&](const QString &markup) {
+        body = markup;
+        answered = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 30000);
+    QVERIFY(body.contains(QStringLiteral("<ul title=")));
     QCOMPARE(tree->topLevelItemCount(), collections.size());
 }
 

@@ -59,8 +59,8 @@ void TestResourcesWindow::opensTheStoryIndex()
     FakePlatform platform(siteSettings());
     ResourcesWindow form(platform);
     QCOMPARE(form.windowTitle(), QStringLiteral("青简10.0版--资源"));
-    QCOMPARE(platform.panes.size(), 1);
-    QCOMPARE(platform.panes[0]->navigations, QStringList{Site + "/zhonghuagushi/index.html"});
+    QCOMPARE(platform.panesMade.size(), 1);
+    QCOMPARE(platform.panesMade[0]->navigations, QStringList{Site + "/zhonghuagushi/index.html"});
     QCOMPARE(storyTree(form)->width(), Twips::toPixels(3135));
     QCOMPARE(form.size(), Twips::size(14775, 10155));
 }
@@ -69,7 +69,7 @@ void TestResourcesWindow::indexFillsTheTreeWithTheLastGroupOpen()
 {
     FakePlatform platform(siteSettings());
     ResourcesWindow form(platform);
-    platform.panes[0]->complete(TwoLists);
+    platform.panesMade[0]->complete(TwoLists);
 
     QCOMPARE(titles(storyTree(form)), (QStringList{"寓言", "神话"}));
     QTreeWidgetItem *fables = storyTree(form)->topLevelItem(0);
@@ -89,7 +89,7 @@ void TestResourcesWindow::clickingANodeOpensItsTarget()
     FakePlatform platform(siteSettings());
     ResourcesWindow form(platform);
     form.show();
-    FakePane &pane = *platform.panes[0];
+    FakePane &pane = *platform.panesMade[0];
     pane.complete(TwoLists);
 
     QTreeWidgetItem *story = storyTree(form)->topLevelItem(1)->child(0);
@@ -105,7 +105,7 @@ void TestResourcesWindow::laterPagesWithListsLeaveTheTreeAlone()
 {
     FakePlatform platform(siteSettings());
     ResourcesWindow form(platform);
-    FakePane &pane = *platform.panes[0];
+    FakePane &pane = *platform.panesMade[0];
     pane.complete(TwoLists);
     pane.complete(QStringLiteral("<ul title=\"别的\"><li><a href=x.html>x</a></li></ul>"));
     pane.complete(TwoLists);
@@ -118,7 +118,7 @@ void TestResourcesWindow::aPageWithoutListsLeavesRoomForALaterOne()
 {
     FakePlatform platform(siteSettings());
     ResourcesWindow form(platform);
-    FakePane &pane = *platform.panes[0];
+    FakePane &pane = *platform.panesMade[0];
     pane.complete(QStringLiteral("<h1>无法访问此网站</h1>"));
     QCOMPARE(storyTree(form)->topLevelItemCount(), 0);
     pane.complete(TwoLists);
@@ -130,7 +130,7 @@ void TestResourcesWindow::nodesCannotBeEdited()
     FakePlatform platform(siteSettings());
     ResourcesWindow form(platform);
     form.show();
-    platform.panes[0]->complete(TwoLists);
+    platform.panesMade[0]->complete(TwoLists);
     QTreeWidgetItem *story = storyTree(form)->topLevelItem(0)->child(0);
     story->setFlags(story->flags() | Qt::ItemIsEditable);
     storyTree(form)->setCurrentItem(story);
@@ -138,7 +138,7 @@ void TestResourcesWindow::nodesCannotBeEdited()
     QTest::mouseDClick(storyTree(form)->viewport(), Qt::LeftButton, {},
                        storyTree(form)->visualItemRect(story).center());
     QVERIFY(!storyTree(form)->isPersistentEditorOpen(story));
-    QVERIFY(!storyTree(form)->findChild<QLineEdit *>());
+    QVERIFY(storyTree(form)->findChildren<QLineEdit *>().isEmpty());
 }
 
 void TestResourcesWindow::barAsksForTheOtherWindows()

@@ -29,9 +29,10 @@ QString characterOf(int number)
     return QString(QChar(0x4E00 + 1 + 6729 - number));
 }
 
-DictationTables noTables()
+DictationTables noTables(const AppDir &dir)
 {
-    return {PolyphoneTable(), SharedTable<PinyinDictionary>::ready({})};
+    return {PolyphoneTable(), SharedTable<PinyinDictionary>::ready({}), CharacterInventory::shared(dir),
+            SharedTable<Lexicon::Texts>::ready({})};
 }
 
 // The child: five answers of a sitting, each line "number mark" on stdout as it
@@ -40,11 +41,11 @@ int answerThenWait(const QString &folder)
 {
     const AppDir dir(folder);
     FixedClock clock;
-    ReviewBook book(dir, clock);
+    ReviewBook book(dir, CharacterInventory::shared(dir), clock);
     DictationState state;
     state.reviewSchedule = &book;
     RecordingFrontEnd frontEnd;
-    DictationSession session(frontEnd, state, noTables());
+    DictationSession session(frontEnd, frontEnd, state, noTables(dir));
     session.load(dir);
     session.startReview();
     for (int i = 0; i < Answers; ++i) {
@@ -105,7 +106,7 @@ private slots:
         // The next start shows them.
         RecordingFrontEnd frontEnd;
         DictationState state;
-        DictationSession restarted(frontEnd, state, noTables());
+        DictationSession restarted(frontEnd, frontEnd, state, noTables(dir));
         restarted.load(dir);
         for (const QByteArray &line : answers) {
             const int number = line.split(' ')[0].toInt();

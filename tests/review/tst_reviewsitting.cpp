@@ -55,7 +55,9 @@ struct Fixture
         book = std::make_unique<ReviewBook>(logPath(), settings, CharacterInventory::load(dir), clock);
         state.reviewSchedule = book.get();
         session = std::make_unique<DictationSession>(
-            frontEnd, state, DictationTables{PolyphoneTable(), SharedTable<PinyinDictionary>::ready({})});
+            frontEnd, frontEnd, state,
+            DictationTables{PolyphoneTable(), SharedTable<PinyinDictionary>::ready({}), CharacterInventory::shared(dir),
+                            Lexicon::Texts::shared(dir)});
         session->load(dir);
         frontEnd.runPending();
     }

@@ -1,6 +1,8 @@
 #include "browserpane.h"
+#include "browserpanes.h"
 #include "clockrandom.h"
 #include "fakeservices.h"
+#include "loadedlibraries.h"
 #include "messageboxprompter.h"
 #include "printing.h"
 #include "qtplatform.h"
@@ -165,7 +167,8 @@ private slots:
         QLineEdit::EchoMode seenEcho = QLineEdit::NoEcho;
         whenDialogShows([&](QDialog *dialog) {
             seenTitle = dialog->windowTitle();
-            auto *edit = dialog->findChild<QLineEdit *>();
+            auto *edit = qobject_cast<QLineEdit *>(dialog->focusWidget());
+            QVERIFY(edit);
             seenEcho = edit->echoMode();
             edit->setText(QStringLiteral("人教版 一年级"));
             buttonNamed(dialog, accept ? QStringLiteral("确定") : QStringLiteral("取消"))->click();
@@ -197,10 +200,8 @@ private slots:
 
     void clockSeedsDiffer()
     {
-        ClockRandom first;
-        QTest::qWait(2);
-        ClockRandom second;
-        QVERIFY(first.next() != second.next());
+        const double first = ClockRandom().next();
+        QTRY_VERIFY(ClockRandom().next() != first);
         ClockRandom a(7), b(7);
         QCOMPARE(a.next(), b.next());
     }
@@ -213,7 +214,7 @@ private slots:
         QCOMPARE(platform.settings().resourcesSite, settings.resourcesSite);
         QVERIFY(platform.createVoice());
         QWidget window;
-        BrowserPane *pane = platform.createPane(&window);
+        BrowserPane *pane = platform.panes().createPane(&window);
         QVERIFY(pane && pane->view());
         QCOMPARE(pane->view()->parentWidget(), &window);
         QCOMPARE(pane->parent(), &window);
@@ -246,14 +247,14 @@ private slots:
         });
         const QString site = QStringLiteral("http://127.0.0.1:%1").arg(host.serverPort());
         QtPlatform platform{Settings()};
-        QVERIFY(!platform.networkLoaded());
+        QVERIFY(!libraryLoaded("qingjian-network.so"));
 
         QList<WebRequests::Reply> replies;
         const auto keep = [&replies](const WebRequests::Reply &reply) { replies.append(reply); };
         platform.web().get(QUrl(site + QStringLiteral("/page")), QByteArrayLiteral("Basic YTpi"), this, {}, keep);
         QVERIFY(replies.isEmpty()); // never before the call returns
         QTRY_COMPARE(replies.size(), 1);
-        QVERIFY(platform.networkLoaded());
+        QVERIFY(libraryLoaded("qingjian-network.so"));
         QVERIFY(replies[0].ok);
         QCOMPARE(replies[0].contentType, QByteArray("text/html; charset=gbk"));
         QCOMPARE(replies[0].body, QByteArray("ok"));
@@ -268,8 +269,12 @@ private slots:
         platform.web().get(QUrl(site + QStringLiteral("/page")), {}, gone, {}, keep);
         delete gone;
         QTRY_COMPARE(requests.size(), 3);
-        QTest::qWait(100);
-        QCOMPARE(replies.size(), 3);
+        // A request sent once the server has answered the first is answered after it:
+        // its failure is the only reply that comes.
+        platform.web().get(QUrl(site + QStringLiteral("/missing")), {}, this, {}, keep);
+        QTRY_COMPARE(replies.size(), 4);
+        QVERIFY(!replies[3].ok);
+        QCOMPARE(requests.size(), 4);
     }
 
     // Printing comes from the plugin, loaded with the first print: the dialog offers
@@ -296,10 +301,10 @@ private slots:
                 dialog->done(accept ? QDialog::Accepted : QDialog::Rejected);
             });
         };
-        QVERIFY(!platform.printingLoaded());
+        QVERIFY(!libraryLoaded("qingjian-printing.so"));
         answer(false);
         QVERIFY(!platform.printing().print(QPageSize(QPageSize::A5), QStringLiteral("练习纸"), &window, paint));
-        QVERIFY(platform.printingLoaded());
+        QVERIFY(libraryLoaded("qingjian-printing.so"));
         QCOMPARE(painted, 0);
         answer(true);
         QVERIFY(platform.printing().print(QPageSize(QPageSize::A5), QStringLiteral("练习纸"), &window, paint));

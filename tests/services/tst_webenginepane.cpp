@@ -72,8 +72,8 @@ private slots:
         QSignalSpy finished(view->page(), &QWebEnginePage::loadFinished);
         QSignalSpy complete(pane, &BrowserPane::documentComplete);
         pane->refresh();
+        // The pane heard loadFinished before the spy did.
         QVERIFY(finished.wait(20000));
-        QTest::qWait(100);
         QCOMPARE(complete.count(), 0);
         // The next navigation reports again.
         loadPage(QStringLiteral("<p>next</p>"));
@@ -133,8 +133,10 @@ private slots:
         loadPage(QStringLiteral("<p>x</p>"));
         bool answered = false;
         pane->readBody([&](const QString &) { answered = true; });
+        // The page answers what it still owes as it goes, with the pane.
         window.reset();
-        QTest::qWait(300);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         QVERIFY(!answered);
     }
 

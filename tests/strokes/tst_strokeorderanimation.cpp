@@ -52,7 +52,10 @@ private slots:
         click(*m_tile);
         QVERIFY(!m_tile->isPlaying());
         const StrokeAnimationTimeline::Frame stopped = m_tile->frame();
-        QTest::qWait(150);
+        // While a second tile plays on, the stopped one stays where it was.
+        StrokeOrderAnimation other(m_data);
+        QVERIFY(other.showCharacter(QStringLiteral("十")));
+        QTRY_VERIFY(other.frame().stroke > 0 || other.frame().fraction > 0.2);
         QCOMPARE(m_tile->frame(), stopped);
 
         click(*m_tile);

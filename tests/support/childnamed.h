@@ -20,6 +20,14 @@ T *childNamed(const QObject &parent, const QString &name)
     return found;
 }
 
+// The child of parent named name, or null: for a control a window makes only in some
+// cases, where the test asks whether it is there.
+template <typename T>
+T *childNamedIfAny(const QObject &parent, const QString &name)
+{
+    return parent.findChild<T *>(name);
+}
+
 // The base of a window's test accessor: its controls, found by their object names.
 class ControlsByName
 {

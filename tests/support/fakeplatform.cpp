@@ -16,6 +16,6 @@ std::unique_ptr<SpeechVoice> FakePlatform::createVoice()
 BrowserPane *FakePlatform::createPane(QWidget *parent)
 {
     auto *pane = new FakePane(parent);
-    panes.append(pane);
+    panesMade.append(pane);
     return pane;
 }

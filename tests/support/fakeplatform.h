@@ -1,10 +1,11 @@
 #pragma once
 
+#include "browserpanes.h"
 #include "fakeservices.h"
-#include "networkrequests.h"
 #include "platform.h"
 #include "printdialogprinting.h"
 #include "recordingpane.h"
+#include "recordingrequests.h"
 
 #include <QList>
 #include <QPointer>
@@ -26,7 +27,8 @@ private:
     QWidget *m_view;
 };
 
-class FakePlatform : public Platform
+// Its own panes are fakes that record what the window asked of them.
+class FakePlatform : public Platform, public BrowserPanes
 {
 public:
     FakePlatform() = default;
@@ -35,12 +37,13 @@ public:
     { }
 
     std::unique_ptr<SpeechVoice> createVoice() override;
+    BrowserPanes &panes() override { return *this; }
     BrowserPane *createPane(QWidget *parent) override;
     Desktop &desktop() override { return desktopFake; }
     Prompter &prompter() override { return prompterFake; }
     RandomSource &random() override { return randomFake; }
     // Real requests: window tests reach servers of their own on 127.0.0.1.
-    WebRequests &web() override { return webReal; }
+    WebRequests &web() override { return webRecorded; }
     // The real print dialog, which tests answer.
     Printing &printing() override { return printingReal; }
     const Clock &clock() const override { return clockFake; }
@@ -48,14 +51,14 @@ public:
     Settings &mutableSettings() { return m_settings; }
 
     // Panes in creation order; a pane deleted with its window becomes null.
-    QList<QPointer<FakePane>> panes;
+    QList<QPointer<FakePane>> panesMade;
     SpeechLog speech;
     int voicesCreated = 0;
     FakeDesktop desktopFake;
     FakePrompter prompterFake;
     ScriptedRandom randomFake;
     FixedClock clockFake;
-    NetworkRequests webReal;
+    RecordingRequests webRecorded;
     PrintDialogPrinting printingReal;
 
 private:

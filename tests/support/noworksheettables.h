@@ -4,9 +4,10 @@
 #include "strokedatafile.h"
 
 // What the textbook dialog's worksheets read, for tests that print none: an empty
-// dictionary and no stroke data.
+// dictionary, no words and no stroke data.
 struct NoWorksheetTables
 {
     const PinyinDictionary pinyin;
+    const QString words;
     const StrokeDataFile strokes{QString()};
 };

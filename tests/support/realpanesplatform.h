@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browserpanes.h"
 #include "fakeservices.h"
 #include "platform.h"
 #include "qtplatform.h"
@@ -7,13 +8,14 @@
 
 // Real WebEngine panes and HTTP requests for windows that talk to a server of the test's own;
 // scripted answers instead of message boxes, and voices that only record.
-class RealPanesPlatform : public Platform
+class RealPanesPlatform : public Platform, public BrowserPanes
 {
 public:
     explicit RealPanesPlatform(Settings settings)
         : m_real(std::move(settings))
     { }
     std::unique_ptr<SpeechVoice> createVoice() override { return std::make_unique<FakeVoice>(m_speech); }
+    BrowserPanes &panes() override { return *this; }
     BrowserPane *createPane(QWidget *parent) override { return new WebEnginePane(parent); }
     Desktop &desktop() override { return m_desktop; }
     Prompter &prompter() override { return prompterFake; }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "dictationfrontend.h"
+#include "dictationwindowfrontend.h"
 
 #include <QStringList>
 
 #include <functional>
 #include <utility>
 
-// Writes down every request of the session in order, and holds its delayed steps
-// until the test runs them.
-class RecordingFrontEnd : public DictationFrontEnd
+// Writes down every request of the session, to the display and to the window around
+// it, in order, and holds its delayed steps until the test runs them.
+class RecordingFrontEnd : public DictationFrontEnd, public DictationWindowFrontEnd
 {
 public:
     QStringList calls;

@@ -19,7 +19,10 @@ public:
     QRadioButton *dictationKindButton() const { return find<QRadioButton>("dictationKindButton"); }
     QRadioButton *practiceKindButton() const { return find<QRadioButton>("practiceKindButton"); }
     // Null unless the web page is offered.
-    QRadioButton *webPageKindButton() const { return m_window.findChild<QRadioButton *>("webPageKindButton"); }
+    QRadioButton *webPageKindButton() const
+    {
+        return childNamedIfAny<QRadioButton>(m_window, QStringLiteral("webPageKindButton"));
+    }
     QCheckBox *answerKeyCheckBox() const { return find<QCheckBox>("answerKeyCheckBox"); }
     QLabel *paperLabel() const { return find<QLabel>("paperLabel"); }
     QPushButton *openButton() const { return find<QPushButton>("openButton"); }

@@ -2,11 +2,15 @@
 
 #include "listpagefixture.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 // A shared-list server of the test's own on 127.0.0.1, for the client over its real
 // transport: it keeps every request it was sent, answers the page of all sets with
@@ -44,6 +48,28 @@ public:
         return {};
     }
     qsizetype pageSize() const { return pageBytes(page).size(); }
+    // Sends the held list a twentieth of the page at a time, never more than half of
+    // it, until shown() holds; false when it never does. Qt Network reports progress
+    // at most every 100 ms from the start of a reply, so the parts come 50 ms apart
+    // until one is reported.
+    template <typename Shown>
+    bool sendFirstHalfUntil(Shown shown)
+    {
+        const qsizetype half = pageSize() / 2;
+        const qsizetype step = std::max<qsizetype>(1, pageSize() / 20);
+        QElapsedTimer sinceLastPart;
+        return QTest::qWaitFor(
+            [&] {
+                if (shown())
+                    return true;
+                if (m_listSent < half && (!sinceLastPart.isValid() || sinceLastPart.hasExpired(50))) {
+                    sendHeldList(std::min(m_listSent + step, half));
+                    sinceLastPart.start();
+                }
+                return false;
+            },
+            10000);
+    }
     // The held list reply: its head and the first `bytes` of the page, or all of it.
     bool sendHeldList(qsizetype bytes = -1)
     {

@@ -1,7 +1,7 @@
 // The shared-list client over its real transport against a scripted loopback server:
 // what it requests, with which credentials, and what it makes of the pages that come
 // back.
-#include "networkrequests.h"
+#include "recordingrequests.h"
 #include "scriptedlistserver.h"
 #include "sharedlistclient.h"
 
@@ -17,9 +17,15 @@ constexpr int NetworkTimeout = 10000;
 class TestSharedListClient : public QObject
 {
     Q_OBJECT
-    NetworkRequests web;
+    RecordingRequests web;
 
 private slots:
+    void init()
+    {
+        web.sent.clear();
+        web.answered.clear();
+    }
+
     void opensTheListOnlyWithAServer()
     {
         ScriptedListServer server;
@@ -46,10 +52,7 @@ private slots:
         QSignalSpy arrived(&client, &SharedListClient::setsArrived);
         client.open();
         QTRY_COMPARE_WITH_TIMEOUT(server.count(QStringLiteral("/qjdictall1.asp")), 1, NetworkTimeout);
-        // Qt Network reports progress at most every 100 ms from the start of a reply.
-        QTest::qWait(200);
-        QVERIFY(server.sendHeldList(server.pageSize() / 2));
-        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), NetworkTimeout);
+        QVERIFY(server.sendFirstHalfUntil([&progress] { return !progress.isEmpty(); }));
         const QList<QVariant> halfWay = progress.last();
         QCOMPARE(halfWay.at(1).toInt(), 100);
         QVERIFY2(halfWay.at(0).toInt() > 0 && halfWay.at(0).toInt() < 50, qPrintable(halfWay.at(0).toString()));
@@ -74,8 +77,7 @@ private slots:
         SharedListClient client(settings, web);
         QSignalSpy arrived(&client, &SharedListClient::setsArrived);
         client.open();
-        QTRY_COMPARE_WITH_TIMEOUT(server.count(QStringLiteral("/qjdictall1.asp")), 1, NetworkTimeout);
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(web.answered, QStringList{QStringLiteral("/qjdictall1.asp")}, NetworkTimeout);
         QCOMPARE(arrived.size(), 0);
     }
 
@@ -92,7 +94,7 @@ private slots:
         SharedListClient client(settings, web);
         QSignalSpy arrived(&client, &SharedListClient::setsArrived);
         QVERIFY(client.open());
-        QTest::qWait(500);
+        QTRY_COMPARE_WITH_TIMEOUT(web.answered, QStringList{QStringLiteral("/qjdictall1.asp")}, NetworkTimeout);
         QCOMPARE(arrived.size(), 0);
     }
 
@@ -112,8 +114,7 @@ private slots:
         QVERIFY(!server.heads.contains("Authorization"));
         client.markLoaded();
         QVERIFY(!client.share(NewSet));
-        QTest::qWait(300);
-        QCOMPARE(server.targets.size(), 2);
+        QCOMPARE(web.sent.size(), 2);
 
         // Without a server an edited set still joins the list the learner sees.
         const Settings none;
@@ -139,8 +140,7 @@ private slots:
         SharedListClient client(settings, web);
         QCOMPARE(client.remove(QStringLiteral("7"), typed), deletes);
         if (!deletes) {
-            QTest::qWait(300);
-            QVERIFY(server.targets.isEmpty());
+            QVERIFY(web.sent.isEmpty());
             return;
         }
         QTRY_COMPARE_WITH_TIMEOUT(server.targets, QStringList{QStringLiteral("/qjdictdel.asp?id=7")}, NetworkTimeout);
@@ -156,6 +156,7 @@ private slots:
         local.adminPasswordHash = testListServerSettings().adminPasswordHash;
         SharedListClient client(local, web);
         QVERIFY(client.remove(QStringLiteral("7"), TestAdminPassword));
+        QVERIFY(web.sent.isEmpty());
     }
 };
 

@@ -47,7 +47,7 @@ private slots:
         TempAppDir app;
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n\r\n"));
         const NoWorksheetTables tables;
-        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
+        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.words, tables.strokes);
         const TextbookControls controls(dialog);
         dialog.show();
 
@@ -64,8 +64,7 @@ private slots:
         controls.saveButton()->click();
         QCOMPARE(platform.prompterFake.informed, QStringList{QStringLiteral("已经存在的内容！不保存到网上数据库！")});
         QCOMPARE(controls.localView()->topLevelItemCount(), 2);
-        QTest::qWait(1500);
-        QCOMPARE(server.count("/qjdict.asp"), 0);
+        QCOMPARE(platform.webRecorded.sent, QStringList{QStringLiteral("/qjdictall1.asp")});
 
         // After an edit the set goes to the server, each value whole under its key.
         QInputMethodEvent typed;
@@ -87,8 +86,7 @@ private slots:
         clickRow(controls.allSharedView(), 1);
         platform.prompterFake.inputs.enqueue(QStringLiteral("猜的"));
         QTest::mouseDClick(controls.sharedHeading(), Qt::LeftButton);
-        QTest::qWait(500);
-        QCOMPARE(server.count("/qjdictdel.asp"), 0);
+        QVERIFY(!platform.webRecorded.sent.last().startsWith(QStringLiteral("/qjdictdel.asp")));
         QCOMPARE(controls.allSharedView()->topLevelItemCount(), 4);
 
         platform.prompterFake.inputs.enqueue(TestAdminPassword);
@@ -119,10 +117,10 @@ private slots:
         TempAppDir app;
         app.write(LocalStore::FileName, QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"));
         const NoWorksheetTables tables;
-        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.strokes);
+        TextbookDialog dialog(platform, app.dir(), tables.pinyin, tables.words, tables.strokes);
         const TextbookControls controls(dialog);
         dialog.show();
-        QTest::qWait(1000);
+        QTRY_COMPARE(platform.webRecorded.answered, QStringList{QStringLiteral("/qjdictall1.asp")});
         QCOMPARE(controls.allSharedView()->topLevelItemCount(), 0);
         QVERIFY(platform.prompterFake.informed.isEmpty());
 

@@ -42,7 +42,7 @@ struct Fixture
         app.write(LocalStore::FileName,
                   QStringLiteral("人教版|小学1年级上|我的课|天、地|天地\r\n"
                                  "北京版|小学3年级下|第二课||春天\r\n\r\n"));
-        dialog = std::make_unique<TextbookDialog>(platform, app.dir(), pinyin, strokes);
+        dialog = std::make_unique<TextbookDialog>(platform, app.dir(), pinyin, wordsText, strokes);
     }
     TextbookControls ui() const { return TextbookControls(*dialog); }
     // Sends the held page and waits until its sets are listed.
@@ -73,6 +73,8 @@ struct Fixture
     TempAppDir app;
     FakePlatform platform;
     const PinyinDictionary pinyin = PinyinDictionary::builtIn();
+    // No 2.txt: a sheet's hints come from the lesson's own words.
+    const QString wordsText;
     const StrokeDataFile strokes{QStringLiteral(QJ_DATA_DIR "/strokes.dat")};
     std::unique_ptr<TextbookDialog> dialog;
 };
@@ -109,10 +111,7 @@ private slots:
         QCOMPARE(c.sharedProgress()->value(), -1);
         // Half the page: half of the first half of the bar.
         QTRY_COMPARE_WITH_TIMEOUT(f.server.count(ListTarget), 1, NetworkTimeout);
-        // Qt Network reports progress at most every 100 ms from the start of a reply.
-        QTest::qWait(200);
-        QVERIFY(f.server.sendHeldList(f.server.pageSize() / 2));
-        QTRY_VERIFY_WITH_TIMEOUT(c.sharedProgress()->value() > 0, NetworkTimeout);
+        QVERIFY(f.server.sendFirstHalfUntil([&c] { return c.sharedProgress()->value() > 0; }));
         QCOMPARE(c.sharedProgress()->maximum(), 100);
         QVERIFY(c.sharedProgress()->value() < 50);
         QVERIFY(c.sharedProgress()->isVisible());
@@ -137,8 +136,7 @@ private slots:
         c.saveButton()->click();
         QCOMPARE(c.localView()->topLevelItemCount(), 3);
         QVERIFY(f.platform.prompterFake.informed.isEmpty());
-        QTest::qWait(300);
-        QVERIFY(f.server.targets.isEmpty());
+        QVERIFY(f.platform.webRecorded.sent.isEmpty());
     }
 
     void filtersNarrowTheSharedSets()
@@ -195,8 +193,7 @@ private slots:
         c.saveButton()->click();
         QCOMPARE(f.platform.prompterFake.informed, QStringList{QStringLiteral("已经存在的内容！不保存到网上数据库！")});
         QCOMPARE(c.allSharedView()->topLevelItemCount(), 3);
-        QTest::qWait(300);
-        QCOMPARE(f.server.targets, QStringList{ListTarget});
+        QCOMPARE(f.platform.webRecorded.sent, QStringList{ListTarget});
         for (ReportView *view : {c.localView(), c.editionSharedView(), c.gradeSharedView()})
             QCOMPARE(f.column(view, 2).last(), QStringLiteral("秋天"));
         QCOMPARE(f.app.read(LocalStore::FileName),
@@ -242,8 +239,7 @@ private slots:
         QCOMPARE(f.platform.prompterFake.informed,
                  QStringList({QStringLiteral("请选择教材"), QStringLiteral("请输入课文名字")}));
         QCOMPARE(c.localView()->topLevelItemCount(), 2);
-        QTest::qWait(300);
-        QVERIFY(f.server.count(QStringLiteral("/qjdict.asp")) == 0);
+        QCOMPARE(f.platform.webRecorded.sent, QStringList{ListTarget});
     }
 
     void deletingTheSelectedLocalSetRewritesTheFile()
@@ -315,8 +311,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(f.server.targets.last(), QStringLiteral("/qjdictdel.asp?id=7"), NetworkTimeout);
         } else {
             QCOMPARE(c.allSharedView()->topLevelItemCount(), 3);
-            QTest::qWait(300);
-            QCOMPARE(f.server.targets, QStringList{ListTarget});
+            QCOMPARE(f.platform.webRecorded.sent, QStringList{ListTarget});
         }
         QCOMPARE(c.editionSharedView()->topLevelItemCount(), 2);
     }

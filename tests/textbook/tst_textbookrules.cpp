@@ -235,6 +235,10 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("whole lesson") << EditorContent{"人教版", "小学1年级上", "秋天", "秋 天\n叶", "秋天  树叶\n"}
                                       << "人教版 小学1年级上 秋天" << QStringList{"秋", "天", "叶", "秋天", "树叶"};
+        // The box and the sheet read a lesson alike (lessonWords).
+        QTest::newRow("full-width spaces and tabs")
+            << EditorContent{"人教版", "小学1年级上", "秋天", "秋\u3000天", "秋天\t树叶\u3000叶子"}
+            << "人教版 小学1年级上 秋天" << QStringList{"秋", "天", "秋天", "树叶", "叶子"};
         QTest::newRow("prompts left") << EditorContent{"请选择教材", "请选择年级", "", "山", {}} << "课本上的字"
                                       << QStringList{"山"};
         QTest::newRow("lesson alone") << EditorContent{"请选择教材", "请选择年级", "第二课\n", {}, "大山"} << "第二课"

@@ -67,9 +67,8 @@ QString sheetTitle(const EditorContent &content)
 
 QStringList sheetTexts(const EditorContent &content)
 {
-    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
-    QStringList texts = charactersOf(QString(replaceLoneSurrogates(content.characters)).remove(whiteSpace));
-    texts.append(replaceLoneSurrogates(content.words).split(whiteSpace, Qt::SkipEmptyParts));
+    QStringList texts = lessonCharacters(replaceLoneSurrogates(content.characters));
+    texts.append(lessonWords(replaceLoneSurrogates(content.words)));
     return texts;
 }
 

@@ -7,7 +7,6 @@
 #include "textcharacters.h"
 #include "textreading.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -124,8 +123,7 @@ WorksheetSource WorksheetSource::make(const QString &title, const QStringList &t
                                       const PinyinDictionary &dictionary, QStringView wordsText,
                                       const QString &preferredWords)
 {
-    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
-    const QStringList lessonWords = preferredWords.split(whiteSpace, Qt::SkipEmptyParts);
+    const QStringList preferred = lessonWords(preferredWords);
     WorksheetSource source{title, {}};
     SheetQuestions questions;
     for (const QString &text : texts) {
@@ -143,7 +141,7 @@ WorksheetSource WorksheetSource::make(const QString &title, const QStringList &t
     for (SheetEntry &entry : source.entries) {
         if (entry.characters.size() == 1)
             entry.hint =
-                hintFor(entry.characters.first(), entry.syllables.first(), lessonWords, wordsText, readings, questions);
+                hintFor(entry.characters.first(), entry.syllables.first(), preferred, wordsText, readings, questions);
     }
     return source;
 }

@@ -34,7 +34,7 @@ struct WorksheetSource
     // texts are characters or words in sheet order. Only Han characters are kept
     // (a typed "、" or space is no question), empty and repeated entries go. Words
     // are read with the context rules of polyphonic characters. A character's hint
-    // is the first word of preferredWords (the lesson's own, split at white space)
+    // is the first word of preferredWords (the lesson's own, read by lessonWords)
     // that holds it, else the first of wordsText (2.txt, child's words first); a
     // character with several readings takes the polyphone table's word of the
     // reading printed over it. No hint blanks its whole word ("○○"), and none is,

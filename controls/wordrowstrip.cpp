@@ -1,6 +1,7 @@
 #include "wordrowstrip.h"
 
 #include "fontmap.h"
+#include "objectnames.h"
 #include "wordrow.h"
 
 #include <QPushButton>
@@ -20,20 +21,19 @@ WordRowStrip WordRowStrip::create(const QString &caption, const QString &name, c
                                   std::function<int()> scrollStep, QWidget *parent)
 {
     WordRowStrip strip;
-    strip.row = new WordRow(parent);
+    strip.row = named(new WordRow(parent), name + QStringLiteral("Row"));
     strip.row->setFont(FontMap::font(QStringLiteral("宋体"), 12));
     strip.row->setGeometry(placement.row);
     strip.row->setLabel(0, caption, int(caption.size()) * WordRow::cellWidth());
     strip.row->setAccessibleName(caption);
     strip.row->setAccessibleDescription(caption);
-    strip.row->setObjectName(name + QStringLiteral("Row"));
 
     strip.rightButton =
-        scrollButton(QStringLiteral(">"), caption + QStringLiteral("右移"), placement.rightButton, parent);
+        named(scrollButton(QStringLiteral(">"), caption + QStringLiteral("右移"), placement.rightButton, parent),
+              name + QStringLiteral("RightButton"));
     strip.leftButton =
-        scrollButton(QStringLiteral("<"), caption + QStringLiteral("左移"), placement.leftButton, parent);
-    strip.rightButton->setObjectName(name + QStringLiteral("RightButton"));
-    strip.leftButton->setObjectName(name + QStringLiteral("LeftButton"));
+        named(scrollButton(QStringLiteral("<"), caption + QStringLiteral("左移"), placement.leftButton, parent),
+              name + QStringLiteral("LeftButton"));
     WordRow *row = strip.row;
     QObject::connect(strip.rightButton, &QPushButton::clicked, row, [row, scrollStep] { row->scrollBy(scrollStep()); });
     QObject::connect(strip.leftButton, &QPushButton::clicked, row, [row, scrollStep] { row->scrollBy(-scrollStep()); });

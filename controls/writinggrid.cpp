@@ -91,17 +91,6 @@ void CharacterTile::setCharacterFont(const QFont &font)
     m_label->setFont(font);
 }
 
-WritingGridColours CharacterTile::colours() const
-{
-    return m_colours;
-}
-
-void CharacterTile::setColours(const WritingGridColours &colours)
-{
-    m_colours = colours;
-    update();
-}
-
 QSize CharacterTile::sizeHint() const
 {
     const int side = std::max(m_label->fontMetrics().height(), 32);

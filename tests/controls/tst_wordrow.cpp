@@ -106,19 +106,19 @@ private slots:
         connect(row, &WordRow::labelDoubleClicked, this, [&](int i) { order << QStringLiteral("double %1").arg(i); });
 
         QWindow *handle = window->windowHandle();
+        // Events this far apart (in their time stamps) are never one double click.
+        const int apart = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50;
         const QPoint inSecond = row->mapTo(window.get(), QPoint(40, 8));
         QTest::mouseClick(handle, Qt::LeftButton, {}, inSecond);
         QCOMPARE(order, (QList<QString>{QStringLiteral("click 1")}));
 
         order.clear();
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        QTest::mouseDClick(handle, Qt::LeftButton, {}, row->mapTo(window.get(), QPoint(5, 8)));
+        QTest::mouseDClick(handle, Qt::LeftButton, {}, row->mapTo(window.get(), QPoint(5, 8)), apart);
         QCOMPARE(order, (QList<QString>{QStringLiteral("click 0"), QStringLiteral("double 0")}));
 
         // Right button and clicks beside the labels do nothing.
         order.clear();
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        QTest::mouseClick(handle, Qt::RightButton, {}, inSecond);
+        QTest::mouseClick(handle, Qt::RightButton, {}, inSecond, apart);
         QTest::mouseClick(handle, Qt::LeftButton, {}, row->mapTo(window.get(), QPoint(300, 8)));
         QVERIFY(order.isEmpty());
     }

@@ -40,8 +40,6 @@ public:
     QString text() const;
     void setText(const QString &text);
     void setCharacterFont(const QFont &font);
-    WritingGridColours colours() const;
-    void setColours(const WritingGridColours &colours);
 
     QSize sizeHint() const override;
 

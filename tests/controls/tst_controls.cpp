@@ -1,4 +1,6 @@
 #include "buttonbar.h"
+#include "childnamed.h"
+#include "firstpaint.h"
 #include "fontmap.h"
 #include "twips.h"
 #include "windowframe.h"
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QtTest>
 
 // The smaller shared controls: sizes in twips, the typeface map, the bar of
@@ -19,7 +22,49 @@ class TestControls : public QObject
 {
     Q_OBJECT
 
+    std::function<void()> m_onPaint;
+
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_onPaint)
+            m_onPaint();
+        return QObject::eventFilter(watched, event);
+    }
+
 private slots:
+    // Deferred work waits for the paint pass that first paints the window, runs once
+    // after it (not inside it), and never for a window that is gone.
+    void workAfterTheFirstPaintRunsOnceWhenItIsOver()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        QList<QString> order;
+        afterFirstPaint(window, [&order] { order << QStringLiteral("work"); });
+        auto *label = new QLabel(QStringLiteral("大"), &window);
+        label->installEventFilter(this);
+        m_onPaint = [&order] { order << QStringLiteral("paint"); };
+        QCoreApplication::processEvents();
+        QVERIFY(order.isEmpty());
+
+        window.show();
+        QTRY_VERIFY(order.contains(QStringLiteral("work")));
+        QCOMPARE(order.first(), QStringLiteral("paint"));
+        window.repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(order.count(QStringLiteral("work")), 1);
+        m_onPaint = {};
+
+        bool ran = false;
+        auto gone = std::make_unique<QWidget>();
+        afterFirstPaint(*gone, [&ran] { ran = true; });
+        gone->show();
+        QTRY_VERIFY(gone->isVisible());
+        gone.reset();
+        QCoreApplication::processEvents();
+        QVERIFY(!ran);
+    }
+
     // A layout given in twips keeps its proportions on any screen: 15 twips make a
     // pixel at 96 dpi, more pixels on a screen set to larger text, rounded to the
     // nearest pixel either way from zero.
@@ -157,8 +202,9 @@ private slots:
         QSignalSpy doubleClicked(&tile, &CharacterTile::doubleClicked);
         QTest::mouseClick(tile.windowHandle(), Qt::LeftButton, {}, QPoint(60, 60)); // on the label
         QCOMPARE(clicked.count(), 1);
-        QTest::qWait(600);
-        QTest::mouseDClick(tile.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+        // Well after the click, so the double click is one of its own.
+        QTest::mouseDClick(tile.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10),
+                           QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         QCOMPARE(clicked.count(), 2);
         QCOMPARE(doubleClicked.count(), 1);
     }
@@ -185,7 +231,7 @@ private slots:
             {QRect(40, 0, 300, 20), QRect(0, 0, 30, 20), QRect(350, 0, 30, 20)}, [&step] { return step; }, &parent);
         QCOMPARE(strip.row->text(0), QStringLiteral("成语"));
         QCOMPARE(strip.row->accessibleName(), QStringLiteral("成语"));
-        QCOMPARE(parent.findChild<QPushButton *>(QStringLiteral("idiomsRightButton")), strip.rightButton);
+        QCOMPARE(childNamed<QPushButton>(parent, QStringLiteral("idiomsRightButton")), strip.rightButton);
         QCOMPARE(strip.leftButton->accessibleName(), QStringLiteral("成语左移"));
         const int origin = strip.row->origin();
         strip.rightButton->click();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "appdir.h"
+#include "characterinventory.h"
 #include "dictationstate.h"
 #include "homophones.h"
+#include "lexicon.h"
 #include "pinyindictionary.h"
 #include "platform.h"
 #include "polyphonetable.h"
@@ -17,12 +19,12 @@
 // platform services, the data folder, the tables built into the program, the
 // dictation window's shared state and the vocabulary test. Windows receive
 // references to what they need.
-class Session
+class ProgramRun
 {
 public:
     // pinyin: the program's dictionary, when the platform reads it too.
-    Session(std::unique_ptr<Platform> platform, AppDir appDir,
-            SharedTable<PinyinDictionary> pinyin = SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn));
+    ProgramRun(std::unique_ptr<Platform> platform, AppDir appDir,
+               SharedTable<PinyinDictionary> pinyin = SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn));
 
     Platform &platform() { return *m_platform; }
     ReviewBook &reviewBook() { return *m_reviewBook; }
@@ -34,6 +36,10 @@ public:
     const SharedTable<PinyinDictionary> &pinyin() const { return m_pinyin; }
     const SharedTable<HomophoneIndex> &homophones() const { return m_homophones; }
     const PolyphoneTable &polyphones() const { return m_polyphones; }
+    // The character list and the word, idiom and poem files of the data folder, read
+    // beside the first window as it is made: its board and its first dictation need them.
+    const SharedTable<CharacterInventory> &inventory() const { return m_inventory; }
+    const SharedTable<Lexicon::Texts> &lexicon() const { return m_lexicon; }
     // Opened on its first look-up.
     const StrokeDataFile &strokeData() const { return *m_strokeData; }
     // Starts building the tables every run needs, and setting up the platform's
@@ -53,6 +59,8 @@ private:
     SharedTable<PinyinDictionary> m_pinyin;
     SharedTable<HomophoneIndex> m_homophones;
     PolyphoneTable m_polyphones;
+    SharedTable<CharacterInventory> m_inventory;
+    SharedTable<Lexicon::Texts> m_lexicon;
     // Holds the log open; the dictation state refers to it.
     std::unique_ptr<ReviewBook> m_reviewBook;
     std::unique_ptr<StrokeDataFile> m_strokeData;
