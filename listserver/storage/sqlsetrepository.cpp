@@ -1,5 +1,6 @@
 #include "sqlsetrepository.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -58,6 +59,14 @@ bool exec(QSqlDatabase &db, const QString &sql)
     failed(query);
     return false;
 }
+
+// SQLITE_BUSY or SQLITE_LOCKED, plain or extended: the file is fine, someone else
+// is writing it.
+bool isLock(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 5 || code == 6;
+}
 } // namespace
 
 SqlSetRepository::SqlSetRepository(DatabaseTarget target, int timeoutMs)
@@ -95,24 +104,53 @@ bool SqlSetRepository::open(QSqlDatabase &db)
         db.setDatabaseName(m_target.name);
     }
     if (!db.open())
-        return m_target.kind == DatabaseTarget::Kind::Sqlite && openReadOnly(db);
+        return m_target.kind == DatabaseTarget::Kind::Sqlite && !isLock(db.lastError()) && openReadOnly(db);
+    if (m_target.kind == DatabaseTarget::Kind::Sqlite) {
+        // A file that cannot take WAL mode cannot be written; one that is merely
+        // locked can, and is not served read-only: that would fail the upload, and
+        // an immutable reading of a file that is changing could return anything.
+        QSqlError error;
+        if (!switchToWal(db, &error)) {
+            db.close();
+            return !isLock(error) && openReadOnly(db);
+        }
+    }
     // In WAL mode, NORMAL loses no committed upload when the server crashes and never
     // corrupts the file; only a power cut may take the last moments' uploads. FULL
     // would sync every upload and hold 50 clients to about 400 uploads a second here.
-    const QStringList settings = m_target.kind == DatabaseTarget::Kind::Sqlite
-        ? QStringList{QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")}
-        : QStringList{QStringLiteral("SET statement_timeout = %1").arg(m_timeoutMs)};
-    for (const QString &setting : settings) {
-        if (!exec(db, setting)) {
-            db.close();
-            return m_target.kind == DatabaseTarget::Kind::Sqlite && openReadOnly(db);
-        }
+    if (!exec(db,
+              m_target.kind == DatabaseTarget::Kind::Sqlite
+                  ? QStringLiteral("PRAGMA synchronous=NORMAL")
+                  : QStringLiteral("SET statement_timeout = %1").arg(m_timeoutMs))) {
+        db.close();
+        return false;
     }
     if (!m_schemaReady && !migrate(db)) {
         db.close();
         return false;
     }
     return true;
+}
+
+// Switching a file to WAL mode reads its header and only then asks for the write
+// lock; SQLite never waits for a lock while holding one (two such readers would wait
+// for each other forever), so it fails at once while anyone else is writing the file,
+// another thread switching it at the same moment included. The switch is tried again
+// until the time limit. A file already in WAL mode only has its header read.
+bool SqlSetRepository::switchToWal(QSqlDatabase &db, QSqlError *error)
+{
+    const QDeadlineTimer deadline(m_timeoutMs);
+    for (;;) {
+        QSqlQuery query(db);
+        if (query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+            return true;
+        *error = query.lastError();
+        if (!isLock(*error) || deadline.hasExpired()) {
+            failed(query);
+            return false;
+        }
+        QThread::msleep(std::clamp<qint64>(deadline.remainingTime(), 1, 10));
+    }
 }
 
 // The file as it is, for reading only: a full or read-only disk still lets the list

@@ -41,6 +41,7 @@ private:
     template <typename Work>
     auto withConnection(Work work) -> decltype(work(std::declval<QSqlDatabase &>()));
     bool open(QSqlDatabase &db);
+    bool switchToWal(QSqlDatabase &db, QSqlError *error);
     bool openReadOnly(QSqlDatabase &db);
     bool migrate(QSqlDatabase &db);
     QString connectionName() const;

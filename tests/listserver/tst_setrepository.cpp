@@ -3,12 +3,16 @@
 #include "postgrescluster.h"
 #include "sqlsetrepository.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <latch>
 #include <thread>
 
 namespace {
@@ -93,9 +97,12 @@ private slots:
         constexpr int Threads = 8;
         constexpr int PerThread = 40;
         std::atomic_int failures = 0;
+        // All threads open their first connection at once, on a file none has made yet.
+        std::latch start(Threads);
         std::vector<std::thread> workers;
         for (int t = 0; t < Threads; ++t)
-            workers.emplace_back([&repository, &failures, t] {
+            workers.emplace_back([&repository, &failures, &start, t] {
+                start.arrive_and_wait();
                 for (int i = 0; i < PerThread; ++i) {
                     failures += !repository.add(set(QStringLiteral("%1-%2").arg(t).arg(i)));
                     if (i % 10 == 0)
@@ -112,26 +119,45 @@ private slots:
             QVERIFY(all->at(i - 1).id < all->at(i).id);
     }
 
-    void lockHeldElsewhereFailsWithinTheTimeLimit_data() { backends(); }
-    void lockHeldElsewhereFailsWithinTheTimeLimit()
+    void lockHeldElsewhereWaitsTheTimeLimitThenFails_data()
     {
-        QFETCH(bool, postgres);
+        QTest::addColumn<bool>("postgres");
+        QTest::addColumn<bool>("beforeFirstUse");
+        QTest::addColumn<QString>("holding");
+        QTest::newRow("sqlite")
+            << false << false
+            << QStringLiteral(
+                   "INSERT INTO shared_sets (chubanshe, nianji, mingzi, zi, ci) VALUES ('', '', '', 'held', '')");
+        // The repository's first connection has to switch the file to WAL mode.
+        QTest::newRow("sqlite file not in WAL mode yet")
+            << false << true << QStringLiteral("CREATE TABLE elsewhere (x INTEGER)");
+        QTest::newRow("postgresql") << true << false
+                                    << QStringLiteral("LOCK TABLE shared_sets IN ACCESS EXCLUSIVE MODE");
+    }
+    void lockHeldElsewhereWaitsTheTimeLimitThenFails()
+    {
+        QFETCH(bool, beforeFirstUse);
+        QFETCH(QString, holding);
+        constexpr int LimitMs = 300;
         const DatabaseTarget target = freshTarget();
-        SqlSetRepository repository(target, 300);
-        QVERIFY(repository.add(set(QStringLiteral("before"))));
+        if (beforeFirstUse)
+            QDir().mkpath(QFileInfo(target.file).absolutePath());
+        SqlSetRepository repository(target, LimitMs);
+        if (!beforeFirstUse)
+            QVERIFY(repository.add(set(QStringLiteral("before"))));
         {
-            // Another program holds the table: a writer of SQLite, a table lock of PostgreSQL.
+            // Another program writes: the table of SQLite, a table lock of PostgreSQL.
             QSqlDatabase other = connectionTo(target, QStringLiteral("lock-holder"));
             QVERIFY(other.open());
             QSqlQuery lock(other);
             QVERIFY(lock.exec(QStringLiteral("BEGIN")));
-            QVERIFY(lock.exec(postgres ? QStringLiteral("LOCK TABLE shared_sets IN ACCESS EXCLUSIVE MODE")
-                                       : QStringLiteral("INSERT INTO shared_sets (chubanshe, nianji, mingzi, zi, ci)"
-                                                        " VALUES ('', '', '', 'held', '')")));
+            QVERIFY2(lock.exec(holding), qPrintable(lock.lastError().text()));
             QElapsedTimer waited;
             waited.start();
             QVERIFY(!repository.add(set(QStringLiteral("while locked"))));
-            // Generous: what matters is that the call came back at all, not its speed.
+            // The upload waited for the lock as long as it may, and no longer; the
+            // upper bound is generous: what matters is that the call came back at all.
+            QVERIFY2(waited.elapsed() >= LimitMs * 9 / 10, qPrintable(QString::number(waited.elapsed())));
             QVERIFY2(waited.elapsed() < 10000, qPrintable(QString::number(waited.elapsed())));
             QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
         }
@@ -139,7 +165,8 @@ private slots:
         QVERIFY(repository.add(set(QStringLiteral("after"))));
         const std::optional<QList<SharedSet>> all = repository.all();
         QVERIFY(all);
-        QCOMPARE(all->size(), 2);
+        QCOMPARE(all->size(), beforeFirstUse ? 1 : 2);
+        QCOMPARE(all->last().grade, QStringLiteral("after"));
     }
 
     void unreachableSqliteFileGivesNothing()
