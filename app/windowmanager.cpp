@@ -112,7 +112,8 @@ QWidget *WindowManager::create(MainWindow window)
             new StrokeBrowser(platform, appDir, m_run.pinyin().get(), m_run.lexicon().get(), &m_run.strokeData()));
         break;
     case MainWindow::FrequencyBrowser:
-        widget = wireBar(new FrequencyBrowser(platform, appDir, m_run.pinyin().get(), m_run.lexicon().get()));
+        widget = wireBar(
+            new FrequencyBrowser(platform, appDir, m_run.pinyin().get(), m_run.lexicon().get(), &m_run.strokeData()));
         break;
     case MainWindow::IdiomChain:
         widget = new IdiomChainWindow(platform, appDir, m_run.pinyin().get(), m_run.homophones().get(),

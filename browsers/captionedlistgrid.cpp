@@ -26,3 +26,17 @@ CaptionedListGrid::CaptionedListGrid(const QStringList &captions, const Layout &
         m_lists.append(list);
     }
 }
+
+std::optional<int> CaptionedListGrid::select(const QString &character)
+{
+    for (int i = 0; i < m_lists.size(); ++i) {
+        CharacterList *list = m_lists.at(i);
+        const QList<QListWidgetItem *> found = list->findItems(character, Qt::MatchExactly);
+        if (!found.isEmpty()) {
+            // A visible list scrolls to its current row by itself.
+            list->setCurrentItem(found.front());
+            return i;
+        }
+    }
+    return std::nullopt;
+}

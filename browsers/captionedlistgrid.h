@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class CharacterList;
 class QWidget;
@@ -34,6 +35,9 @@ public:
     CaptionedListGrid(const QStringList &captions, const Layout &layout, QWidget *frame);
 
     CharacterList *list(int index) const { return m_lists.at(index); }
+    // Selects the character in the list that holds it, in view, as a click leaves
+    // it; the list's index, or none when no list holds it.
+    std::optional<int> select(const QString &character);
 
 signals:
     // CharacterList::picked and pickedTwice, with the list they came from.

@@ -2,6 +2,7 @@
 
 #include "appdir.h"
 #include "browserbar.h"
+#include "browserlookuppad.h"
 #include "browserpane.h"
 #include "browserpanes.h"
 #include "buttonbar.h"
@@ -34,8 +35,7 @@ namespace {
 // Geometry in twips.
 constexpr int WindowWidth = 14775;
 constexpr int WindowHeight = 10760;
-constexpr int BarHeight = 450;
-constexpr int HintTop = BarHeight + 30;
+constexpr int HintTop = BrowserBarHeightTwips + 30;
 constexpr int HintHeight = 300;
 constexpr int FrameLeft = 60;
 constexpr int FrameTop = HintTop + HintHeight + 30;
@@ -64,7 +64,7 @@ const QString Typefaces[] = {QStringLiteral("楷体_GB2312"), QStringLiteral("�
 } // namespace
 
 FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                                   const Lexicon::Texts &lexicon, QWidget *parent)
+                                   const Lexicon::Texts &lexicon, const StrokeDataFile *strokes, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_pinyin(pinyin)
@@ -74,6 +74,9 @@ FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, con
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
         .applyTo(*this);
     buildControls();
+    // The pad covers the foot of the dictionary pane and the list of the rarest tier.
+    handwritingButton = addBrowserLookupPad(strokes, appDir, *tierGrid, WindowWidth, *frequencyFrame,
+                                            Qt::BottomRightCorner, [this](const QString &c) { showCharacter(c); });
 
     dictionaryPane->setSilent(true);
     m_voice = m_platform.createVoice();
@@ -144,7 +147,8 @@ void FrequencyBrowser::buildControls()
                                            FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75),
                                            QStringLiteral("tierLists")};
     tierGrid = new CaptionedListGrid(captions, layout, frequencyFrame);
-    connect(tierGrid, &CaptionedListGrid::picked, this, [this](int t) { selectCharacter(t); });
+    connect(tierGrid, &CaptionedListGrid::picked, this,
+            [this](int t) { showCharacter(tierGrid->list(t)->selectedCharacter()); });
     connect(tierGrid, &CaptionedListGrid::pickedTwice, this, [this](int t) {
         m_platform.desktop().openExternal(
             LookupUrls::searchDesktop(m_platform.settings(), tierGrid->list(t)->selectedCharacter()));
@@ -174,9 +178,8 @@ WordRowStrip FrequencyBrowser::buildRow(Row row, const QString &caption, const Q
     return strip;
 }
 
-void FrequencyBrowser::selectCharacter(int list)
+void FrequencyBrowser::showCharacter(const QString &c)
 {
-    const QString c = tierGrid->list(list)->selectedCharacter();
     for (CharacterTile *tile : tiles)
         tile->setText(c);
     pinyinLabel->setText(m_pinyin.pinyinOf(c));

@@ -16,16 +16,19 @@ class ButtonBar;
 class CaptionedListGrid;
 class CharacterTile;
 class PinyinDictionary;
+class LookupPadButton;
 class Platform;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class SpeechVoice;
+class StrokeDataFile;
 class WordRow;
 
 // The frequency browser: the 13 tiers as lists of characters. A clicked character
-// shows large over three writing grids with its pinyin, the words, idioms and poem
-// lines that hold it, and its dictionary page in the pane, and is spoken.
+// (or one found by handwriting or pinyin) shows large over three writing grids with
+// its pinyin, the words, idioms and poem lines that hold it, and its dictionary page
+// in the pane, and is spoken.
 class FrequencyBrowser : public QWidget
 {
     Q_OBJECT
@@ -33,9 +36,10 @@ public:
     static constexpr int ListCount = 13;
     static constexpr int RowCount = 3;
 
-    // lexicon: the run's word, idiom and poem files.
+    // lexicon: the run's word, idiom and poem files; strokes: none leaves handwriting
+    // out of the lookup pad.
     FrequencyBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                     const Lexicon::Texts &lexicon, QWidget *parent = nullptr);
+                     const Lexicon::Texts &lexicon, const StrokeDataFile *strokes, QWidget *parent = nullptr);
     ~FrequencyBrowser() override;
 
 signals:
@@ -47,7 +51,7 @@ private:
 
     void buildControls();
     WordRowStrip buildRow(Row row, const QString &caption, const QString &name);
-    void selectCharacter(int list);
+    void showCharacter(const QString &c);
     void lookUpLabel(Row row, int label);
     void speak(const QString &text);
 
@@ -68,4 +72,5 @@ private:
     std::array<CharacterTile *, 3> tiles{};
     CaptionedListGrid *tierGrid = nullptr;
     BrowserPane *dictionaryPane = nullptr;
+    LookupPadButton *handwritingButton = nullptr;
 };

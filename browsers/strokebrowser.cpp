@@ -2,6 +2,7 @@
 
 #include "appdir.h"
 #include "browserbar.h"
+#include "browserlookuppad.h"
 #include "buttonbar.h"
 #include "captionedlistgrid.h"
 #include "changinglabel.h"
@@ -9,7 +10,6 @@
 #include "desktop.h"
 #include "fontmap.h"
 #include "lexicon.h"
-#include "lookuppadbutton.h"
 #include "lookupurls.h"
 #include "objectnames.h"
 #include "pinyindictionary.h"
@@ -36,9 +36,8 @@ namespace {
 // Geometry in twips. The window is wide enough for 13 lists side by side.
 constexpr int WindowWidth = 14775;
 constexpr int WindowHeight = 9900;
-constexpr int BarHeight = 450;
 constexpr int FrameLeft = 60;
-constexpr int FrameTop = BarHeight + 60;
+constexpr int FrameTop = BrowserBarHeightTwips + 60;
 constexpr int Margin = 120;
 constexpr int CharacterTop = 300;
 constexpr int CharacterWidth = 1350;
@@ -72,7 +71,10 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const Pin
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
         .applyTo(*this);
     buildControls();
-    buildLookupPad(appDir);
+    // The pad covers the lists of the most strokes, which hold the fewest characters.
+    handwritingButton =
+        addBrowserLookupPad(m_strokes, appDir, *strokeGrid, WindowWidth, *strokeFrame, Qt::BottomLeftCorner,
+                            [this](const QString &character) { showCharacter(character); });
 
     m_voice = m_platform.createVoice();
     const QStringList lists = StrokeLists::builtIn();
@@ -81,27 +83,6 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const Pin
 }
 
 StrokeBrowser::~StrokeBrowser() = default;
-
-// "手写" at the right of the bar; a character chosen in its pad is shown as if
-// picked in its list, and the list shows where it stands.
-void StrokeBrowser::buildLookupPad(const AppDir &appDir)
-{
-    handwritingButton =
-        named(new LookupPadButton(m_strokes ? m_strokes->path() : QString(), appDir, LookupPad::PinyinField::Own, this),
-              QStringLiteral("handwritingButton"));
-    handwritingButton->setGeometry(Twips::rect(WindowWidth - 900, 0, 840, BarHeight));
-    connect(handwritingButton->pad(), &LookupPad::characterChosen, this, [this](const QString &character) {
-        for (int k = 0; k < ListCount; ++k) {
-            CharacterList *list = strokeGrid->list(k);
-            const QList<QListWidgetItem *> found = list->findItems(character, Qt::MatchExactly);
-            if (!found.isEmpty()) {
-                list->setCurrentItem(found.front());
-                list->scrollToItem(found.front());
-            }
-        }
-        showCharacter(character);
-    });
-}
 
 void StrokeBrowser::buildControls()
 {

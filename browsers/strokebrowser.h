@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lexicon.h"
 #include "destination.h"
+#include "lexicon.h"
 
 #include <QString>
 #include <QWidget>
@@ -43,7 +43,6 @@ signals:
 
 private:
     void buildControls();
-    void buildLookupPad(const AppDir &appDir);
     void showCharacter(const QString &character);
     void showPinyin(const QString &pinyin);
     void speak(const QString &text);

@@ -9,23 +9,21 @@
 #include <QRect>
 #include <QString>
 
-// The dictation window's controls as it makes them: named, placed, and a push
-// button that never takes Enter for itself.
+// The dictation window's controls as it makes them: named, the frames and labels
+// placed, the buttons and options left to a layout, and a push button that never
+// takes Enter for itself.
 namespace DictationControls {
 
-inline QPushButton *button(const QString &caption, const QString &name, QWidget *parent, const QRect &geometry)
+inline QPushButton *button(const QString &caption, const QString &name, QWidget *parent)
 {
     auto *b = named(new QPushButton(caption, parent), name);
     b->setAutoDefault(false);
-    b->setGeometry(geometry);
     return b;
 }
 
-inline QRadioButton *option(const QString &caption, const QString &name, QWidget *parent, const QRect &geometry)
+inline QRadioButton *option(const QString &caption, const QString &name, QWidget *parent)
 {
-    auto *o = named(new QRadioButton(caption, parent), name);
-    o->setGeometry(geometry);
-    return o;
+    return named(new QRadioButton(caption, parent), name);
 }
 
 inline QGroupBox *frame(const QString &caption, const QString &name, QWidget *parent, const QRect &geometry)

@@ -93,7 +93,9 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
     if (settings.showWritingPad) {
         writingPad = named(new WritingPad(*strokes, this), QStringLiteral("writingPad"));
         writingPad->setGeometry(Twips::rect(PadLeft, PadTop, PadWidth, PadHeight));
-        writingPad->hide();
+        // Until the first dictation its column shows the empty square, greyed, where
+        // the learner will write.
+        writingPad->setEnabled(false);
         connect(writingPad, &WritingPad::graded, this,
                 [this](const QString &, bool correct) { emit writingGraded(correct); });
     }
@@ -121,13 +123,24 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
 
 void DictationDisplay::resizeEvent(QResizeEvent *)
 {
-    // The pad takes the column right of the tile, whatever the window's size.
+    // The pad takes the column right of the tile, whatever the window's size: its
+    // square as wide as the column, or as tall as the column leaves room for above
+    // the place kept free at its foot, with the pad's buttons right under it.
     if (writingPad) {
         const QRect designed = Twips::rect(PadLeft, PadTop, PadWidth, PadHeight);
         const int margin = Twips::toPixels(PadMargin);
-        writingPad->setGeometry(designed.x(), designed.y(), std::max(designed.width(), width() - designed.x() - margin),
-                                std::max(designed.height(), height() - designed.y() - margin));
+        const int width = std::max(designed.width(), this->width() - designed.x() - margin);
+        const int height = std::max(designed.height(), this->height() - designed.y() - margin) - m_freeUnderPad;
+        const QSize hint = writingPad->sizeHint();
+        const int below = hint.height() - hint.width();
+        writingPad->setGeometry(designed.x(), designed.y(), width, std::min(height, width + below));
     }
+}
+
+void DictationDisplay::keepFreeUnderPad(int height)
+{
+    m_freeUnderPad = height;
+    resizeEvent(nullptr);
 }
 
 void DictationDisplay::followInTabOrder(QWidget *previous)

@@ -29,8 +29,8 @@ class WritingPad;
 // other front end (the tips, the review captions, the mark to submit).
 //
 // It covers the dictation frame, under the window's other controls, and places its
-// own where the window's design puts them (DictationLayout); the writing pad fills
-// the column at the right and grows with it.
+// own where the window's design puts them (DictationLayout); the writing pad stands
+// in the column at the right and grows with it.
 class DictationDisplay : public QWidget, public DictationFrontEnd
 {
     Q_OBJECT
@@ -42,6 +42,8 @@ public:
     // The Tab key reaches the stroke order's replay and the writing pad after
     // previous, as a reader meets the controls: they stand at the right.
     void followInTabOrder(QWidget *previous);
+    // The writing pad's square leaves this much of its column's foot to the window.
+    void keepFreeUnderPad(int height);
 
 signals:
     // The reveal delay ran out.
@@ -108,6 +110,7 @@ private:
     WritingPad *writingPad = nullptr;
     StrokeOrderAnimation *strokeAnimation = nullptr; // over the revealed character
     QPushButton *strokeReplayButton = nullptr;
+    int m_freeUnderPad = 0;
     QTimer *revealTimer = nullptr;
     QTimer *autoTimer = nullptr;
 };

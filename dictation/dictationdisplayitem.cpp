@@ -102,8 +102,10 @@ void DictationDisplay::showStrokeWidgets(const QString &entry)
         showGlyph();
         strokeReplayButton->hide();
     }
-    if (writingPad)
+    if (writingPad) {
+        writingPad->setEnabled(true);
         writingPad->setVisible(charactersOf(entry).size() == 1 && writingPad->setCharacter(entry));
+    }
 }
 
 CharacterTile *DictationDisplay::createTile(int k)

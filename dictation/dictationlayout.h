@@ -46,13 +46,9 @@ constexpr double ModeFrameLeft = 4710, ModeFrameWidth = 2130;
 constexpr double TipsLeft = 6900, TipsWidth = 6060;
 constexpr double SmallPaneWidth = 1800;
 
-// Commands of the box and character lookup, in the column above the box, one row
-// each: 移入生字, 删除生字, 清空生字, a row kept for printing the box as a sheet,
-// then the lookup field with 查字 beside it.
-constexpr double BoxCommandsTop = 1890, BoxCommandHeight = 330, BoxCommandGap = 30, BoxCommandWidth = 1560;
-// 查字 and 手写 beside the field; the lookup pad drops down from that row, its
-// right edge at the box's.
-constexpr double HandwritingButtonWidth = 480;
+// The column of the box commands and character lookup, above the box, down to the
+// board's captions; a grid places them in it.
+constexpr double BoxCommandsTop = 1860, BoxCommandGap = 30, BoxCommandWidth = 1560;
 
 // The board.
 constexpr double CaptionTop = 3900, CaptionHeight = 255;

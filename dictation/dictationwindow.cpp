@@ -29,13 +29,16 @@
 #include "windowframe.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace DictationLayout;
 using namespace DictationControls;
@@ -64,7 +67,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     dictationFrame =
         named(new QGroupBox(QStringLiteral("听写汉字【在数字上用鼠标单击开始听写，鼠标双击或向左键显示汉字】"), this),
               QStringLiteral("dictationFrame"));
-    dictationFrame->setGeometry(Twips::rect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
+    dictationFrame->setMinimumSize(Twips::size(FrameWidth, FrameHeight));
     // Under every other control of the frame.
     display = named(new DictationDisplay(platform, strokes, dictationFrame), QStringLiteral("display"));
     display->setGeometry(Twips::rect(0, 0, FrameWidth, FrameHeight));
@@ -78,19 +81,49 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     wireDisplay();
     wireRecordCommands();
 
+    placeBarAndFrame();
     m_session->load(m_dir, files.get());
 }
 
-void DictationWindow::resizeEvent(QResizeEvent *)
+// The bar across the top, "今日待复习 n 个字" right of its buttons, and the frame
+// under it taking whatever the window has beyond that.
+void DictationWindow::placeBarAndFrame()
 {
-    const QSize designed = Twips::size(WindowWidth, WindowHeight);
-    const int extraHeight = std::max(0, height() - designed.height());
-    const QRect frame = Twips::rect(FrameLeft, FrameTop, FrameWidth, FrameHeight);
-    dictationFrame->resize(std::max(frame.width(), width() - designed.width() + frame.width()),
-                           frame.height() + extraHeight);
-    display->resize(dictationFrame->size());
-    for (TierListView *list : tierLists)
-        list->resize(list->width(), Twips::toPixels(ListHeight) + extraHeight);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(0);
+    buttonBar->setMinimumWidth(Twips::toPixels(ReviewCaptionLeft));
+    top->addWidget(buttonBar);
+    top->addWidget(reviewCaption, 1);
+    auto *framed = new QHBoxLayout;
+    framed->setContentsMargins(Twips::toPixels(FrameLeft), 0, Twips::toPixels(FrameLeft), 0);
+    framed->addWidget(dictationFrame);
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, Twips::toPixels(WindowHeight - FrameTop - FrameHeight));
+    window->setSpacing(Twips::toPixels(FrameTop - BarHeight));
+    window->addLayout(top);
+    window->addLayout(framed, 1);
+    // Last: a resize of the frame places the display and the lookup pad, made by now.
+    dictationFrame->installEventFilter(this);
+}
+
+// The open lookup pad stands at the frame's foot right of the board, under the
+// writing pad's square, and the lists it would cover end above it.
+void DictationWindow::placeLookupPad()
+{
+    const int listBottom = dictationFrame->height() - Twips::toPixels(FrameHeight - ListTop - ListHeight);
+    LookupPad *pad = handwritingButton->pad();
+    QRect place;
+    if (!pad->isHidden()) {
+        const QSize size = pad->sizeHint();
+        place = QRect(
+            QPoint(dictationFrame->width() - Twips::toPixels(PadMargin) - size.width(), listBottom - size.height()),
+            size);
+        pad->setGeometry(place);
+    }
+    for (TierListView *list : tierLists) {
+        const bool covered = place.isValid() && list->geometry().right() >= place.left();
+        list->resize(list->width(), (covered ? place.top() - Twips::toPixels(BoxCommandGap) : listBottom) - list->y());
+    }
 }
 
 DictationWindow::~DictationWindow() = default;
@@ -109,7 +142,7 @@ void DictationWindow::createBar()
         {QStringLiteral("学习进度"), Destination::Progress},
     };
     buttonBar = named(new ButtonBar(entries, this), QStringLiteral("buttonBar"));
-    buttonBar->setGeometry(Twips::rect(0, 0, WindowWidth, BarHeight));
+    buttonBar->setFixedHeight(Twips::toPixels(BarHeight));
     buttonBar->setButtonHeight(Twips::toPixels(BarHeight - 30));
     connect(buttonBar, &ButtonBar::requested, this, [this](Destination destination) {
         if (destination != Destination::Review)
@@ -119,9 +152,7 @@ void DictationWindow::createBar()
         else
             m_session->startReview();
     });
-    reviewCaption =
-        named(label(QString(), this, Twips::rect(ReviewCaptionLeft, 0, WindowWidth - ReviewCaptionLeft, BarHeight)),
-              QStringLiteral("reviewCaption"));
+    reviewCaption = named(new QLabel(this), QStringLiteral("reviewCaption"));
     reviewCaption->setAccessibleDescription(ReviewCaption);
 }
 
@@ -145,33 +176,38 @@ void DictationWindow::createBoard()
         tierLists[list] = view;
     }
 
+    // The box commands and the lookup stand in a column of their own above the box:
+    // the four commands, the lookup field across the column (wide enough for a few
+    // characters or a syllable such as "zhong1"), then 查字 and 手写 side by side.
+    auto *boxCommands = named(new QWidget(dictationFrame), QStringLiteral("boxCommands"));
+    // Otherwise a screen reader would hear the column by the caption of the frame.
+    boxCommands->setAccessibleName(QStringLiteral("生字框和查字"));
     const double left = BoardLeft + TierBoard::BoxIndex * TierListWidth;
-    const auto row = [left](int r, double offset, double width) {
-        return Twips::rect(left + offset, BoxCommandsTop + r * (BoxCommandHeight + BoxCommandGap), width,
-                           BoxCommandHeight);
-    };
-    moveToBoxButton = button(QStringLiteral("> >      移入生字"), QStringLiteral("moveToBoxButton"), dictationFrame,
-                             row(0, 0, BoxCommandWidth));
-    removeFromBoxButton =
-        button(RemoveFromBoxCaption, QStringLiteral("removeFromBoxButton"), dictationFrame, row(1, 0, BoxCommandWidth));
-    clearBoxButton = button(QStringLiteral("○○      清空生字"), QStringLiteral("clearBoxButton"), dictationFrame,
-                            row(2, 0, BoxCommandWidth));
-    printSheetButton = button(QStringLiteral("打印练习纸…"), QStringLiteral("printSheetButton"), dictationFrame,
-                              row(3, 0, BoxCommandWidth));
+    boxCommands->setGeometry(Twips::rect(left, BoxCommandsTop, BoxCommandWidth, CaptionTop - BoxCommandsTop));
+    auto *column = new QGridLayout(boxCommands);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(Twips::toPixels(BoxCommandGap));
+    moveToBoxButton = button(QStringLiteral("> >      移入生字"), QStringLiteral("moveToBoxButton"), boxCommands);
+    removeFromBoxButton = button(RemoveFromBoxCaption, QStringLiteral("removeFromBoxButton"), boxCommands);
+    clearBoxButton = button(QStringLiteral("○○      清空生字"), QStringLiteral("clearBoxButton"), boxCommands);
+    printSheetButton = button(QStringLiteral("打印练习纸…"), QStringLiteral("printSheetButton"), boxCommands);
     auto *sheetSources = named(new QMenu(printSheetButton), QStringLiteral("printSheetMenu"));
     sheetSources->addAction(BoxCaption, this,
                             [this] { chooseWorksheet(m_session->boxWorksheet(), WorksheetDialog::Offer::PdfOnly); });
     sheetSources->addAction(ReviewCaption, this,
                             [this] { chooseWorksheet(m_session->reviewWorksheet(), WorksheetDialog::Offer::PdfOnly); });
     printSheetButton->setMenu(sheetSources);
-    const double editWidth = BoxCommandWidth - 2 * (HandwritingButtonWidth + BoxCommandGap);
-    lookupEdit = named(new QLineEdit(dictationFrame), QStringLiteral("lookupEdit"));
-    lookupEdit->setGeometry(row(4, 0, editWidth));
+    lookupEdit = named(new QLineEdit(boxCommands), QStringLiteral("lookupEdit"));
     lookupEdit->setAccessibleName(QStringLiteral("查字"));
     lookupEdit->setAccessibleDescription(QStringLiteral("打一个字或一个音节的拼音，再按查字"));
-    lookupButton = button(QStringLiteral("查字"), QStringLiteral("lookupButton"), dictationFrame,
-                          row(4, editWidth + BoxCommandGap, HandwritingButtonWidth));
-    buildLookupPad(row(4, BoxCommandWidth - HandwritingButtonWidth, HandwritingButtonWidth));
+    lookupButton = button(QStringLiteral("查字"), QStringLiteral("lookupButton"), boxCommands);
+    buildLookupPad();
+    const QList<QWidget *> rows = {moveToBoxButton, removeFromBoxButton, clearBoxButton, printSheetButton, lookupEdit};
+    for (int r = 0; r < rows.size(); ++r)
+        column->addWidget(rows[r], r, 0, 1, 2);
+    column->addWidget(lookupButton, rows.size(), 0);
+    column->addWidget(handwritingButton, rows.size(), 1);
+    column->setRowStretch(rows.size() + 1, 1);
 }
 
 void DictationWindow::wireDisplay()
@@ -245,16 +281,24 @@ void DictationWindow::closeEvent(QCloseEvent *event)
 // tips shown until the first dictation.
 void DictationWindow::createOptionFrames()
 {
+    // Each frame's controls in a grid whose rows share the frame's height.
+    const auto grid = [](QGroupBox *frame) {
+        auto *layout = new QGridLayout(frame);
+        layout->setContentsMargins(Twips::toPixels(30), Twips::toPixels(60), Twips::toPixels(30), Twips::toPixels(60));
+        layout->setHorizontalSpacing(Twips::toPixels(90));
+        return layout;
+    };
     revealDelayFrame = frame(QStringLiteral("显示时间设置"), QStringLiteral("revealDelayFrame"), dictationFrame,
                              Twips::rect(DelayFrameLeft, FramesTop, DelayFrameWidth, FramesHeight));
+    auto *delayGrid = grid(revealDelayFrame);
     const QStringList delays = {QStringLiteral("延迟3秒显示"), QStringLiteral("延迟5秒显示"),
                                 QStringLiteral("延迟7秒显示"), QStringLiteral("鼠标双击或向左键显示")};
     const DictationSession::RevealDelay delayChoices[] = {
         DictationSession::RevealDelay::ThreeSeconds, DictationSession::RevealDelay::FiveSeconds,
         DictationSession::RevealDelay::SevenSeconds, DictationSession::RevealDelay::GestureOnly};
     for (int i = 0; i < 4; ++i) {
-        revealDelayOptions[i] = option(delays[i], QStringLiteral("revealDelayOptions(%1)").arg(i), revealDelayFrame,
-                                       Twips::rect(90, 330 + i * 480, DelayFrameWidth - 120, 360));
+        revealDelayOptions[i] = option(delays[i], QStringLiteral("revealDelayOptions(%1)").arg(i), revealDelayFrame);
+        delayGrid->addWidget(revealDelayOptions[i], i, 0);
         connect(revealDelayOptions[i], &QRadioButton::toggled, this, [this, delay = delayChoices[i]](bool on) {
             if (on)
                 m_session->setRevealDelay(delay);
@@ -264,40 +308,47 @@ void DictationWindow::createOptionFrames()
 
     recordFrame = frame(QStringLiteral("记录对错"), QStringLiteral("recordFrame"), dictationFrame,
                         Twips::rect(RecordFrameLeft, FramesTop, RecordFrameWidth, FramesHeight));
-    markOptions[0] =
-        option(QStringLiteral("会写"), QStringLiteral("markOptions(0)"), recordFrame, Twips::rect(90, 330, 1050, 360));
-    markOptions[1] = option(QStringLiteral("不会写"), QStringLiteral("markOptions(1)"), recordFrame,
-                            Twips::rect(1170, 330, 1140, 360));
+    auto *recordGrid = grid(recordFrame);
+    markOptions[0] = option(QStringLiteral("会写"), QStringLiteral("markOptions(0)"), recordFrame);
+    markOptions[1] = option(QStringLiteral("不会写"), QStringLiteral("markOptions(1)"), recordFrame);
     markOptions[0]->setChecked(true);
-    submitButton = button(QStringLiteral("提交记录"), QStringLiteral("submitButton"), recordFrame,
-                          Twips::rect(90, 780, RecordFrameWidth - 180, 420));
-    clearRedButton =
-        button(QStringLiteral("删红"), QStringLiteral("clearRedButton"), recordFrame, Twips::rect(90, 1290, 990, 420));
-    clearGreenButton = button(QStringLiteral("删绿"), QStringLiteral("clearGreenButton"), recordFrame,
-                              Twips::rect(1170, 1290, 990, 420));
-    printRangeButton = button(QStringLiteral("打印"), QStringLiteral("printRangeButton"), recordFrame,
-                              Twips::rect(90, 1800, RecordFrameWidth - 180, 420));
+    submitButton = button(QStringLiteral("提交记录"), QStringLiteral("submitButton"), recordFrame);
+    clearRedButton = button(QStringLiteral("删红"), QStringLiteral("clearRedButton"), recordFrame);
+    clearGreenButton = button(QStringLiteral("删绿"), QStringLiteral("clearGreenButton"), recordFrame);
+    printRangeButton = button(QStringLiteral("打印"), QStringLiteral("printRangeButton"), recordFrame);
+    recordGrid->addWidget(markOptions[0], 0, 0);
+    recordGrid->addWidget(markOptions[1], 0, 1);
+    recordGrid->addWidget(submitButton, 1, 0, 1, 2);
+    recordGrid->addWidget(clearRedButton, 2, 0);
+    recordGrid->addWidget(clearGreenButton, 2, 1);
+    recordGrid->addWidget(printRangeButton, 3, 0, 1, 2);
 
     modeFrame = frame(QStringLiteral("模式设置"), QStringLiteral("modeFrame"), dictationFrame,
                       Twips::rect(ModeFrameLeft, FramesTop, ModeFrameWidth, FramesHeight));
-    modeOptions[2] =
-        option(QStringLiteral("自动"), QStringLiteral("modeOptions(2)"), modeFrame, Twips::rect(90, 330, 900, 360));
+    auto *modeGrid = grid(modeFrame);
+    modeOptions[2] = option(QStringLiteral("自动"), QStringLiteral("modeOptions(2)"), modeFrame);
     autoIntervalEdit = named(new QLineEdit(QStringLiteral("10"), modeFrame), QStringLiteral("autoIntervalEdit"));
-    autoIntervalEdit->setGeometry(Twips::rect(1020, 330, 690, 360));
     autoIntervalEdit->setEnabled(false);
     autoIntervalEdit->setAccessibleName(QStringLiteral("自动听写间隔秒数"));
-    label(QStringLiteral("秒"), modeFrame, Twips::rect(1770, 330, 330, 360));
-    modeOptions[0] = option(QStringLiteral("手动模式"), QStringLiteral("modeOptions(0)"), modeFrame,
-                            Twips::rect(90, 780, 1950, 360));
-    modeOptions[1] = option(QStringLiteral("测试模式"), QStringLiteral("modeOptions(1)"), modeFrame,
-                            Twips::rect(90, 1200, 1950, 360));
+    // Two or three digits of seconds.
+    autoIntervalEdit->setMinimumWidth(autoIntervalEdit->fontMetrics().horizontalAdvance(QStringLiteral("000"))
+                                      + Twips::toPixels(240));
+    auto *interval = new QHBoxLayout;
+    interval->addWidget(autoIntervalEdit, 1);
+    interval->addWidget(new QLabel(QStringLiteral("秒"), modeFrame));
+    modeOptions[0] = option(QStringLiteral("手动模式"), QStringLiteral("modeOptions(0)"), modeFrame);
+    modeOptions[1] = option(QStringLiteral("测试模式"), QStringLiteral("modeOptions(1)"), modeFrame);
     modeOptions[0]->setChecked(true);
-    startTestButton =
-        button(QStringLiteral("开始"), QStringLiteral("startTestButton"), modeFrame, Twips::rect(90, 1620, 930, 360));
-    clearBlueButton =
-        button(QStringLiteral("删蓝"), QStringLiteral("clearBlueButton"), modeFrame, Twips::rect(1110, 1620, 930, 360));
-    printTestButton =
-        button(QStringLiteral("打印"), QStringLiteral("printTestButton"), modeFrame, Twips::rect(90, 1995, 1950, 330));
+    startTestButton = button(QStringLiteral("开始"), QStringLiteral("startTestButton"), modeFrame);
+    clearBlueButton = button(QStringLiteral("删蓝"), QStringLiteral("clearBlueButton"), modeFrame);
+    printTestButton = button(QStringLiteral("打印"), QStringLiteral("printTestButton"), modeFrame);
+    modeGrid->addWidget(modeOptions[2], 0, 0);
+    modeGrid->addLayout(interval, 0, 1);
+    modeGrid->addWidget(modeOptions[0], 1, 0, 1, 2);
+    modeGrid->addWidget(modeOptions[1], 2, 0, 1, 2);
+    modeGrid->addWidget(startTestButton, 3, 0);
+    modeGrid->addWidget(clearBlueButton, 3, 1);
+    modeGrid->addWidget(printTestButton, 4, 0, 1, 2);
     for (QPushButton *b : {startTestButton, clearBlueButton, printTestButton})
         b->setEnabled(false);
     const DictationSession::Mode modes[] = {DictationSession::Mode::Manual, DictationSession::Mode::Test,
@@ -438,16 +489,33 @@ void DictationWindow::openWorksheet(const QString &page)
         m_platform.prompter().inform(QStringLiteral("无法保存“%1”，打印页没有打开！").arg(PrintSheet::FileName));
 }
 
-// The dictation window's lookup pad: "手写" beside 查字 drops it down from the
-// lookup row over the board; a character chosen in it is looked up as if typed.
-void DictationWindow::buildLookupPad(const QRect &buttonPlace)
+// The dictation window's lookup pad: "手写" under the lookup field opens it at the
+// frame's foot (placeLookupPad); a character chosen in it is looked up as if typed.
+void DictationWindow::buildLookupPad()
 {
-    handwritingButton = named(new LookupPadButton(m_strokes ? m_strokes->path() : QString(), m_dir,
-                                                  LookupPad::PinyinField::Window, lookupEdit->parentWidget()),
-                              QStringLiteral("handwritingButton"));
-    handwritingButton->setGeometry(buttonPlace);
-    connect(handwritingButton->pad(), &LookupPad::characterChosen, this, [this](const QString &character) {
+    handwritingButton =
+        named(new LookupPadButton(m_strokes, m_dir, LookupPad::PinyinField::Window, lookupEdit->parentWidget()),
+              QStringLiteral("handwritingButton"));
+    LookupPad *pad = handwritingButton->pad();
+    pad->setChoiceDescription(QStringLiteral("查这个字，如同在查字框里打它"));
+    pad->setParent(dictationFrame);
+    pad->installEventFilter(this);
+    display->keepFreeUnderPad(pad->sizeHint().height() + Twips::toPixels(BoxCommandGap));
+    connect(pad, &LookupPad::characterChosen, this, [this](const QString &character) {
         lookupEdit->setText(character);
         onLookupClicked();
     });
+}
+
+bool DictationWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The display lies under the frame's controls, all over it.
+    if (watched == dictationFrame && event->type() == QEvent::Resize) {
+        display->resize(dictationFrame->size());
+        placeLookupPad();
+    }
+    // The button would drop the pad down from itself; its place is in the frame.
+    if (watched == handwritingButton->pad() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        placeLookupPad();
+    return QWidget::eventFilter(watched, event);
 }

@@ -55,11 +55,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Layout and controls.
     void createBar();
+    void placeBarAndFrame();
     void createBoard();
     void createOptionFrames();
     void createTips();
@@ -78,7 +79,8 @@ private:
     void onRemoveFromBoxClicked();
     void clearTierMarks(const QString &question, Mark mark);
     void onLookupClicked();
-    void buildLookupPad(const QRect &buttonPlace);
+    void buildLookupPad();
+    void placeLookupPad();
     void onPrintRangeClicked();
     void onPrintTestClicked();
     // "打印练习纸": the sheet of source as PDF. True when the learner chose the web

@@ -41,12 +41,17 @@ CandidateRow::CandidateRow(QWidget *parent)
     buttons->addStretch();
     for (QPushButton *paging : {previousPageButton, nextPageButton})
         paging->setFixedSize(24, 40);
+    // A hidden button keeps its place: the row keeps the size of ten candidates while
+    // it shows fewer or none, so the pad and the buttons under the row stay where they
+    // are as the learner writes.
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
     connect(previousPageButton, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(nextPageButton, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
     messageLabel->setFixedHeight(messageLabel->fontMetrics().height() + 4);
-    // The row keeps the width of ten candidates while it shows fewer or none, so the
-    // pad does not change its size as the learner writes.
-    setMinimumWidth(ButtonCount * 42 + 2 * 26);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(buttons);
@@ -95,6 +100,8 @@ void CandidateRow::showPage(int page)
         QString description = QStringLiteral("第 %1 个候选字").arg(at + 1);
         if (!candidate.inInventory)
             description += QStringLiteral("，") + OutsideLists;
+        if (!m_choiceDescription.isEmpty())
+            description += QStringLiteral("：按下") + m_choiceDescription;
         button->setAccessibleDescription(description);
         button->setToolTip(candidate.inInventory ? reading : reading + u' ' + OutsideLists);
         button->setStyleSheet(candidate.inInventory ? QString() : QStringLiteral("color: grey; font-style: italic"));

@@ -23,6 +23,9 @@ public:
     explicit CandidateRow(QWidget *parent = nullptr);
 
     void setReadings(const PinyinDictionary *readings) { m_readings = readings; }
+    // What pressing a candidate does in its window ("在列表中选中并显示这个字"): each
+    // candidate's description ends with it.
+    void setChoiceDescription(const QString &whatChoosingDoes) { m_choiceDescription = whatChoosingDoes; }
     void showCandidates(const QList<HandwritingCandidate> &candidates);
     void showMessage(const QString &message);
     QString message() const;
@@ -36,6 +39,7 @@ private:
     QString readingOf(const QString &character) const;
 
     const PinyinDictionary *m_readings = nullptr;
+    QString m_choiceDescription;
     QList<HandwritingCandidate> m_candidates;
     int m_page = 0;
     std::array<QPushButton *, ButtonCount> m_buttons{};

@@ -16,7 +16,7 @@ const QString Reading = QStringLiteral("正在读入字的数据……");
 } // namespace
 
 LookupPad::LookupPad(QString strokeDataPath, AppDir dir, PinyinField field, QWidget *parent)
-    : QWidget(parent)
+    : QFrame(parent)
     , m_strokeDataPath(std::move(strokeDataPath))
     , m_dir(std::move(dir))
     , lookupCanvas(named(new WritingCanvas(this), QStringLiteral("lookupCanvas")))
@@ -25,12 +25,15 @@ LookupPad::LookupPad(QString strokeDataPath, AppDir dir, PinyinField field, QWid
     , candidateRow(named(new CandidateRow(this), QStringLiteral("candidateRow")))
 {
     setAccessibleName(QStringLiteral("手写查字"));
-    setAccessibleDescription(QStringLiteral("在格中写出不会打的字，每写一笔，下面列出最像的字；也可在查字框里打拼音"));
+    setAccessibleDescription(
+        QStringLiteral("在格中写出不会打的字，每写一笔，旁边的候选字换成最像的十个；也可在%1里打拼音")
+            .arg(field == PinyinField::Own ? QStringLiteral("拼音框") : QStringLiteral("查字框")));
     lookupCanvas->setAccessibleName(QStringLiteral("手写格"));
     lookupCanvas->setAccessibleDescription(
         QStringLiteral("用鼠标、手写笔或手指在格中写字，笔顺写错也能认出；退格键退一笔"));
     lookupCanvas->setFixedSize(CanvasSide, CanvasSide);
     lookupCanvas->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(lookupCanvas);
     undoStrokeButton->setAccessibleDescription(QStringLiteral("擦去最后写的一笔"));
     clearButton->setAccessibleDescription(QStringLiteral("擦去格中所有的笔画"));
 
@@ -44,7 +47,8 @@ LookupPad::LookupPad(QString strokeDataPath, AppDir dir, PinyinField field, QWid
         pinyinEdit = named(new QLineEdit(this), QStringLiteral("pinyinEdit"));
         pinyinEdit->setPlaceholderText(QStringLiteral("拼音，如 xue2"));
         pinyinEdit->setAccessibleName(QStringLiteral("拼音查字"));
-        pinyinEdit->setAccessibleDescription(QStringLiteral("打一个音节的拼音再按回车，下面列出读这个音的字"));
+        pinyinEdit->setAccessibleDescription(
+            QStringLiteral("打一个音节的拼音（xue2、xué 或 xue，ü 打作 v）再按回车，候选字列出读这个音的字"));
         layout->addWidget(pinyinEdit, 1, 3);
         connect(pinyinEdit, &QLineEdit::returnPressed, this, [this] { lookUpPinyin(pinyinEdit->text()); });
     }
@@ -71,7 +75,7 @@ LookupPad::~LookupPad()
 
 void LookupPad::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    QFrame::showEvent(event);
     startReading();
 }
 
@@ -94,6 +98,11 @@ void LookupPad::onTablesRead()
         lookUpPinyin(std::exchange(m_pendingPinyin, QString()));
     else
         strokesChanged();
+}
+
+void LookupPad::setChoiceDescription(const QString &whatChoosingDoes)
+{
+    candidateRow->setChoiceDescription(whatChoosingDoes);
 }
 
 void LookupPad::lookUpPinyin(const QString &typed)
@@ -143,5 +152,5 @@ void LookupPad::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QFrame::keyPressEvent(event);
 }

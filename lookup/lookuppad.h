@@ -3,7 +3,7 @@
 #include "appdir.h"
 #include "lookuptables.h"
 
-#include <QWidget>
+#include <QFrame>
 
 #include <future>
 
@@ -17,7 +17,7 @@ class WritingCanvas;
 // candidates, updated after every stroke. The same row lists the characters of a
 // pinyin typed in the window's own look-up field. Its tables are read on a thread
 // when the pad is first shown, so a window that never opens it never reads them.
-class LookupPad : public QWidget
+class LookupPad : public QFrame
 {
     Q_OBJECT
 public:
@@ -29,6 +29,8 @@ public:
 
     // Lists the characters read so (shown at once, or once the tables are read).
     void lookUpPinyin(const QString &typed);
+    // What choosing a candidate does in the window, for a screen reader.
+    void setChoiceDescription(const QString &whatChoosingDoes);
     // Whether the tables have been read: a test waits for it.
     bool isReady() const { return m_tables.has_value(); }
 

@@ -4,17 +4,27 @@
 
 #include <QPushButton>
 
-// "手写": opens the lookup pad below itself, over whatever is there, its right edge
-// at the button's, and closes it again. The pad belongs to the button's parent.
+#include <optional>
+
+class StrokeDataFile;
+
+// "手写": opens the lookup pad over whatever is there, below itself with its right
+// edge at the button's unless given a place, and closes it again. The pad belongs to
+// the button's parent. Without stroke data (strokes none) it still looks up pinyin.
 class LookupPadButton : public QPushButton
 {
     Q_OBJECT
 public:
-    LookupPadButton(QString strokeDataPath, AppDir dir, LookupPad::PinyinField field, QWidget *parent);
+    LookupPadButton(const StrokeDataFile *strokes, AppDir dir, LookupPad::PinyinField field, QWidget *parent);
 
     LookupPad *pad() const { return lookupPad; }
     void showPad(bool shown);
+    // The pad opens inside place (in the parent's coordinates), against its corner.
+    void setPadPlace(const QRect &place, Qt::Corner corner);
 
 private:
+    QRect padGeometry() const;
+
     LookupPad *lookupPad;
+    std::optional<std::pair<QRect, Qt::Corner>> m_padPlace;
 };

@@ -43,11 +43,11 @@ int main(int argc, char *argv[])
            medianMs(Runs, [&] { pickFirstRow(strokes, "strokeLists(0)"); }));
 
     report("frequency browser: open and paint", medianMs(Runs, [&] {
-               FrequencyBrowser window(platform, data, pinyin, lexicon);
+               FrequencyBrowser window(platform, data, pinyin, lexicon, nullptr);
                window.show();
                window.repaint();
            }));
-    FrequencyBrowser frequency(platform, data, pinyin, lexicon);
+    FrequencyBrowser frequency(platform, data, pinyin, lexicon, nullptr);
     frequency.show();
     // The head of the first list is the most frequent character (after an empty
     // line when the file ends with CR LF): pick the first non-empty one.

@@ -33,11 +33,15 @@ def main() -> int:
         last = end
         segment = samples[start:end]
         f0 = voice.pitch_track(segment)
+        tone = int(reading[-1])
+        heard += 1
+        if not np.count_nonzero(f0):
+            # No voiced frame (the synthetic voice's syllable may be cut short).
+            print(f"{reading:8s} {1000 * (end - start) / voice.RATE:4.0f} ms  unvoiced")
+            continue
         contour = voice.contour(f0)
         voiced.extend(12 * np.log2(f0[f0 > 0] / 100))
-        tone = int(reading[-1])
         problem = voice.tone_problem(segment, tone, SPEAKER_MEDIAN) if tone != 5 else None
-        heard += 1
         agreed += problem is None
         shape = " ".join(f"{v:5.1f}" for v in contour[:: max(1, len(contour) // 5)])
         print(f"{reading:8s} {1000 * (end - start) / voice.RATE:4.0f} ms  contour {shape:40s} "

@@ -4,6 +4,6 @@
 
 class CharacterInventory;
 
-// The inventory's characters, most frequent first: the order in which the
-// look-ups list what they find.
+// The inventory's characters, most frequent first, each once: the order in which
+// the look-ups list what they find.
 QString charactersByFrequency(const CharacterInventory &inventory);

@@ -103,21 +103,30 @@ private:
     }
 
     // A character the dictionary cannot read is left to the synthetic voice as it is.
-    SpokenPart partFor(const QString &syllable, const QString &character) const
+    // A neutral tone after a third tone is said higher, by its own recording where
+    // there is one.
+    SpokenPart partFor(const QString &syllable, const QString &character, const QString &before) const
     {
         if (syllable.isEmpty())
             return SpokenPart::synthetic(character);
+        if (syllable.endsWith(u'5') && before.endsWith(u'3')) {
+            const QString higher = syllable + NeutralAfterThirdSuffix;
+            if (m_hasRecording(higher))
+                return SpokenPart::recording(higher);
+        }
         return m_hasRecording(syllable) ? SpokenPart::recording(syllable) : SpokenPart::synthetic(syllable);
     }
 
     void sayWords()
     {
         const QList<QStringList> said = saidSyllables(m_words);
+        QString before;
         for (qsizetype w = 0; w < m_words.size(); ++w) {
             startPiece();
             const QStringList &syllables = said.at(w);
             for (qsizetype i = 0; i < syllables.size(); ++i) {
-                SpokenPart part = partFor(syllables.at(i), m_words[w].characters.mid(i, 1));
+                SpokenPart part = partFor(syllables.at(i), m_words[w].characters.mid(i, 1), before);
+                before = syllables.at(i);
                 part.joinsNext = i + 1 < syllables.size();
                 m_parts.append(part);
             }

@@ -3,12 +3,16 @@
 #include "fakeplatform.h"
 #include "frequencybrowser.h"
 #include "lexicon.h"
+#include "lookuppad.h"
 #include "mouseactions.h"
+#include "penstrokes.h"
 #include "pinyindictionary.h"
+#include "strokedatafile.h"
 #include "tempappdir.h"
 #include "wordrow.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -50,6 +54,7 @@ private slots:
     void characterInNoEntryLeavesOneSpace();
     void rowLabelsLookUpInThePaneAndTheDesktop();
     void rowsScrollByThreeListWidthsAndStayScrolled();
+    void characterChosenInTheLookupPadShowsAsAClickWould();
 
 private:
     CharacterList *list(int t) const
@@ -58,7 +63,19 @@ private:
     }
     QLabel *label(const QString &name) const { return childNamed<QLabel>(*m_form, name); }
     WordRow *row(const QString &name) const { return childNamed<WordRow>(*m_form, name); }
-    FakePane *pane() const { return m_platform->panesMade.first(); }
+    // The pane of the browser open last.
+    FakePane *pane() const { return m_platform->panesMade.last(); }
+    // Everything a chosen character changes, but the speech.
+    QStringList shown() const
+    {
+        return {tiles(),
+                label(QStringLiteral("pinyinLabel"))->text(),
+                row(QStringLiteral("wordsRow"))->texts().join(u'/'),
+                row(QStringLiteral("idiomsRow"))->texts().join(u'/'),
+                row(QStringLiteral("poemsRow"))->texts().join(u'/'),
+                pane()->locationUrl(),
+                list(0)->selectedCharacter()};
+    }
     QString tiles() const
     {
         return label(QStringLiteral("tileLabels(0)"))->text() + label(QStringLiteral("tileLabels(1)"))->text()
@@ -82,7 +99,7 @@ void TestFrequencyBrowser::init()
     m_platform = std::make_unique<FakePlatform>(testSettings());
     m_pinyin = PinyinDictionary(QStringLiteral("大 da4\r\n人 ren2\r\n"));
     m_lexicon = Lexicon::Texts::read(m_dir->dir());
-    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon);
+    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon, nullptr);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -201,6 +218,51 @@ void TestFrequencyBrowser::rowsScrollByThreeListWidthsAndStayScrolled()
     QCOMPARE(row(QStringLiteral("idiomsRow"))->origin(), start + step);
     press("poemsLeftButton");
     QCOMPARE(row(QStringLiteral("poemsRow"))->origin(), start - step);
+}
+
+// 大 drawn by hand (not its stored centre lines) in the pad of "手写" and chosen
+// from the candidates shows and speaks as a click on it in its list does; pinyin
+// typed in the pad's own field does the same.
+void TestFrequencyBrowser::characterChosenInTheLookupPadShowsAsAClickWould()
+{
+    const StrokeDataFile strokes(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
+    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon, &strokes);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    auto *pad = childNamed<LookupPad>(*m_form, QStringLiteral("lookupPad"));
+    QVERIFY(!pad->isVisible());
+    QTest::mouseClick(childNamed<QPushButton>(*m_form, QStringLiteral("handwritingButton")), Qt::LeftButton);
+    QVERIFY(pad->isVisible());
+    QTRY_VERIFY(pad->isReady());
+    // Open, it leaves in view what a chosen character shows.
+    for (const QString name : {"tiles(0)", "tiles(2)", "pinyinLabel", "wordsRow", "poemsRow"}) {
+        const QWidget *shown = childNamed<QWidget>(*m_form, name);
+        QVERIFY2(!pad->geometry().intersects({shown->mapTo(m_form.get(), QPoint()), shown->size()}), qPrintable(name));
+    }
+
+    drawWithMouse(childNamed<WritingCanvas>(*pad, QStringLiteral("lookupCanvas")),
+                  {{{170, 400}, {500, 395}, {850, 390}},
+                   {{510, 120}, {505, 420}, {380, 700}, {180, 880}},
+                   {{530, 470}, {700, 680}, {860, 870}}});
+    auto *first = childNamed<QPushButton>(*pad, QStringLiteral("candidateButton0"));
+    QCOMPARE(first->text(), QStringLiteral("大"));
+    QTest::mouseClick(first, Qt::LeftButton);
+    const QStringList chosen = shown();
+    QCOMPARE(m_platform->speech.spoken, QStringList{QStringLiteral("大")});
+
+    MouseActions::clickRow(list(0), 1);
+    MouseActions::clickRow(list(0), 0);
+    QCOMPARE(chosen, shown());
+    QCOMPARE(chosen.front(), QStringLiteral("大大大"));
+
+    auto *pinyin = childNamed<QLineEdit>(*pad, QStringLiteral("pinyinEdit"));
+    pinyin->setText(QStringLiteral("ren2"));
+    QTest::keyClick(pinyin, Qt::Key_Return);
+    QCOMPARE(first->text(), QStringLiteral("人"));
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(tiles(), QStringLiteral("人人人"));
+    QCOMPARE(list(0)->selectedCharacter(), QStringLiteral("人"));
+    QCOMPARE(m_platform->speech.spoken.last(), QStringLiteral("人"));
 }
 
 QTEST_MAIN(TestFrequencyBrowser)

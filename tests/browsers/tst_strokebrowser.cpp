@@ -2,6 +2,7 @@
 #include "childnamed.h"
 #include "fakeplatform.h"
 #include "lexicon.h"
+#include "lookuppad.h"
 #include "lookupurls.h"
 #include "mouseactions.h"
 #include "pinyindictionary.h"
@@ -13,6 +14,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QtTest>
@@ -46,6 +48,7 @@ private slots:
     void speechFailureIsReportedAfterTheDisplay();
     void wordLabelsSpeakAndDoubleClicksSearch();
     void barAsksForOtherWindows();
+    void pinyinChosenInTheLookupPadShowsAsAClickWould();
 
 private:
     CharacterList *list(int k) const
@@ -259,6 +262,41 @@ void TestStrokeBrowser::barAsksForOtherWindows()
     QCOMPARE(asked[0][0].value<Destination>(), Destination::FrequencyBrowser);
     QCOMPARE(asked[1][0].value<Destination>(), Destination::Dictation);
     QCOMPARE(asked[2][0].value<Destination>(), Destination::About);
+}
+
+// "xue" typed in the pad of "手写" lists 学 first; choosing it selects it in the
+// list of eight strokes, scrolled to where it stands, and shows and speaks it.
+void TestStrokeBrowser::pinyinChosenInTheLookupPadShowsAsAClickWould()
+{
+    const StrokeDataFile strokes(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
+    m_dir->copyShipped(QStringLiteral("pxcp.txt"));
+    m_pinyin = PinyinDictionary::builtIn();
+    m_form = std::make_unique<StrokeBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon, &strokes);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTest::mouseClick(childNamed<QPushButton>(*m_form, QStringLiteral("handwritingButton")), Qt::LeftButton);
+    auto *pad = childNamed<LookupPad>(*m_form, QStringLiteral("lookupPad"));
+    QTRY_VERIFY(pad->isReady());
+    // Open, it leaves in view what a chosen character shows.
+    for (const QString name : {"typefaceLabels(0)", "typefaceLabels(5)", "pinyinLabel", "wordsRow"}) {
+        const QWidget *shown = childNamed<QWidget>(*m_form, name);
+        QVERIFY2(!pad->geometry().intersects({shown->mapTo(m_form.get(), QPoint()), shown->size()}), qPrintable(name));
+    }
+    auto *pinyin = childNamed<QLineEdit>(*pad, QStringLiteral("pinyinEdit"));
+    pinyin->setText(QStringLiteral("xue"));
+    QTest::keyClick(pinyin, Qt::Key_Return);
+    auto *first = childNamed<QPushButton>(*pad, QStringLiteral("candidateButton0"));
+    QCOMPARE(first->text(), QStringLiteral("学"));
+    QCOMPARE(first->accessibleDescription(), QStringLiteral("第 1 个候选字：按下在列表中选中并显示这个字"));
+    QTest::mouseClick(first, Qt::LeftButton);
+
+    CharacterList *eight = list(7);
+    QCOMPARE(eight->selectedItems().size(), 1);
+    QCOMPARE(eight->selectedItems().front()->text(), QStringLiteral("学"));
+    QVERIFY(eight->viewport()->rect().contains(eight->visualItemRect(eight->selectedItems().front())));
+    QCOMPARE(label(QStringLiteral("typefaceLabels(0)"))->text(), QStringLiteral("学"));
+    QCOMPARE(label(QStringLiteral("pinyinLabel"))->text(), QStringLiteral("xué"));
+    QCOMPARE(m_platform->speech.spoken, QStringList{QStringLiteral("学")});
 }
 
 QTEST_MAIN(TestStrokeBrowser)

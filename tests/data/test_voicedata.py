@@ -205,23 +205,47 @@ class ShippedVoice(unittest.TestCase):
     """data/voice.dat is one speaker's: a clip taken from voice 3 (a man an octave
     below voice 5) is heard in voice 5's range, a third tone's low included."""
 
-    def test_clips_from_voice_3_are_in_voice_5_s_range(self):
+    @staticmethod
+    def clips():
+        """reading -> (voice, samples) of the shipped file."""
         body = (ROOT / "data" / "voice.dat").read_bytes()
         count = struct.unpack("<I", body[12:16])[0]
-        lows = {}
         for i in range(count):
             entry = body[16 + 16 * i:32 + 16 * i]
             performer, offset, samples = struct.unpack("<BII", entry[7:])
-            if performer != 3:
-                continue
-            reading = entry[:7].rstrip(b"\0").decode()
             clip = np.array(voice.adpcm_decode(body[offset:offset + (samples + 1) // 2], samples)) / 32768
-            f0 = voice.pitch_track(clip)
-            if np.count_nonzero(f0):
-                lows[reading] = float(np.median(f0[f0 > 0]))
+            yield entry[:7].rstrip(b"\0").decode(), performer, clip
+
+    @staticmethod
+    def median_hz(clip):
+        f0 = voice.pitch_track(clip)
+        return float(np.median(f0[f0 > 0])) if np.count_nonzero(f0) else None
+
+    def test_clips_from_voice_3_are_in_voice_5_s_range(self):
+        lows = {reading: hz for reading, performer, clip in self.clips()
+                if performer == 3 and (hz := self.median_hz(clip)) is not None}
         self.assertGreater(len(lows), 20)
         # Voice 3's own median is 136 Hz; voice 5's third tones bottom out near 180 Hz.
         self.assertEqual({r: round(hz) for r, hz in lows.items() if hz < 150}, {})
+
+
+    def test_the_neutral_tone_after_a_third_tone_is_higher(self):
+        clips = {reading: clip for reading, _, clip in self.clips()}
+        common = ["de5", "le5", "zi5", "men5", "ge5", "me5", "xi5", "tou5", "ba5", "ma5"]
+        for reading in common:
+            with self.subTest(reading):
+                higher = reading + voice.AFTER_THIRD_SUFFIX
+                self.assertIn(higher, clips)
+                plain, high = self.median_hz(clips[reading]), self.median_hz(clips[higher])
+                self.assertGreater(12 * np.log2(high / plain), 1.5, f"{plain:.0f} Hz, after a third {high:.0f} Hz")
+
+
+    def test_second_tones_keep_their_rise(self):
+        clips = {reading: clip for reading, _, clip in self.clips()}
+        median = 12 * np.log2(295 / 100)
+        for reading in ["xue2", "qi2", "chang2", "ni2", "ren2", "lai2"]:
+            with self.subTest(reading):
+                self.assertIsNone(voice.tone_problem(clips[reading], 2, median))
 
 
 class Codec(unittest.TestCase):

@@ -10,6 +10,7 @@
 #include "writingpad.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace {
@@ -117,6 +118,61 @@ private slots:
         QTRY_VERIFY(canvas()->writingSquare().width() > side + 100);
         // The lists take the extra height.
         QVERIFY(f->list(0)->geometry().bottom() > f->form->height() - 120);
+    }
+
+    // Before the first dictation the pad's column shows the empty square, which
+    // takes no writing until there is a character to write.
+    void theEmptySquareWaitsForTheFirstDictation()
+    {
+        open();
+        QVERIFY(canvas()->isVisible());
+        drawAcrossTheWindow(*f->form, canvas(), m_strokes.load(QStringLiteral("中"))->medians().front());
+        QVERIFY(canvas()->writing().strokes().isEmpty());
+        f->clickNumber(6720);
+        writeWell(QStringLiteral("中"));
+        QCOMPARE(canvas()->writing().strokes().size(), m_strokes.load(QStringLiteral("中"))->medians().size());
+    }
+
+    // The lookup pad opened beside a dictated character, at the smallest window and a
+    // large one: it covers neither a list nor the writing pad, whose square stays the
+    // larger, and the lookup field above it holds a syllable typed with its tone.
+    void theLookupPadHasAPlaceOfItsOwn_data()
+    {
+        QTest::addColumn<QSize>("extra");
+        QTest::newRow("smallest") << QSize(0, 0);
+        QTest::newRow("1600x900") << QSize(1600 - 1264, 900 - 681);
+    }
+
+    void theLookupPadHasAPlaceOfItsOwn()
+    {
+        QFETCH(QSize, extra);
+        open();
+        QWidget &form = *f->form;
+        form.resize(form.minimumSize() + extra);
+        f->clickNumber(6720);
+        QTest::mouseClick(f->button(QStringLiteral("handwritingButton")), Qt::LeftButton);
+        auto *pad = f->part<QWidget>(QStringLiteral("lookupPad"));
+        QTRY_VERIFY(pad->isVisible());
+
+        const auto onWindow = [&form](const QWidget *w) { return QRect(w->mapTo(&form, QPoint()), w->size()); };
+        QVERIFY(form.rect().contains(onWindow(pad)));
+        QList<QWidget *> neighbours = {f->part<QWidget>(QStringLiteral("writingPad"))};
+        for (int list = 0; list < TierBoard::ListCount; ++list)
+            neighbours.append(f->list(list));
+        for (QWidget *neighbour : neighbours)
+            QVERIFY2(!onWindow(neighbour).intersects(onWindow(pad)), qPrintable(neighbour->objectName()));
+        const double padSide = childNamed<WritingCanvas>(*pad, QStringLiteral("lookupCanvas"))->writingSquare().width();
+        QVERIFY(canvas()->writingSquare().width() > padSide);
+
+        auto *field = f->part<QLineEdit>(QStringLiteral("lookupEdit"));
+        QVERIFY(field->fontMetrics().horizontalAdvance(QStringLiteral("zhong1")) + 12 <= field->width());
+
+        // Closed again, the lists have their height back.
+        const int listHeight = f->list(TierBoard::BoxIndex)->height();
+        QTest::mouseClick(f->button(QStringLiteral("handwritingButton")), Qt::LeftButton);
+        QVERIFY(!pad->isVisible());
+        QCOMPARE(f->list(TierBoard::BoxIndex)->height(), f->list(0)->height());
+        QVERIFY(f->list(0)->height() > listHeight);
     }
 
     void aMultiReadingCharacterWrittenWellIsRecordedRight()

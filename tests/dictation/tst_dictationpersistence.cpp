@@ -247,6 +247,7 @@ private slots:
         QVERIFY(f->part<QWidget>(QStringLiteral("lookupPad"))->isVisible());
         QPushButton *first = f->button(QStringLiteral("candidateButton0"));
         QTRY_COMPARE(first->text(), QStringLiteral("的"));
+        QCOMPARE(first->accessibleDescription(), QStringLiteral("第 1 个候选字：按下查这个字，如同在查字框里打它"));
         first->click();
         QCOMPARE(f->part<QLineEdit>(QStringLiteral("lookupEdit"))->text(), QStringLiteral("的"));
         QCOMPARE(f->platform.prompterFake.informed, QStringList{"字号是6729"});

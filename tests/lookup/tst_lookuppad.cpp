@@ -3,6 +3,7 @@
 #include "lookuppad.h"
 #include "penstrokes.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,8 @@ private slots:
 
     void candidatesFollowEveryStroke()
     {
+        // Nothing moves as the row fills: the buttons under it stay under the pen.
+        const QPoint undoAt = button("undoStrokeButton")->pos();
         drawWithMouse(canvas(), {Across});
         QCOMPARE(candidate(0)->text(), QStringLiteral("一"));
         drawWithMouse(canvas(), {Down});
@@ -36,6 +39,7 @@ private slots:
         QCOMPARE(candidate(0)->accessibleName(), QStringLiteral("十 shí"));
         for (int i = 0; i < 10; ++i)
             QVERIFY(candidate(i)->isVisible());
+        QCOMPARE(button("undoStrokeButton")->pos(), undoAt);
     }
 
     void strokesAreTakenBackAndCleared()
@@ -80,6 +84,38 @@ private slots:
         m_pad->lookUpPinyin(QStringLiteral("xyzzy"));
         QVERIFY(!candidate(0)->isVisible());
         QVERIFY(childNamed<QLabel>(*m_pad, QStringLiteral("messageLabel"))->text().contains(QStringLiteral("xyzzy")));
+    }
+
+    // A screen reader hears what every part is and what it does in its window, and
+    // presses a candidate as a click would.
+    void everyPartSaysWhatItIs()
+    {
+        m_pad->setChoiceDescription(QStringLiteral("显示这个字"));
+        drawWithMouse(canvas(), {Across, Down});
+        QList<QAccessibleInterface *> parts{QAccessible::queryAccessibleInterface(m_pad.get())};
+        int candidates = 0;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            QAccessibleInterface *part = parts[i];
+            for (int c = 0; c < part->childCount(); ++c)
+                parts.append(part->child(c));
+            if (part->state().invisible)
+                continue;
+            const QString name = part->text(QAccessible::Name);
+            const QString description = part->text(QAccessible::Description);
+            QVERIFY2(!description.isEmpty(), qPrintable(name));
+            // Only the row's message may be empty, when there is none.
+            QVERIFY2(!name.isEmpty() || part->role() == QAccessible::StaticText, qPrintable(description));
+            candidates += description.startsWith(QStringLiteral("第 "));
+        }
+        QCOMPARE(candidates, 10);
+        QAccessibleInterface *first = QAccessible::queryAccessibleInterface(candidate(0));
+        QCOMPARE(first->role(), QAccessible::Button);
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("十 shí"));
+        QCOMPARE(first->text(QAccessible::Description), QStringLiteral("第 1 个候选字：按下显示这个字"));
+        QSignalSpy chosen(m_pad.get(), &LookupPad::characterChosen);
+        first->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); // an animated click
+        QTRY_COMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.front().front().toString(), QStringLiteral("十"));
     }
 
 private:

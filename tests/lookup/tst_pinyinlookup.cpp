@@ -1,3 +1,5 @@
+#include "characterinventory.h"
+#include "inventoryorder.h"
 #include "pinyinlookup.h"
 
 #include <QTest>
@@ -16,8 +18,8 @@ private slots:
         QTest::newRow("tone digit") << QStringLiteral("zhong1") << QStringLiteral("中") << false;
         QTest::newRow("tone mark") << QStringLiteral("zhòng") << QStringLiteral("中重") << false;
         QTest::newRow("tone mark, decomposed") << QStringLiteral("zho\u0300ng") << QStringLiteral("中重") << false;
-        QTest::newRow("no tone: every tone, most frequent first") << QStringLiteral("zhong") << QStringLiteral("中重")
-                                                                  << false;
+        QTest::newRow("no tone: every tone, most frequent first")
+            << QStringLiteral("zhong") << QStringLiteral("中重") << false;
         QTest::newRow("capitals and spaces") << QStringLiteral(" Zhong1 ") << QStringLiteral("中") << false;
         QTest::newRow("second reading of a polyphone") << QStringLiteral("zhang3") << QStringLiteral("长") << false;
         QTest::newRow("first reading of a polyphone") << QStringLiteral("chang") << QStringLiteral("长") << false;
@@ -70,6 +72,17 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, pinyin);
         QCOMPARE(PinyinLookup::isPinyin(typed), pinyin);
+    }
+
+    // The inventory's last line is its most frequent character; 人 stands twice
+    // (and an empty line once) and is listed once, in its more frequent place.
+    void characterListedTwiceKeepsItsMoreFrequentPlace()
+    {
+        const QString byFrequency = charactersByFrequency(
+            CharacterInventory::fromText(QStringLiteral("人|1\r\n仁|2\r\n\r\n壬|3\r\n人|4\r\n大|5")));
+        QCOMPARE(byFrequency, QStringLiteral("大人壬仁"));
+        const PinyinLookup lookup(QStringLiteral("人 ren2\r\n仁 ren2\r\n壬 ren2\r\n"), byFrequency);
+        QCOMPARE(lookup.lookUp(QStringLiteral("ren2")).characters, QStringLiteral("人壬仁"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "imaadpcm.h"
 #include "pinyindictionary.h"
 #include "recordedvoice.h"
+#include "spokenpart.h"
 
 #include <QtTest>
 
@@ -104,7 +105,10 @@ private slots:
             QVERIFY2(voice.contains(QString::fromUtf8(reading)), reading);
         int fromVoice3 = 0;
         for (int i = 0; i < voice.count(); ++i) {
-            QVERIFY2(syllables.contains(voice.readingAt(i).chopped(1)), qPrintable(voice.readingAt(i)));
+            QString reading = voice.readingAt(i);
+            if (reading.endsWith(NeutralAfterThirdSuffix))
+                reading.chop(1);
+            QVERIFY2(syllables.contains(reading.chopped(1)), qPrintable(voice.readingAt(i)));
             QVERIFY(voice.performerAt(i) == 5 || voice.performerAt(i) == 3);
             fromVoice3 += voice.performerAt(i) == 3;
         }
@@ -141,7 +145,9 @@ private slots:
         for (int i = 0; i < voice.count(); ++i) {
             const QVector<qint16> samples = voice.samples(voice.readingAt(i));
             const double level = activeLevel(samples, voice.sampleRate());
-            const double target = voice.readingAt(i).endsWith(u'5') ? NeutralLevelDb : TargetLevelDb;
+            const QString reading = voice.readingAt(i);
+            const bool neutral = reading.endsWith(u'5') || reading.endsWith(QString(u'5') + NeutralAfterThirdSuffix);
+            const double target = neutral ? NeutralLevelDb : TargetLevelDb;
             if (samples.size() < voice.sampleRate() / 10 || std::abs(level - target) > 1.0
                 || std::abs(samples.first()) > 200 || std::abs(samples.last()) > 200)
                 wrong.append(QStringLiteral("%1 %2 dB").arg(voice.readingAt(i)).arg(level, 0, 'f', 1));

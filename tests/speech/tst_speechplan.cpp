@@ -40,7 +40,7 @@ const SpokenPart stop = SpokenPart::pause(SentencePauseMs);
 
 // The recorded voice of these cases has every syllable but these (their recordings
 // failed the checks, say).
-const QStringList Unrecorded = {"xing2", "me5"};
+const QStringList Unrecorded = {"xing2", "me5", "zi5h"};
 
 QString phrase(const char *entry, const char *word, const char *reading)
 {
@@ -67,7 +67,7 @@ private slots:
             << Parts{rec("zhang3"), stop, joined(rec("zhang3")), rec("bei4"), word, rec("de5"), word, rec("zhang3")};
         QTest::newRow("third tones in the word")
             << phrase("好", "你○", "hao3")
-            << Parts{rec("hao3"), stop, joined(rec("ni2")), rec("hao3"), word, rec("de5"), word, rec("hao3")};
+            << Parts{rec("hao3"), stop, joined(rec("ni2")), rec("hao3"), word, rec("de5h"), word, rec("hao3")};
         QTest::newRow("一 in the word, alone at the ends")
             << phrase("一", "○样", "yi1")
             << Parts{rec("yi1"), stop, joined(rec("yi2")), rec("yang4"), word, rec("de5"), word, rec("yi1")};
@@ -89,6 +89,12 @@ private slots:
         QTest::newRow("character by its first reading") << "长" << Parts{rec("chang2")};
         QTest::newRow("character without a recording") << "行" << Parts{say("xing2")};
         QTest::newRow("word") << "东西" << Parts{joined(rec("dong1")), rec("xi5")};
+        // The neutral tone is said higher after a third tone, in the word and after it,
+        // by its plain recording where the higher one is missing.
+        QTest::newRow("neutral after a third tone") << "姐姐" << Parts{joined(rec("jie3")), rec("jie5h")};
+        QTest::newRow("neutral after a third tone's word") << "我的" << Parts{rec("wo3"), word, rec("de5h")};
+        QTest::newRow("neutral after a third tone, no higher recording") << "椅子"
+                                                                         << Parts{joined(rec("yi3")), rec("zi5")};
         QTest::newRow("idiom") << "实事求是"
                                << Parts{joined(rec("shi2")), joined(rec("shi4")), joined(rec("qiu2")), rec("shi4")};
         QTest::newRow("third tones by the word's parts: 纸+老虎")

@@ -16,7 +16,9 @@ need forms such as suo2 and xiao2 that neither voice recorded):
    two voices' median pitch) and shortened to voice 5's length;
 4. else voice 3's recording in this or another tone, given voice 5's contour;
 5. else voice 5's own recording if its only fault is a voiced part a little
-   shorter than the check wants (BRIEF_VOICED_MS).
+   shorter than the check wants (BRIEF_VOICED_MS);
+6. else 3 and 4 again with the formants raised by the first FORMANTS_UP_ST of
+   the shift (a raise with every formant kept is sometimes an octave low).
 
 A made clip must itself pass the tone check and lie in voice 5's range for the
 tone (a raised voice-3 clip is sometimes still heard an octave low, and is then
@@ -98,6 +100,16 @@ def usable(clip: np.ndarray, tone: int, median: float) -> str | None:
 
 
 BRIEF_VOICED_MS = 50             # the least voiced sound a recording of the speaker may have
+# A raise of voice 3 with every formant kept sometimes comes out an octave low in
+# part of the vowel (both the autocorrelation tracker and subharmonic summation hear
+# it there: xing2, qun2, xian2); letting the formants rise with the first few
+# semitones of the raise avoids most of it, at a timbre still near voice 5's.
+FORMANTS_UP_ST = 4.0
+# After a third tone the neutral syllable is the highest point of the two (what the
+# speaker's recorded neutral tones, a mid fall, are not): a second clip is made with
+# this contour, semitones re the speaker's median, from start to end.
+AFTER_THIRD = 6                  # its key among the tone contours
+AFTER_THIRD_CONTOUR_ST = (4.5, 3.5)
 RANGE_ST = 4.0                   # how far a made clip's pitch may lie from the speaker's for its tone
 
 
@@ -137,9 +149,17 @@ def run(ctx: common.Context) -> None:
         ctx.note(f"voice {v}: {len(contours)} clips, median pitch {100 * 2 ** (medians[v] / 12):.0f} Hz")
     shift = round(medians[SPEAKER] - medians[OTHER], 1)
 
-    def finished(clip: np.ndarray, tone: int) -> np.ndarray:
+    def finished(clip: np.ndarray, tone: int, fade_out_ms: int = voice.FADE_OUT_MS) -> np.ndarray:
         level = target - (NEUTRAL_SOFTER_DB if tone == 5 else 0.0)
-        return voice.process(clip, level)[0]
+        return voice.process(clip, level, fade_out_ms)[0]
+
+    def finished_recording(clip: np.ndarray, tone: int, voice_number: int) -> np.ndarray:
+        """A recording that passed the checks, finished; with the short fade-out
+        when the usual one takes the tone it was heard in (a rise at the end)."""
+        done = finished(clip, tone)
+        if usable(done, tone, medians[voice_number]):
+            return finished(clip, tone, voice.SHORT_FADE_OUT_MS)
+        return done
 
     rejected = []
     good: dict[tuple[str, int], np.ndarray] = {}
@@ -156,7 +176,7 @@ def run(ctx: common.Context) -> None:
                     and voiced_ms >= BRIEF_VOICED_MS:
                 brief[r] = finished(clip, int(r[-1]))
         else:
-            good[(r, v)] = finished(clip, int(r[-1]))
+            good[(r, v)] = finished_recording(clip, int(r[-1]), v)
 
     # The speaker's own tone contours and lengths: what a made tone is given.
     shapes = {t: [] for t in TONES}
@@ -172,34 +192,48 @@ def run(ctx: common.Context) -> None:
                  f"contour re its median pitch {contour[0]:+.1f} .. {contour[len(contour) // 2]:+.1f} .. "
                  f"{contour[-1]:+.1f} st")
 
-    def made(source: np.ndarray, tone: int, semitone_shift: float, refined: bool) -> np.ndarray:
-        """source (a tone of the same syllable) in the speaker's contour for tone, at
-        the speaker's length for it; the shift brings another voice's range near.
-        The map is followed only roughly (block by block, formants kept): refined,
-        a second pass corrects it by what the first one made."""
+    tone_shapes[AFTER_THIRD] = np.round(np.linspace(*AFTER_THIRD_CONTOUR_ST, voice.SHAPE_POINTS), 1)
+
+    def made(source: np.ndarray, tone: int, semitone_shift: float, refined: bool,
+             formants_up: float = 0.0, contour: int | None = None) -> np.ndarray:
+        """source (a tone of the same syllable) in the speaker's contour for tone (or
+        the one named by contour), at the speaker's length for tone; the shift brings
+        another voice's range near.  The map is followed only roughly (block by
+        block, formants kept): refined, a second pass corrects it by what the first
+        one made."""
         ratio = min(1.0, tone_lengths[tone] / len(source))
-        pitch = voice.pitch_map(source, tone_shapes[tone] + medians[SPEAKER] - semitone_shift)
+        target = tone_shapes[tone if contour is None else contour]
+        pitch = voice.pitch_map(source, target + medians[SPEAKER] - semitone_shift)
         if refined:
-            pitch = voice.refine_map(pitch, source, voice.rubberband(source, ratio, semitone_shift, pitch), ratio)
-        return finished(voice.rubberband(source, ratio, semitone_shift, pitch), tone)
+            pitch = voice.refine_map(pitch, source,
+                                     voice.rubberband(source, ratio, semitone_shift, pitch, formants_up), ratio)
+        return finished(voice.rubberband(source, ratio, semitone_shift, pitch, formants_up), tone)
 
-    def shifted(source: np.ndarray, tone: int) -> np.ndarray:
+    def shifted(source: np.ndarray, tone: int, formants_up: float) -> np.ndarray:
         ratio = min(1.0, tone_lengths[tone] / len(source))
-        return finished(voice.rubberband(source, ratio, shift), tone)
+        return finished(voice.rubberband(source, ratio, shift, formants_up=formants_up), tone)
 
-    def made_problem(clip: np.ndarray, tone: int) -> bool:
+    def made_problem(clip: np.ndarray, tone: int, contour: int) -> bool:
         """A made clip that does not sound its tone in the speaker's range (a voice-3
         clip raised may still be heard an octave low). The neutral tone, short and
         often mostly consonant, need only sound."""
         if voice.near_silent(clip) or (tone != 5 and usable(clip, tone, medians[SPEAKER])):
             return True
-        return off_range(clip, medians[SPEAKER] + float(np.median(tone_shapes[tone])))
+        return off_range(clip, medians[SPEAKER] + float(np.median(tone_shapes[contour])))
 
     kept: dict[str, tuple[int, list[int]]] = {}
     ways = {"recorded": 0, "made from another tone": 0, f"voice {OTHER} raised": 0,
-            f"voice {OTHER} with voice {SPEAKER}'s contour": 0, "recorded, briefly voiced": 0}
+            f"voice {OTHER} with voice {SPEAKER}'s contour": 0, "recorded, briefly voiced": 0,
+            "neutral after a third tone": 0}
     failed_made = 0
-    for r in wanted:
+    # The neutral tone said after a third tone, for every syllable the word readings
+    # say in the neutral tone (any of them may follow a third tone across words).
+    neutral = sorted({r for line in (common.TABLES / "readings.txt").read_text("utf-8").splitlines()
+                      for r in line.split("\t")[-1].split() if r.endswith("5")})
+    high = [r + voice.AFTER_THIRD_SUFFIX for r in neutral
+            if r in wanted and len(voice.key(r + voice.AFTER_THIRD_SUFFIX)) <= voice.KEY_BYTES]
+    def ways_to_make(r: str) -> list:
+        """(way, voice, make) in the order they are tried for reading r."""
         s, tone = r[:-1], int(r[-1])
         others = [f"{s}{t}" for t in SOURCE_TONES if t != tone]
         attempts = []
@@ -207,19 +241,44 @@ def run(ctx: common.Context) -> None:
             attempts.append(("recorded", SPEAKER, lambda: good[(r, SPEAKER)]))
         attempts += [("made from another tone", SPEAKER, lambda o=o, f=f: made(good[(o, SPEAKER)], tone, 0.0, f))
                      for o in others if (o, SPEAKER) in good for f in (True, False)]
-        if (r, OTHER) in good:
-            attempts.append((f"voice {OTHER} raised", OTHER, lambda: shifted(good[(r, OTHER)], tone)))
-        attempts += [(f"voice {OTHER} with voice {SPEAKER}'s contour", OTHER,
-                      lambda o=o, f=f: made(good[(o, OTHER)], tone, shift, f))
-                     for o in [r] + others if (o, OTHER) in good for f in (True, False)]
-        if r in brief:
-            attempts.append(("recorded, briefly voiced", SPEAKER, lambda: brief[r]))
+        # Voice 3 with its formants kept first; the speaker's own briefly voiced
+        # recording before voice 3 with raised formants.
+        for up in (0.0, FORMANTS_UP_ST):
+            if up and r in brief:
+                attempts.append(("recorded, briefly voiced", SPEAKER, lambda: brief[r]))
+            if (r, OTHER) in good:
+                attempts.append((f"voice {OTHER} raised", OTHER, lambda up=up: shifted(good[(r, OTHER)], tone, up)))
+            attempts += [(f"voice {OTHER} with voice {SPEAKER}'s contour", OTHER,
+                          lambda o=o, f=f, up=up: made(good[(o, OTHER)], tone, shift, f, up))
+                         for o in [r] + others if (o, OTHER) in good for f in (True, False)]
+        return attempts
+
+    def ways_to_make_after_third(r: str) -> list:
+        """The same for neutral reading r said after a third tone: from the
+        syllable's own neutral recording first, then from its other tones."""
+        s = r[:-1]
+        sources = [r] + [f"{s}{t}" for t in SOURCE_TONES if t != 5]
+        return [("neutral after a third tone", v,
+                 lambda o=o, f=f, up=up, v=v: made(good[(o, v)], 5, 0.0 if v == SPEAKER else shift, f, up,
+                                                   AFTER_THIRD))
+                for v, ups in ((SPEAKER, (0.0,)), (OTHER, (0.0, FORMANTS_UP_ST))) for up in ups
+                for o in sources if (o, v) in good for f in (True, False)]
+
+    # The neutral tone said after a third tone, for every syllable the word readings
+    # say in the neutral tone (any of them may follow a third tone across words).
+    neutral = sorted({r for line in (common.TABLES / "readings.txt").read_text("utf-8").splitlines()
+                      for r in line.split("\t")[-1].split() if r.endswith("5")})
+    high = [r for r in neutral if r in wanted and len(voice.key(r + voice.AFTER_THIRD_SUFFIX)) <= voice.KEY_BYTES]
+    tasks = [(r, int(r[-1]), int(r[-1]), ways_to_make) for r in wanted] \
+        + [(r + voice.AFTER_THIRD_SUFFIX, 5, AFTER_THIRD, ways_to_make_after_third) for r in high]
+    for name, tone, contour, ways_of in tasks:
+        attempts = ways_of(name.removesuffix(voice.AFTER_THIRD_SUFFIX))
         for way, v, make in attempts:
             clip = make()
-            if not way.startswith("recorded") and made_problem(clip, tone):
+            if not way.startswith("recorded") and made_problem(clip, tone, contour):
                 failed_made += 1
                 continue
-            kept[r] = (v, voice.to_int16(clip))
+            kept[name] = (v, voice.to_int16(clip))
             ways[way] += 1
             break
 
@@ -240,8 +299,11 @@ def report(ctx, readings, wanted, kept, rejected, size) -> None:
     seconds = sum(len(s) for _, s in kept.values()) / voice.RATE
     ctx.note(f"voice.dat: {len(kept)} readings ({by_voice[5]} from voice 5, {by_voice[3]} from voice 3), "
              f"{seconds:.0f} s of sound, {size} bytes")
+    ctx.note(f"voice: {sum(1 for r in kept if r.endswith(voice.AFTER_THIRD_SUFFIX))} neutral syllables "
+             f"also said after a third tone")
     ctx.note(f"voice: recordings rejected by the checks: {len(rejected)}: {', '.join(rejected)}")
-    syllables = {r[:-1] for r in kept}
+    plain = [r for r in kept if not r.endswith(voice.AFTER_THIRD_SUFFIX)]
+    syllables = {r[:-1] for r in plain}
     ctx.note(f"voice: no recording in any tone for {len({r[:-1] for r in wanted} - syllables)} syllables: "
              + " ".join(sorted({r[:-1] for r in wanted} - syllables)))
 
@@ -253,6 +315,6 @@ def report(ctx, readings, wanted, kept, rejected, size) -> None:
     most_used = list(reversed(ctx.frequency_order))
     table = sum(1 for r in readings if r in kept)
     ctx.note(f"voice coverage: readings of the pinyin table {table}/{len(readings)} "
-             f"({100 * table / len(readings):.1f}%); {len(kept)} readings of {len(syllables)} syllables in any tone; "
+             f"({100 * table / len(readings):.1f}%); {len(plain)} readings of {len(syllables)} syllables in any tone; "
              f"shown reading of the 3000 most used characters {share(most_used[:3000])}; "
              f"of all {len(most_used)} {share(most_used)}")

@@ -103,6 +103,9 @@ SILENCE_BELOW_PEAK_DB = 35.0   # quieter frames at either end are silence
 LEAD_MS = 10                   # kept before the first sounding frame
 FADE_IN_MS = 5
 FADE_OUT_MS = 30
+# Still no click, and it keeps a rise whose highest point is in the last frames, which
+# the longer fade takes (voice 5's xue2, qi2 and chang2 were heard rising 0.9 st).
+SHORT_FADE_OUT_MS = 10
 
 
 def remove_dc(clip: np.ndarray) -> np.ndarray:
@@ -121,10 +124,10 @@ def trim_silence(clip: np.ndarray) -> np.ndarray:
     return clip[start:end]
 
 
-def fade(clip: np.ndarray) -> np.ndarray:
+def fade(clip: np.ndarray, fade_out_ms: int = FADE_OUT_MS) -> np.ndarray:
     """Raised-cosine fade-in and fade-out, so no clip starts or stops with a click."""
     out = clip.copy()
-    for ms, reverse in ((FADE_IN_MS, False), (FADE_OUT_MS, True)):
+    for ms, reverse in ((FADE_IN_MS, False), (fade_out_ms, True)):
         n = min(len(out), ms * RATE // 1000)
         ramp = 0.5 - 0.5 * np.cos(np.pi * np.arange(n) / n)
         if reverse:
@@ -148,9 +151,9 @@ def normalise(clip: np.ndarray, target_db: float) -> tuple[np.ndarray, bool]:
     return clip * gain, limited
 
 
-def process(clip: np.ndarray, target_db: float) -> tuple[np.ndarray, bool]:
+def process(clip: np.ndarray, target_db: float, fade_out_ms: int = FADE_OUT_MS) -> tuple[np.ndarray, bool]:
     """DC removed, silence trimmed, faded and normalised: a clip as it is kept."""
-    return normalise(fade(trim_silence(remove_dc(clip))), target_db)
+    return normalise(fade(trim_silence(remove_dc(clip)), fade_out_ms), target_db)
 
 
 # ---------------------------------------------------------------- pitch and tone
@@ -353,13 +356,18 @@ PITCH_MAP_LEAD = 1880
 
 
 def rubberband(clip: np.ndarray, time_ratio: float = 1.0, semitone_shift: float = 0.0,
-               pitch: list[tuple[int, float]] | None = None) -> np.ndarray:
+               pitch: list[tuple[int, float]] | None = None, formants_up: float = 0.0) -> np.ndarray:
     """Time-stretches and pitch-shifts with Rubber Band's finer engine (rubberband
     CLI), keeping the formants; pitch is a varying map as pitch_map makes it.
+    formants_up of the shift is first made without keeping the formants, so they
+    rise with the pitch by that much (a woman's lie a few semitones above a man's).
     Float WAV in and out: no dither, the same bytes every run."""
     import os
     import subprocess
     import tempfile
+    if formants_up:
+        clip = _rubberband_cli(clip, ["-3", "-p", f"{formants_up:.2f}"])
+        semitone_shift -= formants_up
     with tempfile.TemporaryDirectory() as folder:
         source, result = os.path.join(folder, "in.wav"), os.path.join(folder, "out.wav")
         args = ["rubberband", "-q", "-3", "-F", "-t", f"{time_ratio:.4f}", "-p", f"{semitone_shift:.2f}"]
@@ -379,6 +387,19 @@ def rubberband(clip: np.ndarray, time_ratio: float = 1.0, semitone_shift: float 
         with open(result, "rb") as f:
             out = read_float_wav(f.read())
         return out[:int(round(len(clip) * time_ratio))] if pitch is not None else out
+
+
+def _rubberband_cli(clip: np.ndarray, args: list[str]) -> np.ndarray:
+    import os
+    import subprocess
+    import tempfile
+    with tempfile.TemporaryDirectory() as folder:
+        source, result = os.path.join(folder, "in.wav"), os.path.join(folder, "out.wav")
+        with open(source, "wb") as f:
+            f.write(float_wav(clip))
+        subprocess.run(["rubberband", "-q"] + args + [source, result], check=True, capture_output=True)
+        with open(result, "rb") as f:
+            return read_float_wav(f.read())
 
 
 def float_wav(clip: np.ndarray) -> bytes:
@@ -482,6 +503,9 @@ def adpcm_decode(data: bytes, count: int) -> list[int]:
 # ---------------------------------------------------------------- the voice file
 
 MAGIC = b"QJVOICE1"
+# A neutral-tone clip said after a third tone, higher than the plain one, is named by
+# the reading and this suffix ("de5h").
+AFTER_THIRD_SUFFIX = "h"
 KEY_BYTES = 7
 
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include <functional>
+
+class AppDir;
+class CaptionedListGrid;
+class LookupPadButton;
+class StrokeDataFile;
+class QWidget;
+
+// "手写" at the right end of a browser's bar, with its own pinyin field since the
+// browsers have no 查字. Its pad opens in the corner of the board's frame that the
+// browser can best spare, where it leaves the chosen character in view. A character
+// chosen in it is selected in the list of the grid that holds it and handed to
+// show, as a click on it would be; one outside the lists is shown all the same.
+// strokes: none leaves handwriting out.
+LookupPadButton *addBrowserLookupPad(const StrokeDataFile *strokes, const AppDir &dir, CaptionedListGrid &grid,
+                                     double windowWidthTwips, const QWidget &frame, Qt::Corner corner,
+                                     const std::function<void(const QString &)> &show);
