@@ -407,6 +407,10 @@ void DataFilesTest::firstWordIsOneAChildKnows_data()
         {"脸", "笑脸", ""},
         {"进", "进去", ""},
         {"蜂", "蜜蜂", ""},
+        // a word no phrase dictionary lists, taken apart (小猪, not the farmer's 生猪);
+        // a brand no source marks (迅雷)
+        {"猪", "小猪", ""},
+        {"雷", "打雷", ""},
         // polyphones, in the reading their line shows first
         {"大", "大家", "dà"},
         {"长", "长短", "cháng"},

@@ -4,7 +4,9 @@ Words of the jieba dictionary (Debian python3-jieba) of 2 to 4 characters,
 made only of inventory characters and attested in a phrase dictionary (npm
 pinyin's phrases or CC-CEDICT), used at least MIN_FREQ times in jieba's counts
 or typed at least MIN_ESSAY times by Rime's essay (小猫, 禾苗: everyday words
-the news rarely prints).  Names (CC-CEDICT gives them only as proper nouns, or
+the news rarely prints); and words jieba or the phrase dictionaries lack but any
+reader takes apart (小猪, 脸上, 站着: wordorder.composed_form), typed at least MIN_COMPOSED_ESSAY
+times.  Names (CC-CEDICT gives them only as proper nouns, or
 jieba tags them as names and CC-CEDICT does not know them) are kept only when
 well known (长城, 黄河, 孔子); jieba's name tag on a word CC-CEDICT knows as a
 common word (白云, 小狗, 西瓜) is not trusted.
@@ -28,22 +30,37 @@ import wordorder
 MIN_FREQ = 20
 MIN_ESSAY = 1000
 MIN_NAME_FREQ = 1000
+MIN_COMPOSED_ESSAY = 1500
 CHILD_WORDS = Path(__file__).resolve().parent / "child_words.tsv"
 # Written independently of the measure: it only measures, never feeds the rule or PREFERRED.
 HELDOUT_WORDS = Path(__file__).resolve().parent / "child_words_heldout.tsv"
 
 
-def collect(ctx) -> dict[str, tuple[int, str]]:
-    """word -> (jieba frequency, tag) of the words 2.txt keeps."""
+def collect(ctx, essay: dict[str, int]) -> tuple[dict[str, tuple[int, str]], dict[str, list[str]]]:
+    """word -> (jieba frequency, tag) of the words 2.txt may keep, and the readings of
+    those admitted as composed (wordorder.composed_form: 小猪, 脸上, 站着), which jieba
+    or the phrase dictionaries lack: they must be typed at least MIN_COMPOSED_ESSAY times."""
     attested = ctx.phrases["pinyin"].keys() | ctx.phrases["cc-cedict"].keys()
     inv = ctx.inventory
-    entries: dict[str, tuple[int, str]] = {}
+    single_tag: dict[str, str] = {}
+    jieba: dict[str, tuple[int, str]] = {}
     for word, freq, tag in ctx.jieba:
-        if not 2 <= len(word) <= 4 or not all(c in inv for c in word) or word not in attested:
+        if len(word) == 1:
+            single_tag.setdefault(word, tag)
+        if word not in jieba or jieba[word][0] < freq:
+            jieba[word] = (freq, tag)
+    entries = {w: e for w, e in jieba.items()
+               if 2 <= len(w) <= 4 and all(c in inv for c in w) and w in attested}
+    composed: dict[str, list[str]] = {}
+    for word, weight in essay.items():
+        if (weight < MIN_COMPOSED_ESSAY or word in entries or word in ctx.proper_nouns
+                or not all(c in inv for c in word)):
             continue
-        if word not in entries or entries[word][0] < freq:
-            entries[word] = (freq, tag)
-    return entries
+        form = wordorder.composed_form(word, single_tag, ctx.readings)
+        if form:
+            entries[word] = (jieba.get(word, (0, ""))[0], form[0])
+            composed[word] = form[1]
+    return entries, composed
 
 
 def keep(measure, word: str, freq: int) -> bool:
@@ -113,8 +130,10 @@ def report(ctx, measure, first: dict[str, str], holding: dict[str, list[str]]) -
 
 def run(ctx: common.Context) -> None:
     phrases.load(ctx)
-    entries = collect(ctx)
-    measure = wordorder.Measure(ctx, {w: t for w, (_f, t) in entries.items()})
+    essay = wordorder.essay_weights()
+    entries, composed = collect(ctx, essay)
+    measure = wordorder.Measure(ctx, {w: t for w, (_f, t) in entries.items()}, composed,
+                               essay)
     dropped = sum(1 for w, (f, _t) in entries.items() if not keep(measure, w, f))
     kept = sorted(w for w, (f, _t) in entries.items() if keep(measure, w, f))
     holding: dict[str, list[str]] = {}

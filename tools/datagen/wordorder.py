@@ -30,7 +30,8 @@ words:
 Never first while another word exists: names (CC-CEDICT gives them only as
 proper nouns, or jieba tags them as names and CC-CEDICT lacks them), units
 (jieba q, mq), abbreviations (j), coarse and contemptuous words (CC-CEDICT's
-glosses mark them: 狗屁, 鬼子; they also go to the end of every row), a word of
+glosses mark them: 狗屁, 鬼子; they also go to the end of every row), brands no
+source marks (BRANDS: 迅雷), a word of
 the character alone (狗狗, which the words row and the hints would show as
 "○○"), and words that read the character in another reading than its first in
 chardata/tables/pinyin.txt.
@@ -95,6 +96,34 @@ PREFERRED: dict[str, str] = {
 }
 HAND_CHOSEN = set(PREFERRED.values())
 
+# Brand and product names that no source marks as names and the essay types often
+# (迅雷, a download program): a filter, reviewed, never first while another word exists.
+BRANDS = {"迅雷"}
+
+
+def composed_form(word: str, single_tag: dict[str, str],
+                  readings: dict[str, list[str]]) -> tuple[str, list[str]] | None:
+    """(tag, readings) of a word the phrase dictionaries lack but any reader can
+    take apart: the diminutive 小猪, the -子 form, the place 脸上 of a noun
+    character, the ongoing 站着 of a verb character; else None.  Only where the
+    character has one reading (its light tone aside), as no source settles which
+    the word takes (冲着 reads chòng, not the first chōng)."""
+    if len(word) != 2:
+        return None
+    a, b = word
+    own = readings.get(b if a == "小" else a, [])
+    if not own or any(r not in (own[0], own[0][:-1] + "5") for r in own):
+        return None
+    if a == "小" and single_tag.get(b) in {"n", "ng"}:
+        return "n", ["first", "first"]
+    if b == "子" and single_tag.get(a) in {"n", "ng"}:
+        return "n", ["first", "zi5"]
+    if b == "上" and single_tag.get(a) in {"n", "ng"}:
+        return "s", ["first", "shang4"]
+    if b == "着" and single_tag.get(a) == "v":
+        return "v", ["first", "zhe5"]
+    return None
+
 
 def essay_weights() -> dict[str, int]:
     """Rime essay word -> weight, its traditional words in simplified form."""
@@ -134,10 +163,14 @@ def hsk_levels() -> dict[str, int]:
 
 
 class Measure:
-    def __init__(self, ctx, tags: dict[str, str]) -> None:
+    def __init__(self, ctx, tags: dict[str, str], composed: dict[str, list[str]],
+                 essay: dict[str, int]) -> None:
         self.ctx = ctx
         self.tags = tags
-        self.essay = essay_weights()
+        # the readings of composed words (composed_form), "first" for a character's first
+        self.composed = {w: [ctx.readings[c][0] if r == "first" else r for c, r in zip(w, rs)]
+                         for w, rs in composed.items()}
+        self.essay = essay
         self.hsk = hsk_levels()
         self.glosses = cedict_glosses()
         self.coarse = {w for w, g in self.glosses.items() if COARSE.search(g)}
@@ -155,11 +188,13 @@ class Measure:
         return self.tags[word] in NAME_TAGS and word not in self.ctx.phrases["cc-cedict"]
 
     def never_first(self, word: str) -> bool:
-        return self.is_name(word) or self.tags[word] in UNIT_TAGS or word in self.coarse
+        return (self.is_name(word) or self.tags[word] in UNIT_TAGS or word in self.coarse
+                or word in BRANDS)
 
     def readings_in(self, word: str, ch: str) -> list[set]:
         """For each place of ch in word, the readings the phrase sources give it."""
-        return [{t[word][pos] for t in self.ctx.phrases.values() if word in t} - {None}
+        tables = [*self.ctx.phrases.values(), self.composed]
+        return [{t[word][pos] for t in tables if word in t} - {None}
                 for pos, c in enumerate(word) if c == ch]
 
     def reads_first(self, word: str, ch: str) -> bool:
