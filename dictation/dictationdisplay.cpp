@@ -123,24 +123,22 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
 
 void DictationDisplay::resizeEvent(QResizeEvent *)
 {
-    // The pad takes the column right of the tile, whatever the window's size: its
-    // square as wide as the column, or as tall as the column leaves room for above
-    // the place kept free at its foot, with the pad's buttons right under it.
-    if (writingPad) {
-        const QRect designed = Twips::rect(PadLeft, PadTop, PadWidth, PadHeight);
-        const int margin = Twips::toPixels(PadMargin);
-        const int width = std::max(designed.width(), this->width() - designed.x() - margin);
-        const int height = std::max(designed.height(), this->height() - designed.y() - margin) - m_freeUnderPad;
-        const QSize hint = writingPad->sizeHint();
-        const int below = hint.height() - hint.width();
-        writingPad->setGeometry(designed.x(), designed.y(), width, std::min(height, width + below));
-    }
+    placeWritingPad();
 }
 
-void DictationDisplay::keepFreeUnderPad(int height)
+QRect DictationDisplay::placeWritingPad()
 {
-    m_freeUnderPad = height;
-    resizeEvent(nullptr);
+    // The pad's square as wide as its column, with the pad's buttons right under it,
+    // but the pad no taller than half the display: the lists under it keep the rest.
+    const QRect designed = Twips::rect(PadLeft, PadTop, PadWidth, PadHeight);
+    if (!writingPad)
+        return {};
+    const int width = std::max(designed.width(), this->width() - designed.x() - Twips::toPixels(PadMargin));
+    const QSize hint = writingPad->sizeHint();
+    const int below = hint.height() - hint.width();
+    const int height = std::min(width + below, std::max(hint.height(), this->height() / 2 - designed.y()));
+    writingPad->setGeometry(designed.x(), designed.y(), width, height);
+    return writingPad->geometry();
 }
 
 void DictationDisplay::followInTabOrder(QWidget *previous)

@@ -42,8 +42,9 @@ public:
     // The Tab key reaches the stroke order's replay and the writing pad after
     // previous, as a reader meets the controls: they stand at the right.
     void followInTabOrder(QWidget *previous);
-    // The writing pad's square leaves this much of its column's foot to the window.
-    void keepFreeUnderPad(int height);
+    // Places the writing pad in its column right of the tile and returns its place
+    // (none without a pad): the window's lists under it start below it.
+    QRect placeWritingPad();
 
 signals:
     // The reveal delay ran out.
@@ -110,7 +111,6 @@ private:
     WritingPad *writingPad = nullptr;
     StrokeOrderAnimation *strokeAnimation = nullptr; // over the revealed character
     QPushButton *strokeReplayButton = nullptr;
-    int m_freeUnderPad = 0;
     QTimer *revealTimer = nullptr;
     QTimer *autoTimer = nullptr;
 };

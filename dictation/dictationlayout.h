@@ -6,8 +6,9 @@
 
 // Where the dictation window's controls stand, in twips as designed, at the
 // window's smallest size. Controls inside dictationFrame are placed relative to it.
-// A larger window gives the extra width to the writing pad's column at the right
-// and the extra height to the tier lists.
+// A larger window shares the extra width between the writing pad's column at the
+// right and the board's lists, which stand under the writing pad too; the extra
+// height goes to the lists and, up to half the frame, to the writing pad.
 namespace DictationLayout {
 
 // The writing pad has a column of its own right of the character tile, the width
@@ -50,7 +51,7 @@ constexpr double SmallPaneWidth = 1800;
 // board's captions; a grid places them in it.
 constexpr double BoxCommandsTop = 1860, BoxCommandGap = 30, BoxCommandWidth = 1560;
 
-// The board.
+// The board: its captions and lists share the frame's width, from BoardLeft.
 constexpr double CaptionTop = 3900, CaptionHeight = 255;
 constexpr double ListTop = 4170, ListHeight = 5430;
 constexpr double BoardLeft = 60, TierListWidth = 1005, BoxListWidth = 975;

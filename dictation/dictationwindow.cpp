@@ -106,24 +106,49 @@ void DictationWindow::placeBarAndFrame()
     dictationFrame->installEventFilter(this);
 }
 
-// The open lookup pad stands at the frame's foot right of the board, under the
-// writing pad's square, and the lists it would cover end above it.
-void DictationWindow::placeLookupPad()
+// The board stands under the option frames across the frame, the lists under the
+// writing pad starting below it; the open lookup pad stands at the frame's foot at
+// the right, and the lists it would cover end above it.
+void DictationWindow::placeBoard()
 {
-    const int listBottom = dictationFrame->height() - Twips::toPixels(FrameHeight - ListTop - ListHeight);
+    const int top = Twips::toPixels(CaptionTop);
+    const int left = Twips::toPixels(BoardLeft);
+    const int bottom = dictationFrame->height() - Twips::toPixels(FrameHeight - ListTop - ListHeight);
+    const QRect place(left, top, dictationFrame->width() - left - Twips::toPixels(PadMargin), bottom - top);
     LookupPad *pad = handwritingButton->pad();
-    QRect place;
+    QRect padPlace;
     if (!pad->isHidden()) {
         const QSize size = pad->sizeHint();
-        place = QRect(
-            QPoint(dictationFrame->width() - Twips::toPixels(PadMargin) - size.width(), listBottom - size.height()),
-            size);
-        pad->setGeometry(place);
+        padPlace = QRect(
+            QPoint(dictationFrame->width() - Twips::toPixels(PadMargin) - size.width(), bottom - size.height()), size);
+        pad->setGeometry(padPlace);
+        pad->raise();
     }
-    for (TierListView *list : tierLists) {
-        const bool covered = place.isValid() && list->geometry().right() >= place.left();
-        list->resize(list->width(), (covered ? place.top() - Twips::toPixels(BoxCommandGap) : listBottom) - list->y());
+    // A column's place is the same whatever its head and foot: set, then read it.
+    const QRect writing = display->placeWritingPad();
+    for (int list = 0; list < TierBoard::ListCount; ++list) {
+        listHeads[list]->changeSize(0, 0);
+        listFeet[list]->changeSize(0, 0);
     }
+    refitBoard(place);
+    const int gap = Twips::toPixels(BoxCommandGap);
+    for (int list = 0; list < TierBoard::ListCount; ++list) {
+        const QRect column = tierLists[list]->geometry();
+        if (column.right() >= writing.left() && column.left() <= writing.right())
+            listHeads[list]->changeSize(0, std::max(0, writing.bottom() + 1 + gap - top));
+        if (padPlace.isValid() && column.right() >= padPlace.left())
+            listFeet[list]->changeSize(0, bottom - padPlace.top() + gap);
+    }
+    refitBoard(place);
+}
+
+// A column caches its spacers' sizes until told.
+void DictationWindow::refitBoard(const QRect &place)
+{
+    for (int i = 0; i < m_board->count(); ++i)
+        m_board->itemAt(i)->layout()->invalidate();
+    m_board->invalidate();
+    m_board->setGeometry(place);
 }
 
 DictationWindow::~DictationWindow() = default;
@@ -158,22 +183,36 @@ void DictationWindow::createBar()
 
 void DictationWindow::createBoard()
 {
+    // The captions and lists side by side across the frame, sharing its width; each
+    // list's column ends in a space the open lookup pad may need (placeBoard).
+    // No widget of its own holds them: one would lie over the writing pad's square
+    // and take its strokes.
+    m_board = std::make_unique<QHBoxLayout>();
+    m_board->setContentsMargins(0, 0, 0, 0);
+    m_board->setSpacing(0);
     for (int list = 0; list < TierBoard::ListCount; ++list) {
         const bool box = list == TierBoard::BoxIndex;
-        const double left = BoardLeft + list * TierListWidth;
-        const double width = box ? BoxListWidth : TierListWidth;
-        tierCaptions[list] = named(label(box ? BoxCaption : CharacterInventory::tierCaption(list), dictationFrame,
-                                         Twips::rect(left, CaptionTop, width, CaptionHeight)),
+        tierCaptions[list] = named(new QLabel(box ? BoxCaption : CharacterInventory::tierCaption(list), dictationFrame),
                                    QStringLiteral("tierCaptions(%1)").arg(list));
         tierCaptions[list]->setAlignment(Qt::AlignCenter);
+        tierCaptions[list]->setFixedHeight(Twips::toPixels(CaptionHeight));
         auto *view = named(new TierListView(m_session->board(), list, dictationFrame),
                            QStringLiteral("tierLists(%1)").arg(list));
-        view->setGeometry(Twips::rect(left, ListTop, width, ListHeight));
+        view->setMinimumWidth(Twips::toPixels(BoxListWidth));
         view->setAccessibleName(tierCaptions[list]->text());
         connect(view, &TierListView::rowSelected, this, [this](int list, int row) { m_session->select(list, row); });
         connect(view, &TierListView::itemClick, this, [this](int list, int row) { m_session->dictate(list, row); });
         connect(view, &TierListView::revealRequested, this, [this] { m_session->reveal(); });
         tierLists[list] = view;
+        auto *column = new QVBoxLayout;
+        column->setSpacing(Twips::toPixels(ListTop - CaptionTop - CaptionHeight));
+        listHeads[list] = new QSpacerItem(0, 0);
+        column->addItem(listHeads[list]);
+        column->addWidget(tierCaptions[list]);
+        column->addWidget(view, 1);
+        listFeet[list] = new QSpacerItem(0, 0);
+        column->addItem(listFeet[list]);
+        m_board->addLayout(column, 1);
     }
 
     // The box commands and the lookup stand in a column of their own above the box:
@@ -182,6 +221,7 @@ void DictationWindow::createBoard()
     auto *boxCommands = named(new QWidget(dictationFrame), QStringLiteral("boxCommands"));
     // Otherwise a screen reader would hear the column by the caption of the frame.
     boxCommands->setAccessibleName(QStringLiteral("生字框和查字"));
+    // Above where the box list stands at the window's smallest size.
     const double left = BoardLeft + TierBoard::BoxIndex * TierListWidth;
     boxCommands->setGeometry(Twips::rect(left, BoxCommandsTop, BoxCommandWidth, CaptionTop - BoxCommandsTop));
     auto *column = new QGridLayout(boxCommands);
@@ -490,7 +530,7 @@ void DictationWindow::openWorksheet(const QString &page)
 }
 
 // The dictation window's lookup pad: "手写" under the lookup field opens it at the
-// frame's foot (placeLookupPad); a character chosen in it is looked up as if typed.
+// frame's foot (placeBoard); a character chosen in it is looked up as if typed.
 void DictationWindow::buildLookupPad()
 {
     handwritingButton =
@@ -500,7 +540,6 @@ void DictationWindow::buildLookupPad()
     pad->setChoiceDescription(QStringLiteral("查这个字，如同在查字框里打它"));
     pad->setParent(dictationFrame);
     pad->installEventFilter(this);
-    display->keepFreeUnderPad(pad->sizeHint().height() + Twips::toPixels(BoxCommandGap));
     connect(pad, &LookupPad::characterChosen, this, [this](const QString &character) {
         lookupEdit->setText(character);
         onLookupClicked();
@@ -512,10 +551,10 @@ bool DictationWindow::eventFilter(QObject *watched, QEvent *event)
     // The display lies under the frame's controls, all over it.
     if (watched == dictationFrame && event->type() == QEvent::Resize) {
         display->resize(dictationFrame->size());
-        placeLookupPad();
+        placeBoard();
     }
     // The button would drop the pad down from itself; its place is in the frame.
     if (watched == handwritingButton->pad() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        placeLookupPad();
+        placeBoard();
     return QWidget::eventFilter(watched, event);
 }

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <QHBoxLayout>
+#include <QSpacerItem>
+
 #include <array>
 #include <memory>
 
@@ -80,7 +83,8 @@ private:
     void clearTierMarks(const QString &question, Mark mark);
     void onLookupClicked();
     void buildLookupPad();
-    void placeLookupPad();
+    void placeBoard();
+    void refitBoard(const QRect &place);
     void onPrintRangeClicked();
     void onPrintTestClicked();
     // "打印练习纸": the sheet of source as PDF. True when the learner chose the web
@@ -98,6 +102,10 @@ private:
     DictationDisplay *display = nullptr;
     std::array<QLabel *, TierBoard::ListCount> tierCaptions{};
     std::array<TierListView *, TierBoard::ListCount> tierLists{};
+    std::unique_ptr<QHBoxLayout> m_board; // the captions and lists, placed by placeBoard
+    // Owned by the board's layout.
+    std::array<QSpacerItem *, TierBoard::ListCount> listHeads{};
+    std::array<QSpacerItem *, TierBoard::ListCount> listFeet{};
     QPushButton *moveToBoxButton = nullptr;
     QPushButton *removeFromBoxButton = nullptr;
     QPushButton *clearBoxButton = nullptr;

@@ -114,9 +114,9 @@ private slots:
         const double side = canvas()->writingSquare().width();
         f->revealByLeftKey(0);
         QCOMPARE(canvas()->writingSquare().width(), side);
-        f->form->resize(f->form->width() + 200, f->form->height() + 120);
-        QTRY_VERIFY(canvas()->writingSquare().width() > side + 100);
-        // The lists take the extra height.
+        f->form->resize(f->form->width() + 200, f->form->height() + 200);
+        // The pad takes half the extra height, the lists the rest.
+        QTRY_VERIFY(canvas()->writingSquare().width() > side + 50);
         QVERIFY(f->list(0)->geometry().bottom() > f->form->height() - 120);
     }
 
@@ -136,6 +136,34 @@ private slots:
     // The lookup pad opened beside a dictated character, at the smallest window and a
     // large one: it covers neither a list nor the writing pad, whose square stays the
     // larger, and the lookup field above it holds a syllable typed with its tone.
+    // The lists share the frame's width, those under the writing pad (its buttons
+    // too) starting below it, the others right under the option frames.
+    void theBoardTakesTheWidthAndTheRoomUnderThePad_data() { theLookupPadHasAPlaceOfItsOwn_data(); }
+
+    void theBoardTakesTheWidthAndTheRoomUnderThePad()
+    {
+        QFETCH(QSize, extra);
+        open();
+        QWidget &form = *f->form;
+        form.resize(form.minimumSize() + extra);
+        f->clickNumber(6720);
+        const auto onWindow = [&form](const QWidget *w) { return QRect(w->mapTo(&form, QPoint()), w->size()); };
+        const QRect pad = onWindow(f->part<QWidget>(QStringLiteral("writingPad")));
+        int under = 0;
+        for (int list = 0; list < TierBoard::ListCount; ++list) {
+            const QRect r = onWindow(f->list(list));
+            QVERIFY2(!r.intersects(pad), qPrintable(QString::number(list)));
+            QVERIFY(qAbs(r.width() - f->list(0)->width()) <= 1);
+            if (r.right() >= pad.left())
+                ++under;
+            else
+                QCOMPARE(r.top(), onWindow(f->list(0)).top());
+        }
+        QVERIFY(under >= 3);
+        QVERIFY(onWindow(f->list(0)).top() < pad.bottom());
+        QVERIFY(qAbs(onWindow(f->list(TierBoard::BoxIndex)).right() - pad.right()) <= 2);
+    }
+
     void theLookupPadHasAPlaceOfItsOwn_data()
     {
         QTest::addColumn<QSize>("extra");
@@ -150,6 +178,7 @@ private slots:
         QWidget &form = *f->form;
         form.resize(form.minimumSize() + extra);
         f->clickNumber(6720);
+        const int boxListHeight = f->list(TierBoard::BoxIndex)->height();
         QTest::mouseClick(f->button(QStringLiteral("handwritingButton")), Qt::LeftButton);
         auto *pad = f->part<QWidget>(QStringLiteral("lookupPad"));
         QTRY_VERIFY(pad->isVisible());
@@ -168,11 +197,10 @@ private slots:
         QVERIFY(field->fontMetrics().horizontalAdvance(QStringLiteral("zhong1")) + 12 <= field->width());
 
         // Closed again, the lists have their height back.
-        const int listHeight = f->list(TierBoard::BoxIndex)->height();
+        QVERIFY(f->list(TierBoard::BoxIndex)->height() < boxListHeight);
         QTest::mouseClick(f->button(QStringLiteral("handwritingButton")), Qt::LeftButton);
         QVERIFY(!pad->isVisible());
-        QCOMPARE(f->list(TierBoard::BoxIndex)->height(), f->list(0)->height());
-        QVERIFY(f->list(0)->height() > listHeight);
+        QCOMPARE(f->list(TierBoard::BoxIndex)->height(), boxListHeight);
     }
 
     void aMultiReadingCharacterWrittenWellIsRecordedRight()
