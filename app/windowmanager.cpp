@@ -6,6 +6,7 @@
 #include "firstpaint.h"
 #include "frequencybrowser.h"
 #include "idiomchainwindow.h"
+#include "lookuptables.h"
 #include "programrun.h"
 #include "progressdata.h"
 #include "prompter.h"
@@ -101,6 +102,7 @@ QWidget *WindowManager::create(MainWindow window)
                 [this, window](Destination destination) { switchFrom(window, destination); });
         return form;
     };
+    const LookupSources lookup{m_run.inventory(), m_run.pinyin()};
     switch (window) {
     case MainWindow::Dictation:
         widget = wireBar(new DictationWindow(platform, appDir, m_run.dictation,
@@ -109,11 +111,11 @@ QWidget *WindowManager::create(MainWindow window)
         break;
     case MainWindow::StrokeBrowser:
         widget = wireBar(
-            new StrokeBrowser(platform, appDir, m_run.pinyin().get(), m_run.lexicon().get(), &m_run.strokeData()));
+            new StrokeBrowser(platform, lookup, m_run.pinyin().get(), m_run.lexicon().get(), &m_run.strokeData()));
         break;
     case MainWindow::FrequencyBrowser:
-        widget = wireBar(
-            new FrequencyBrowser(platform, appDir, m_run.pinyin().get(), m_run.lexicon().get(), &m_run.strokeData()));
+        widget = wireBar(new FrequencyBrowser(platform, appDir, lookup, m_run.pinyin().get(), m_run.lexicon().get(),
+                                              &m_run.strokeData()));
         break;
     case MainWindow::IdiomChain:
         widget = new IdiomChainWindow(platform, appDir, m_run.pinyin().get(), m_run.homophones().get(),

@@ -1,6 +1,5 @@
 #include "browserlookuppad.h"
 
-#include "appdir.h"
 #include "browserbar.h"
 #include "captionedlistgrid.h"
 #include "lookuppadbutton.h"
@@ -15,12 +14,12 @@ constexpr double RightGap = 60;
 constexpr int FrameInset = 4;
 } // namespace
 
-LookupPadButton *addBrowserLookupPad(const StrokeDataFile *strokes, const AppDir &dir, CaptionedListGrid &grid,
-                                     double windowWidthTwips, const QWidget &frame, Qt::Corner corner,
-                                     const std::function<void(const QString &)> &show)
+LookupPadButton *addBrowserLookupPad(const StrokeDataFile *strokes, const LookupSources &sources,
+                                     CaptionedListGrid &grid, double windowWidthTwips, const QWidget &frame,
+                                     Qt::Corner corner, const std::function<void(const QString &)> &show)
 {
     QWidget *window = frame.parentWidget();
-    auto *button = named(new LookupPadButton(strokes, dir, LookupPad::PinyinField::Own, window),
+    auto *button = named(new LookupPadButton(strokes, sources, LookupPad::PinyinField::Own, window),
                          QStringLiteral("handwritingButton"));
     button->setGeometry(Twips::rect(windowWidthTwips - ButtonWidth - RightGap, 0, ButtonWidth, BrowserBarHeightTwips));
     button->setPadPlace(frame.geometry().adjusted(FrameInset, FrameInset, -FrameInset, -FrameInset), corner);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "lookuptables.h"
+
 #include <QString>
 #include <Qt>
 
 #include <functional>
 
-class AppDir;
 class CaptionedListGrid;
 class LookupPadButton;
 class StrokeDataFile;
@@ -17,6 +18,6 @@ class QWidget;
 // chosen in it is selected in the list of the grid that holds it and handed to
 // show, as a click on it would be; one outside the lists is shown all the same.
 // strokes: none leaves handwriting out.
-LookupPadButton *addBrowserLookupPad(const StrokeDataFile *strokes, const AppDir &dir, CaptionedListGrid &grid,
-                                     double windowWidthTwips, const QWidget &frame, Qt::Corner corner,
-                                     const std::function<void(const QString &)> &show);
+LookupPadButton *addBrowserLookupPad(const StrokeDataFile *strokes, const LookupSources &sources,
+                                     CaptionedListGrid &grid, double windowWidthTwips, const QWidget &frame,
+                                     Qt::Corner corner, const std::function<void(const QString &)> &show);

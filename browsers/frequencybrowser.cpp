@@ -63,8 +63,9 @@ constexpr int PaneLeft = Margin + UpperRowLists * ListPitch + 240;
 const QString Typefaces[] = {QStringLiteral("楷体_GB2312"), QStringLiteral("宋体"), QStringLiteral("黑体")};
 } // namespace
 
-FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                                   const Lexicon::Texts &lexicon, const StrokeDataFile *strokes, QWidget *parent)
+FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, const LookupSources &lookup,
+                                   const PinyinDictionary &pinyin, const Lexicon::Texts &lexicon,
+                                   const StrokeDataFile *strokes, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_pinyin(pinyin)
@@ -75,11 +76,13 @@ FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, con
         .applyTo(*this);
     buildControls();
     // The pad covers the foot of the dictionary pane and the list of the rarest tier.
-    handwritingButton = addBrowserLookupPad(strokes, appDir, *tierGrid, WindowWidth, *frequencyFrame,
+    handwritingButton = addBrowserLookupPad(strokes, lookup, *tierGrid, WindowWidth, *frequencyFrame,
                                             Qt::BottomRightCorner, [this](const QString &c) { showCharacter(c); });
 
     dictionaryPane->setSilent(true);
     m_voice = m_platform.createVoice();
+    // Read here rather than taken from the run's character list, which stops at 6730
+    // lines: the first tier shows every extra line of a longer file.
     const QList<QStringList> lists = FrequencyLists::fromText(appDir.readTextFile(CharacterInventory::FileName));
     for (int t = 0; t < ListCount; ++t)
         tierGrid->list(t)->setCharacters(lists.value(t));

@@ -11,6 +11,7 @@
 #include <memory>
 
 class AppDir;
+struct LookupSources;
 class BrowserPane;
 class ButtonBar;
 class CaptionedListGrid;
@@ -36,10 +37,11 @@ public:
     static constexpr int ListCount = 13;
     static constexpr int RowCount = 3;
 
-    // lexicon: the run's word, idiom and poem files; strokes: none leaves handwriting
-    // out of the lookup pad.
-    FrequencyBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
-                     const Lexicon::Texts &lexicon, const StrokeDataFile *strokes, QWidget *parent = nullptr);
+    // lookup: the run's tables the lookup pad makes its own from; lexicon: the run's
+    // word, idiom and poem files; strokes: none leaves handwriting out of the pad.
+    FrequencyBrowser(Platform &platform, const AppDir &appDir, const LookupSources &lookup,
+                     const PinyinDictionary &pinyin, const Lexicon::Texts &lexicon, const StrokeDataFile *strokes,
+                     QWidget *parent = nullptr);
     ~FrequencyBrowser() override;
 
 signals:

@@ -1,6 +1,5 @@
 #include "strokebrowser.h"
 
-#include "appdir.h"
 #include "browserbar.h"
 #include "browserlookuppad.h"
 #include "buttonbar.h"
@@ -59,7 +58,7 @@ const std::array<QString, StrokeBrowser::TypefaceCount> Typefaces = {
 };
 } // namespace
 
-StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
+StrokeBrowser::StrokeBrowser(Platform &platform, const LookupSources &lookup, const PinyinDictionary &pinyin,
                              const Lexicon::Texts &lexicon, const StrokeDataFile *strokes, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
@@ -73,7 +72,7 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const AppDir &appDir, const Pin
     buildControls();
     // The pad covers the lists of the most strokes, which hold the fewest characters.
     handwritingButton =
-        addBrowserLookupPad(m_strokes, appDir, *strokeGrid, WindowWidth, *strokeFrame, Qt::BottomLeftCorner,
+        addBrowserLookupPad(m_strokes, lookup, *strokeGrid, WindowWidth, *strokeFrame, Qt::BottomLeftCorner,
                             [this](const QString &character) { showCharacter(character); });
 
     m_voice = m_platform.createVoice();

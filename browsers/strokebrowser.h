@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-class AppDir;
+struct LookupSources;
 class ButtonBar;
 class CaptionedListGrid;
 class PinyinDictionary;
@@ -32,8 +32,9 @@ public:
     static constexpr int ListCount = 26;
     static constexpr int TypefaceCount = 6;
 
-    // strokes: none leaves the stroke order out.
-    StrokeBrowser(Platform &platform, const AppDir &appDir, const PinyinDictionary &pinyin,
+    // lookup: the run's tables the lookup pad makes its own from; strokes: none leaves
+    // the stroke order out.
+    StrokeBrowser(Platform &platform, const LookupSources &lookup, const PinyinDictionary &pinyin,
                   const Lexicon::Texts &lexicon, const StrokeDataFile *strokes, QWidget *parent = nullptr);
     ~StrokeBrowser() override;
 

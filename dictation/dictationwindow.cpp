@@ -56,6 +56,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     , m_platform(platform)
     , m_dir(dir)
     , m_strokes(strokes)
+    , m_lookupSources{tables.inventory, tables.pinyin}
 {
     // The learner's files are read while the controls are built.
     auto files = runInBackground(Background::Soon, [dir, tables] { return DictationSession::read(dir, tables); });
@@ -533,9 +534,9 @@ void DictationWindow::openWorksheet(const QString &page)
 // frame's foot (placeBoard); a character chosen in it is looked up as if typed.
 void DictationWindow::buildLookupPad()
 {
-    handwritingButton =
-        named(new LookupPadButton(m_strokes, m_dir, LookupPad::PinyinField::Window, lookupEdit->parentWidget()),
-              QStringLiteral("handwritingButton"));
+    handwritingButton = named(
+        new LookupPadButton(m_strokes, m_lookupSources, LookupPad::PinyinField::Window, lookupEdit->parentWidget()),
+        QStringLiteral("handwritingButton"));
     LookupPad *pad = handwritingButton->pad();
     pad->setChoiceDescription(QStringLiteral("查这个字，如同在查字框里打它"));
     pad->setParent(dictationFrame);

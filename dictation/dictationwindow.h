@@ -3,6 +3,7 @@
 #include "destination.h"
 #include "dictationsession.h"
 #include "dictationtables.h"
+#include "lookuptables.h"
 #include "tierboard.h"
 #include "worksheetdialog.h"
 
@@ -95,6 +96,8 @@ private:
     Platform &m_platform;
     const AppDir &m_dir;
     const StrokeDataFile *m_strokes;
+    // The run's tables the lookup pad makes its own from.
+    LookupSources m_lookupSources;
 
     ButtonBar *buttonBar = nullptr;
     QLabel *reviewCaption = nullptr; // "今日待复习 n 个字"

@@ -15,10 +15,10 @@ constexpr int CanvasSide = 180;
 const QString Reading = QStringLiteral("正在读入字的数据……");
 } // namespace
 
-LookupPad::LookupPad(QString strokeDataPath, AppDir dir, PinyinField field, QWidget *parent)
+LookupPad::LookupPad(QString strokeDataPath, LookupSources sources, PinyinField field, QWidget *parent)
     : QFrame(parent)
     , m_strokeDataPath(std::move(strokeDataPath))
-    , m_dir(std::move(dir))
+    , m_sources(std::move(sources))
     , lookupCanvas(named(new WritingCanvas(this), QStringLiteral("lookupCanvas")))
     , undoStrokeButton(named(new QPushButton(QStringLiteral("退一笔"), this), QStringLiteral("undoStrokeButton")))
     , clearButton(named(new QPushButton(QStringLiteral("重写"), this), QStringLiteral("clearButton")))
@@ -83,8 +83,8 @@ void LookupPad::startReading()
 {
     if (m_reading.valid() || m_tables)
         return;
-    m_reading = runInBackground(Background::Soon, [this, path = m_strokeDataPath, dir = m_dir] {
-        LookupTables tables = LookupTables::read(path, dir);
+    m_reading = runInBackground(Background::Soon, [this, path = m_strokeDataPath, sources = m_sources] {
+        LookupTables tables = LookupTables::read(path, sources);
         QMetaObject::invokeMethod(this, &LookupPad::onTablesRead, Qt::QueuedConnection);
         return tables;
     });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "appdir.h"
 #include "lookuptables.h"
 
 #include <QFrame>
@@ -15,8 +14,9 @@ class WritingCanvas;
 // Finding a character the learner cannot type: a square to draw it in, with "退一笔"
 // (or Backspace) to take back the last stroke and "重写" to clear, and the row of
 // candidates, updated after every stroke. The same row lists the characters of a
-// pinyin typed in the window's own look-up field. Its tables are read on a thread
-// when the pad is first shown, so a window that never opens it never reads them.
+// pinyin typed in the window's own look-up field. Its tables are made from the run's
+// on a thread when the pad is first shown, so a window that never opens it never
+// builds them.
 class LookupPad : public QFrame
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     // A window without a look-up field of its own gives the pad one for pinyin.
     enum class PinyinField { Window, Own };
 
-    LookupPad(QString strokeDataPath, AppDir dir, PinyinField field, QWidget *parent = nullptr);
+    LookupPad(QString strokeDataPath, LookupSources sources, PinyinField field, QWidget *parent = nullptr);
     ~LookupPad() override;
 
     // Lists the characters read so (shown at once, or once the tables are read).
@@ -49,7 +49,7 @@ private:
     void undoStroke();
 
     QString m_strokeDataPath;
-    AppDir m_dir;
+    LookupSources m_sources;
     std::future<LookupTables> m_reading;
     std::optional<LookupTables> m_tables;
     QString m_pendingPinyin;

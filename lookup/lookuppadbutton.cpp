@@ -3,10 +3,10 @@
 #include "objectnames.h"
 #include "strokedatafile.h"
 
-LookupPadButton::LookupPadButton(const StrokeDataFile *strokes, AppDir dir, LookupPad::PinyinField field,
+LookupPadButton::LookupPadButton(const StrokeDataFile *strokes, LookupSources sources, LookupPad::PinyinField field,
                                  QWidget *parent)
     : QPushButton(QStringLiteral("手写"), parent)
-    , lookupPad(named(new LookupPad(strokes ? strokes->path() : QString(), std::move(dir), field, parent),
+    , lookupPad(named(new LookupPad(strokes ? strokes->path() : QString(), std::move(sources), field, parent),
                       QStringLiteral("lookupPad")))
 {
     setCheckable(true);

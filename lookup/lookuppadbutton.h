@@ -15,7 +15,8 @@ class LookupPadButton : public QPushButton
 {
     Q_OBJECT
 public:
-    LookupPadButton(const StrokeDataFile *strokes, AppDir dir, LookupPad::PinyinField field, QWidget *parent);
+    LookupPadButton(const StrokeDataFile *strokes, LookupSources sources, LookupPad::PinyinField field,
+                    QWidget *parent);
 
     LookupPad *pad() const { return lookupPad; }
     void showPad(bool shown);

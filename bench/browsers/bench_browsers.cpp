@@ -6,6 +6,7 @@
 #include "fontmap.h"
 #include "frequencybrowser.h"
 #include "lexicon.h"
+#include "lookuptables.h"
 #include "pinyindictionary.h"
 #include "strokebrowser.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     const AppDir data{QStringLiteral(QJ_DATA_DIR)};
     FakePlatform platform;
     const PinyinDictionary pinyin = PinyinDictionary::builtIn();
+    const LookupSources lookup{CharacterInventory::shared(data), SharedTable<PinyinDictionary>::ready(pinyin)};
     constexpr int Runs = 5;
 
     // The run's word files, read once as the program reads them.
@@ -33,21 +35,21 @@ int main(int argc, char *argv[])
     };
 
     report("stroke-count browser: open and paint", medianMs(Runs, [&] {
-               StrokeBrowser window(platform, data, pinyin, lexicon, nullptr);
+               StrokeBrowser window(platform, lookup, pinyin, lexicon, nullptr);
                window.show();
                window.repaint();
            }));
-    StrokeBrowser strokes(platform, data, pinyin, lexicon, nullptr);
+    StrokeBrowser strokes(platform, lookup, pinyin, lexicon, nullptr);
     strokes.show();
     report("stroke-count browser: pick 一 (words row)",
            medianMs(Runs, [&] { pickFirstRow(strokes, "strokeLists(0)"); }));
 
     report("frequency browser: open and paint", medianMs(Runs, [&] {
-               FrequencyBrowser window(platform, data, pinyin, lexicon, nullptr);
+               FrequencyBrowser window(platform, data, lookup, pinyin, lexicon, nullptr);
                window.show();
                window.repaint();
            }));
-    FrequencyBrowser frequency(platform, data, pinyin, lexicon, nullptr);
+    FrequencyBrowser frequency(platform, data, lookup, pinyin, lexicon, nullptr);
     frequency.show();
     // The head of the first list is the most frequent character (after an empty
     // line when the file ends with CR LF): pick the first non-empty one.

@@ -56,7 +56,10 @@ public:
         mutableSettings().showStrokeOrder = true;
         mutableSettings().showWritingPad = true;
     }
-    std::unique_ptr<SpeechVoice> createVoice() override { return std::make_unique<PhraseVoice>(m_player); }
+    std::unique_ptr<SpeechVoice> createVoice() override
+    {
+        return std::make_unique<PhraseVoice>([this]() -> PhrasePlayer & { return m_player; });
+    }
 
 private:
     PhrasePlayer m_player;

@@ -1,14 +1,12 @@
 #include "lookuptables.h"
 
-#include "characterinventory.h"
 #include "inventoryorder.h"
 #include "strokedatafile.h"
 
-LookupTables LookupTables::read(const QString &strokeDataPath, const AppDir &dir)
+LookupTables LookupTables::read(const QString &strokeDataPath, const LookupSources &sources)
 {
-    const QString byFrequency = charactersByFrequency(CharacterInventory::load(dir));
+    const QString byFrequency = charactersByFrequency(sources.inventory.get());
     const StrokeDataFile strokes(strokeDataPath);
-    PinyinDictionary readings = PinyinDictionary::builtIn();
-    return {HandwritingRecogniser::build(strokes, byFrequency), PinyinLookup(readings.pinyin(), byFrequency),
-            std::move(readings)};
+    const PinyinDictionary &readings = sources.readings.get();
+    return {HandwritingRecogniser::build(strokes, byFrequency), PinyinLookup(readings.pinyin(), byFrequency), readings};
 }

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "characterinventory.h"
 #include "handwritingrecogniser.h"
 #include "pinyindictionary.h"
 #include "pinyinlookup.h"
+#include "sharedtable.h"
 
-class AppDir;
+// The run's tables the lookup pad's own are made from: the character list, whose
+// order the candidates follow, and the pinyin dictionary, which gives the readings.
+struct LookupSources
+{
+    SharedTable<CharacterInventory> inventory;
+    SharedTable<PinyinDictionary> readings;
+};
 
-// What the lookup pad needs, read together beside the windows when the pad is
+// What the lookup pad needs, made together beside the windows when the pad is
 // first opened: the recogniser over the stroke data, pinyin look-up over the
 // inventory, and the readings of the characters it offers.
 struct LookupTables
@@ -16,6 +24,7 @@ struct LookupTables
     PinyinDictionary readings;
 
     // Opens the stroke data file at strokeDataPath itself, since a StrokeDataFile
-    // the windows use is not to be read from another thread.
-    static LookupTables read(const QString &strokeDataPath, const AppDir &dir);
+    // the windows use is not to be read from another thread; waits for the run's
+    // tables if they are still being read.
+    static LookupTables read(const QString &strokeDataPath, const LookupSources &sources);
 };

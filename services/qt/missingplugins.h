@@ -1,7 +1,10 @@
 #pragma once
 
+#include "audiosink.h"
 #include "browserpanes.h"
 #include "printing.h"
+#include "synthesizer.h"
+#include "voicebackend.h"
 #include "webrequests.h"
 
 // The services as the program is without their plugins (a broken installation): the
@@ -27,4 +30,31 @@ class NoBrowserPanes : public BrowserPanes
 {
 public:
     BrowserPane *createPane(QWidget *parent) override;
+};
+
+// Nothing is heard, as without a sound device, and the synthetic voice cannot speak;
+// recordings still plan phrases.
+class NoVoiceBackend : public VoiceBackend
+{
+public:
+    AudioSink &sink() override { return m_sink; }
+    Synthesizer &synthesizer() override { return m_synthesizer; }
+    void prepare() override { }
+
+private:
+    class Silence : public AudioSink
+    {
+    public:
+        bool play(QIODevice *, int) override { return false; }
+        void stop() override { }
+    };
+    class Mute : public Synthesizer
+    {
+    public:
+        bool ready() const override { return false; }
+        int sampleRate() const override { return 0; }
+        QVector<qint16> render(const QString &) override { return {}; }
+    };
+    Silence m_sink;
+    Mute m_synthesizer;
 };

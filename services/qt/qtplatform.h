@@ -11,12 +11,13 @@
 #include "qtdesktop.h"
 #include "sharedtable.h"
 #include "systemclock.h"
-#include "voicelibrary.h"
+#include "voicebackend.h"
 #include "webrequests.h"
 
 #include <memory>
 
 class PhrasePlayer;
+class RecordedVoice;
 
 // The real platform of the program: voices that speak through one player on the
 // desktop's sound server (recorded syllables from voiceFile and espeak-ng, loaded
@@ -48,17 +49,26 @@ public:
     void prepare() override;
 
 private:
+    PhrasePlayer &player();
+
     Settings m_settings;
     QtDesktop m_desktop;
     MessageBoxPrompter m_prompter;
     ClockRandom m_random;
     SystemClock m_clock;
-    VoiceLibrary m_voice;
-    std::unique_ptr<PhrasePlayer> m_player;
+    NoVoiceBackend m_noVoice;
     NoBrowserPanes m_noPanes;
     NoWebRequests m_noWeb;
     NoPrinting m_noPrinting;
     LazyPlugin<BrowserPanes> m_panes;
     LazyPlugin<WebRequests> m_web;
     LazyPlugin<Printing> m_printing;
+    LazyPlugin<VoiceBackend> m_voice;
+    // What the player is made with, kept until then.
+    std::unique_ptr<const RecordedVoice> m_recorded;
+    SharedTable<PinyinDictionary> m_pinyin;
+    // Made from the plugin's sink and synthesizer by prepare() once the first window
+    // is painted, or by the first phrase spoken before that; destroyed first, which
+    // stops what it plays.
+    std::unique_ptr<PhrasePlayer> m_player;
 };

@@ -4,5 +4,5 @@
 
 bool PhraseVoice::speak(const QString &text)
 {
-    return m_player.speak(text);
+    return m_player().speak(text);
 }

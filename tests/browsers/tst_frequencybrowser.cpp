@@ -4,6 +4,7 @@
 #include "frequencybrowser.h"
 #include "lexicon.h"
 #include "lookuppad.h"
+#include "lookuptables.h"
 #include "mouseactions.h"
 #include "penstrokes.h"
 #include "pinyindictionary.h"
@@ -82,6 +83,12 @@ private:
             + label(QStringLiteral("tileLabels(2)"))->text();
     }
 
+    // The run's tables as the program hands them to the lookup pad.
+    LookupSources lookupSources() const
+    {
+        return {CharacterInventory::shared(m_dir->dir()), SharedTable<PinyinDictionary>::ready(m_pinyin)};
+    }
+
     std::unique_ptr<TempAppDir> m_dir;
     std::unique_ptr<FakePlatform> m_platform;
     PinyinDictionary m_pinyin;
@@ -99,7 +106,8 @@ void TestFrequencyBrowser::init()
     m_platform = std::make_unique<FakePlatform>(testSettings());
     m_pinyin = PinyinDictionary(QStringLiteral("大 da4\r\n人 ren2\r\n"));
     m_lexicon = Lexicon::Texts::read(m_dir->dir());
-    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon, nullptr);
+    m_form =
+        std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), lookupSources(), m_pinyin, m_lexicon, nullptr);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -226,7 +234,8 @@ void TestFrequencyBrowser::rowsScrollByThreeListWidthsAndStayScrolled()
 void TestFrequencyBrowser::characterChosenInTheLookupPadShowsAsAClickWould()
 {
     const StrokeDataFile strokes(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
-    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), m_pinyin, m_lexicon, &strokes);
+    m_form =
+        std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), lookupSources(), m_pinyin, m_lexicon, &strokes);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     auto *pad = childNamed<LookupPad>(*m_form, QStringLiteral("lookupPad"));

@@ -1,6 +1,7 @@
 #include "appdir.h"
 #include "childnamed.h"
 #include "lookuppad.h"
+#include "lookuptables.h"
 #include "penstrokes.h"
 
 #include <QAccessible>
@@ -21,7 +22,10 @@ class TestLookupPad : public QObject
 private slots:
     void init()
     {
-        m_pad = std::make_unique<LookupPad>(QStringLiteral(QJ_DATA_DIR "/strokes.dat"), AppDir(QJ_DATA_DIR),
+        m_pad = std::make_unique<LookupPad>(QStringLiteral(QJ_DATA_DIR "/strokes.dat"),
+                                            LookupSources{CharacterInventory::shared(AppDir(QJ_DATA_DIR)),
+                                                          SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn)},
+
                                             LookupPad::PinyinField::Own);
         m_pad->show();
         QTRY_VERIFY(m_pad->isReady());
@@ -84,6 +88,26 @@ private slots:
         m_pad->lookUpPinyin(QStringLiteral("xyzzy"));
         QVERIFY(!candidate(0)->isVisible());
         QVERIFY(childNamed<QLabel>(*m_pad, QStringLiteral("messageLabel"))->text().contains(QStringLiteral("xyzzy")));
+    }
+
+    // The pad's look-up follows the run's tables it is handed, not files of its own:
+    // the list's order (the last line is the most frequent) and the readings (雪 is
+    // xuě in the built-in dictionary).
+    void usesTheTablesItIsHanded()
+    {
+        LookupPad pad(
+            QStringLiteral(QJ_DATA_DIR "/strokes.dat"),
+            {SharedTable<CharacterInventory>::ready(CharacterInventory::fromText(QStringLiteral("学\r\n雪"))),
+             SharedTable<PinyinDictionary>::ready(PinyinDictionary(QStringLiteral("学 xue2\r\n雪 xue2\r\n")))},
+            LookupPad::PinyinField::Own);
+        pad.show();
+        QTRY_VERIFY(pad.isReady());
+        pad.lookUpPinyin(QStringLiteral("xue"));
+        auto *first = childNamed<QPushButton>(pad, QStringLiteral("candidateButton0"));
+        QCOMPARE(first->text(), QStringLiteral("雪"));
+        QCOMPARE(first->accessibleName(), QStringLiteral("雪 xué"));
+        QCOMPARE(childNamed<QPushButton>(pad, QStringLiteral("candidateButton1"))->text(), QStringLiteral("学"));
+        QVERIFY(!childNamed<QPushButton>(pad, QStringLiteral("candidateButton2"))->isVisible());
     }
 
     // A screen reader hears what every part is and what it does in its window, and

@@ -9,6 +9,12 @@
 #include <QtTest>
 
 namespace {
+// A voice's way to the player, which here is at hand from the start.
+std::function<PhrasePlayer &()> playerOf(PhrasePlayer &player)
+{
+    return [&player]() -> PhrasePlayer & { return player; };
+}
+
 const QString ShippedFile = QStringLiteral(QJ_DATA_DIR "/voice.dat");
 const QString DictatedDa = QStringLiteral("da4。大人的 da4");
 // Text the recorded voice leaves to the synthetic one.
@@ -76,8 +82,8 @@ private slots:
     void everyWindowSpeaksThroughTheOnePlayer()
     {
         PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
-        PhraseVoice dictation(player);
-        PhraseVoice browser(player);
+        PhraseVoice dictation(playerOf(player));
+        PhraseVoice browser(playerOf(player));
         QVERIFY(dictation.speak(DictatedDa));
         QVERIFY(browser.speak(Latin));
         QCOMPARE(sink.pullAll(), FakeSynthesizer().render(Latin));
@@ -87,7 +93,7 @@ private slots:
     {
         sink.deviceWorks = false;
         PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
-        PhraseVoice voice(player);
+        PhraseVoice voice(playerOf(player));
         for (int click = 0; click < 3; ++click)
             QVERIFY(speakOrReport(voice, prompter, DictatedDa));
         QVERIFY(prompter.informed.isEmpty());
@@ -126,7 +132,7 @@ private slots:
     {
         synthesizer.works = false;
         PhrasePlayer player(sink, synthesizer, nullptr, 100, pinyin);
-        PhraseVoice voice(player);
+        PhraseVoice voice(playerOf(player));
         QVERIFY(!speakOrReport(voice, prompter, DictatedDa));
         QCOMPARE(prompter.informed, QStringList{NoVoiceMessage});
     }
