@@ -92,20 +92,20 @@ QByteArrayView WordReadings::lineOf(QStringView text) const
     return syllables == text.size() ? line : QByteArrayView();
 }
 
-qsizetype WordReadings::longestKnown(QStringView run, qsizetype from, qsizetype limit) const
+WordReadings::Known WordReadings::longestKnown(QStringView run, qsizetype from, qsizetype limit) const
 {
     for (qsizetype length = std::min({LongestText, limit, run.size() - from}); length >= 2; --length) {
-        if (!lineOf(run.mid(from, length)).isEmpty())
-            return length;
+        if (const QByteArrayView line = lineOf(run.mid(from, length)); !line.isEmpty())
+            return {length, line};
     }
-    return 1;
+    return {1, {}};
 }
 
 QList<int> WordReadings::partsOf(QStringView word) const
 {
     QList<int> parts;
     for (qsizetype at = 0; at < word.size();) {
-        const qsizetype length = longestKnown(word, at, word.size() - 1);
+        const qsizetype length = longestKnown(word, at, word.size() - 1).length;
         parts.append(int(length));
         at += length;
     }
@@ -116,14 +116,13 @@ QList<WordReadings::Word> WordReadings::wordsOf(QStringView run, const PinyinDic
 {
     QList<Word> words;
     for (qsizetype at = 0; at < run.size();) {
-        const qsizetype length = longestKnown(run, at, run.size());
+        const auto [length, line] = longestKnown(run, at, run.size());
         const QString text = run.mid(at, length).toString();
         at += length;
-        if (length == 1) {
+        if (line.isEmpty()) {
             words.append({text, {dictionary.syllableOf(text)}, {1}});
             continue;
         }
-        const QByteArrayView line = lineOf(text);
         const QByteArrayView lineText = textOf(line);
         const QStringList syllables = QString::fromUtf8(line.sliced(lineText.size() + 1)).split(u' ');
         // A poem clause is said as its words.

@@ -61,7 +61,14 @@ private:
     // whose syllables do not match its characters would misread the rest).
     QByteArrayView lineOf(QStringView text) const;
     QList<int> partsOf(QStringView word) const;
-    qsizetype longestKnown(QStringView run, qsizetype from, qsizetype limit) const;
+    // The longest text the table knows at from, at most limit long, and its line;
+    // one character with no line when none is known.
+    struct Known
+    {
+        qsizetype length;
+        QByteArrayView line;
+    };
+    Known longestKnown(QStringView run, qsizetype from, qsizetype limit) const;
 
     QByteArray m_table;
 };
