@@ -116,12 +116,12 @@ void DictationWindow::placeBoard()
     const int left = Twips::toPixels(BoardLeft);
     const int bottom = dictationFrame->height() - Twips::toPixels(FrameHeight - ListTop - ListHeight);
     const QRect place(left, top, dictationFrame->width() - left - Twips::toPixels(PadMargin), bottom - top);
+    // However the pad is opened (手写, or pinyin typed in 查字), it opens there.
+    handwritingButton->setPadPlace(place, Qt::BottomRightCorner);
     LookupPad *pad = handwritingButton->pad();
     QRect padPlace;
     if (!pad->isHidden()) {
-        const QSize size = pad->sizeHint();
-        padPlace = QRect(
-            QPoint(dictationFrame->width() - Twips::toPixels(PadMargin) - size.width(), bottom - size.height()), size);
+        padPlace = handwritingButton->padGeometry();
         pad->setGeometry(padPlace);
         pad->raise();
     }
@@ -554,8 +554,9 @@ bool DictationWindow::eventFilter(QObject *watched, QEvent *event)
         display->resize(dictationFrame->size());
         placeBoard();
     }
-    // The button would drop the pad down from itself; its place is in the frame.
-    if (watched == handwritingButton->pad() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    // The lists the open pad covers end above it, whatever size its row takes.
+    if (watched == handwritingButton->pad()
+        && (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::Resize))
         placeBoard();
     return QWidget::eventFilter(watched, event);
 }

@@ -22,10 +22,10 @@ public:
     void showPad(bool shown);
     // The pad opens inside place (in the parent's coordinates), against its corner.
     void setPadPlace(const QRect &place, Qt::Corner corner);
-
-private:
+    // Where the pad opens, at its wanted size.
     QRect padGeometry() const;
 
+private:
     LookupPad *lookupPad;
     std::optional<std::pair<QRect, Qt::Corner>> m_padPlace;
 };

@@ -203,6 +203,38 @@ private slots:
         QCOMPARE(f->list(TierBoard::BoxIndex)->height(), boxListHeight);
     }
 
+    void pinyinInTheLookupFieldOpensThePadInItsPlace_data()
+    {
+        QTest::addColumn<bool>("openedByHand");
+        QTest::newRow("pad closed") << false;
+        QTest::newRow("pad already open") << true;
+    }
+
+    // The pad opens where 手写 opens it, and the lists end above it, however it is
+    // opened: the pinyin row may also widen it.
+    void pinyinInTheLookupFieldOpensThePadInItsPlace()
+    {
+        QFETCH(bool, openedByHand);
+        open();
+        QWidget &form = *f->form;
+        f->clickNumber(6720);
+        auto *pad = f->part<QWidget>(QStringLiteral("lookupPad"));
+        QTest::mouseClick(f->button(QStringLiteral("handwritingButton")), Qt::LeftButton);
+        QTRY_VERIFY(pad->isVisible());
+        const QRect padFoot = pad->geometry();
+        if (!openedByHand) {
+            QTest::mouseClick(f->button(QStringLiteral("handwritingButton")), Qt::LeftButton);
+            QVERIFY(!pad->isVisible());
+        }
+        f->part<QLineEdit>(QStringLiteral("lookupEdit"))->setText(QStringLiteral("xue"));
+        f->button(QStringLiteral("lookupButton"))->click();
+        QTRY_COMPARE(f->button(QStringLiteral("candidateButton0"))->text(), QStringLiteral("学"));
+        QCOMPARE(pad->geometry().bottomRight(), padFoot.bottomRight());
+        const auto onWindow = [&form](const QWidget *w) { return QRect(w->mapTo(&form, QPoint()), w->size()); };
+        for (int list = 0; list < TierBoard::ListCount; ++list)
+            QVERIFY2(!onWindow(f->list(list)).intersects(onWindow(pad)), qPrintable(QString::number(list)));
+    }
+
     void aMultiReadingCharacterWrittenWellIsRecordedRight()
     {
         open();
