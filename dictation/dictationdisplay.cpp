@@ -46,11 +46,10 @@ void DictationDisplay::createWordRows()
     const auto strip = [this](const QString &caption, const QString &name, int r) {
         const double top = RowTop + r * (RowHeight + RowGap);
         const WordRowStrip made = WordRowStrip::create(
-            caption, name,
-            {Twips::rect(RowLeft, top, RowWidth, RowHeight),
-             Twips::rect(ScrollRightLeft, top, ScrollButtonWidth, RowHeight),
-             Twips::rect(ScrollLeftLeft, top, ScrollButtonWidth, RowHeight)},
-            [] { return 3 * Twips::toPixels(BoxListWidth); }, this);
+            caption, name, Twips::toPixels(RowHeight), [] { return 3 * Twips::toPixels(BoxListWidth); }, this);
+        made.row->setGeometry(Twips::rect(RowLeft, top, RowWidth, RowHeight));
+        made.rightButton->move(Twips::rect(ScrollRightLeft, top, 0, 0).topLeft());
+        made.leftButton->move(Twips::rect(ScrollLeftLeft, top, 0, 0).topLeft());
         connect(made.row, &WordRow::labelClicked, this, [this, row = made.row](int i) { speakRowLabel(row, i); });
         connect(made.row, &WordRow::labelDoubleClicked, this,
                 [this, row = made.row](int i) { searchRowLabel(row, i); });
