@@ -32,7 +32,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -119,7 +118,8 @@ void FrequencyBrowser::buildControls()
     usageHint->setContentsMargins(Twips::toPixels(HintIndent), 0, 0, 0);
     usageHint->setMinimumHeight(Twips::toPixels(HintHeight));
 
-    frequencyFrame = new QGroupBox(QStringLiteral("词频分类【学习汉字】"), this);
+    frequencyFrame =
+        named(new QGroupBox(QStringLiteral("词频分类【学习汉字】"), this), QStringLiteral("frequencyFrame"));
 
     wordsStrip = buildRow(Words, QStringLiteral("词组"), QStringLiteral("words"));
     idiomsStrip = buildRow(Idioms, QStringLiteral("成语"), QStringLiteral("idioms"));
@@ -141,15 +141,15 @@ void FrequencyBrowser::buildControls()
     QStringList captions;
     for (int t = 0; t < ListCount; ++t)
         captions.append(CharacterInventory::tierCaption(t));
-    const CaptionedListGrid::Layout layout{[](int t) {
-                                               return t < UpperRowLists ? CaptionedListGrid::Cell{0, t}
-                                                                        : CaptionedListGrid::Cell{1, t - UpperRowLists};
-                                           },
-                                           ListGap,
-                                           BoardRowGap,
-                                           FontMap::font(QStringLiteral("宋体"), 10.5),
-                                           FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75),
-                                           QStringLiteral("tierLists")};
+    const CaptionedListGrid::Layout layout{
+        [](int t) {
+            return t < UpperRowLists ? CaptionedListGrid::Cell{0, t} : CaptionedListGrid::Cell{1, t - UpperRowLists};
+        },
+        ListGap,
+        BoardRowGap,
+        FontMap::font(QStringLiteral("宋体"), 10.5),
+        FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75),
+        QStringLiteral("tierLists")};
     tierGrid = new CaptionedListGrid(captions, layout, frequencyFrame);
     connect(tierGrid, &CaptionedListGrid::picked, this,
             [this](int t) { showCharacter(tierGrid->list(t)->selectedCharacter()); });

@@ -98,7 +98,7 @@ void StrokeBrowser::buildControls()
         this);
     connect(buttonBar, &ButtonBar::requested, this, &StrokeBrowser::navigate);
 
-    strokeFrame = new QGroupBox(QStringLiteral("笔画分类"), this);
+    strokeFrame = named(new QGroupBox(QStringLiteral("笔画分类"), this), QStringLiteral("strokeFrame"));
 
     for (int i = 0; i < TypefaceCount; ++i) {
         typefaceLabels[i] =
