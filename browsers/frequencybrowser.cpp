@@ -72,8 +72,7 @@ FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, con
     , m_pinyin(pinyin)
     , m_lexicon(lexicon)
 {
-    WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable,
-                FontMap::font(QStringLiteral("宋体"), 10.5)}
+    WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, FontMap::font(QStringLiteral("宋体"), 10.5)}
         .applyTo(*this);
     setMinimumSize(Twips::size(WindowWidth, WindowHeight));
     buildControls();

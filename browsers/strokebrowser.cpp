@@ -67,8 +67,7 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const LookupSources &lookup, co
     , m_wordsText(lexicon.words)
     , m_strokes(strokes)
 {
-    WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable,
-                FontMap::font(QStringLiteral("宋体"), 10.5)}
+    WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, FontMap::font(QStringLiteral("宋体"), 10.5)}
         .applyTo(*this);
     setMinimumSize(Twips::size(WindowWidth, WindowHeight));
     buildControls();

@@ -13,11 +13,7 @@ void WindowFrame::applyTo(QWidget &window) const
         window.setFont(*captionFont);
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    const QSize size = Twips::size(widthTwips, heightTwips);
-    if (sizing == Sizing::Fixed)
-        window.setFixedSize(size);
-    else
-        window.resize(size);
+    window.resize(Twips::size(widthTwips, heightTwips));
     centreOnScreen(window);
 }
 

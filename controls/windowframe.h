@@ -8,16 +8,13 @@
 class QWidget;
 
 // How a main window of the program opens: its title, a title bar with minimise and
-// close but no maximise, its size in twips, centred on the screen. A fixed window
-// keeps that size; a resizable one only starts with it.
+// close but no maximise, the size it starts with in twips, centred on the screen. Its
+// layouts take whatever size the learner gives it from there.
 struct WindowFrame
 {
-    enum class Sizing { Fixed, Resizable };
-
     QString title;
     double widthTwips = 0;
     double heightTwips = 0;
-    Sizing sizing = Sizing::Fixed;
     // The face of the captions of frames, buttons and options; none keeps the
     // program's own.
     std::optional<QFont> captionFont;

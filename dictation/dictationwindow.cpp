@@ -61,8 +61,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
 {
     // The learner's files are read while the controls are built.
     auto files = runInBackground(Background::Soon, [dir, tables] { return DictationSession::read(dir, tables); });
-    WindowFrame{ProgramVersion::chineseTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable}.applyTo(
-        *this);
+    WindowFrame{ProgramVersion::chineseTitle(), WindowWidth, WindowHeight}.applyTo(*this);
     setMinimumSize(Twips::size(WindowWidth, WindowHeight));
 
     createBar();
@@ -118,7 +117,7 @@ void DictationWindow::layOut()
     // As high as designed, the tips too, so that the board stays where it is when they
     // give way to the pinyin.
     for (QWidget *part : std::initializer_list<QWidget *>{revealDelayFrame, recordFrame, modeFrame, tipsFrame,
-                                                         display->pinyinPanel(), boxCommands})
+                                                          display->pinyinPanel(), boxCommands})
         part->setFixedHeight(Twips::toPixels(FramesHeight));
     for (QWidget *optionFrame : {revealDelayFrame, recordFrame, modeFrame})
         options->addWidget(optionFrame);

@@ -27,9 +27,7 @@ ResourcesWindow::ResourcesWindow(Platform &platform, QWidget *parent)
     : QWidget(parent)
     , m_site(platform.settings().resourcesSite)
 {
-    WindowFrame{ProgramVersion::chineseTitle() + QStringLiteral("--资源"), WidthTwips, HeightTwips,
-                WindowFrame::Sizing::Resizable}
-        .applyTo(*this);
+    WindowFrame{ProgramVersion::chineseTitle() + QStringLiteral("--资源"), WidthTwips, HeightTwips}.applyTo(*this);
 
     buttonBar = named(new ButtonBar({{QStringLiteral("笔画分类"), Destination::StrokeBrowser},
                                      {QStringLiteral("词频分类"), Destination::FrequencyBrowser},

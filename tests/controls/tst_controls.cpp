@@ -209,25 +209,23 @@ private slots:
         QCOMPARE(doubleClicked.count(), 1);
     }
 
-    void windowFrameFixesOrStartsTheSize()
+    void windowFrameStartsTheSizeAndLeavesItFree()
     {
-        for (const WindowFrame::Sizing sizing : {WindowFrame::Sizing::Fixed, WindowFrame::Sizing::Resizable}) {
-            QWidget window;
-            WindowFrame{QStringLiteral("青简"), 3000, 1500, sizing}.applyTo(window);
-            QCOMPARE(window.windowTitle(), QStringLiteral("青简"));
-            QCOMPARE(window.size(), Twips::size(3000, 1500));
-            QCOMPARE(window.minimumSize() == window.maximumSize(), sizing == WindowFrame::Sizing::Fixed);
-            QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
-            QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-        }
+        QWidget window;
+        WindowFrame{QStringLiteral("青简"), 3000, 1500}.applyTo(window);
+        QCOMPARE(window.windowTitle(), QStringLiteral("青简"));
+        QCOMPARE(window.size(), Twips::size(3000, 1500));
+        QVERIFY(window.minimumSize() != window.maximumSize());
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
     void stripScrollsItsRowBothWaysByTheStepAskedAtThePress()
     {
         QWidget parent;
         int step = 30;
-        const WordRowStrip strip =
-            WordRowStrip::create(QStringLiteral("成语"), QStringLiteral("idioms"), 20, [&step] { return step; }, &parent);
+        const WordRowStrip strip = WordRowStrip::create(
+            QStringLiteral("成语"), QStringLiteral("idioms"), 20, [&step] { return step; }, &parent);
         QCOMPARE(strip.row->text(0), QStringLiteral("成语"));
         QCOMPARE(strip.row->accessibleName(), QStringLiteral("成语"));
         QCOMPARE(childNamed<QPushButton>(parent, QStringLiteral("idiomsRightButton")), strip.rightButton);
