@@ -35,12 +35,10 @@ WordRowStrip WordRowStrip::create(const QString &caption, const QString &name, i
     strip.row->setAccessibleName(caption);
     strip.row->setAccessibleDescription(caption);
 
-    strip.rightButton =
-        named(scrollButton(QStringLiteral(">"), caption + QStringLiteral("右移"), height, parent),
-              name + QStringLiteral("RightButton"));
-    strip.leftButton =
-        named(scrollButton(QStringLiteral("<"), caption + QStringLiteral("左移"), height, parent),
-              name + QStringLiteral("LeftButton"));
+    strip.rightButton = named(scrollButton(QStringLiteral(">"), caption + QStringLiteral("右移"), height, parent),
+                              name + QStringLiteral("RightButton"));
+    strip.leftButton = named(scrollButton(QStringLiteral("<"), caption + QStringLiteral("左移"), height, parent),
+                             name + QStringLiteral("LeftButton"));
     WordRow *row = strip.row;
     QObject::connect(strip.rightButton, &QPushButton::clicked, row, [row, scrollStep] { row->scrollBy(scrollStep()); });
     QObject::connect(strip.leftButton, &QPushButton::clicked, row, [row, scrollStep] { row->scrollBy(-scrollStep()); });

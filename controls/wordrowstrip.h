@@ -21,8 +21,8 @@ struct WordRowStrip
 
     // height: of the row and its buttons, in pixels. scrollStep gives the pixels of
     // one press, asked at the press.
-    static WordRowStrip create(const QString &caption, const QString &name, int height,
-                               std::function<int()> scrollStep, QWidget *parent);
+    static WordRowStrip create(const QString &caption, const QString &name, int height, std::function<int()> scrollStep,
+                               QWidget *parent);
     // ">" at the left end, the row taking the grid's spare width, "<" at the right end.
     void addTo(QGridLayout &grid, int gridRow) const;
 };

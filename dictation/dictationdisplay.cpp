@@ -73,9 +73,9 @@ void DictationDisplay::createWordRows()
     poemsStrip = strip(QStringLiteral("诗词"), QStringLiteral("poems"), 2);
     m_rowOrigin = wordsStrip.row->origin();
 
-    rowsSearchHint = named(new QLabel(QStringLiteral("<-鼠标双击这些词组、成语、诗词，可以打开百度进行搜索。"),
-                                      m_wordRowsPanel),
-                           QStringLiteral("rowsSearchHint"));
+    rowsSearchHint =
+        named(new QLabel(QStringLiteral("<-鼠标双击这些词组、成语、诗词，可以打开百度进行搜索。"), m_wordRowsPanel),
+              QStringLiteral("rowsSearchHint"));
     rowsSearchHint->setFixedHeight(Twips::toPixels(RowHeight));
     QPalette red = rowsSearchHint->palette();
     red.setColor(QPalette::WindowText, Qt::red);

@@ -6,13 +6,13 @@
 #include "changinglabel.h"
 #include "desktop.h"
 #include "dictationlayout.h"
-#include "twips.h"
 #include "fontmap.h"
 #include "lookupurls.h"
 #include "objectnames.h"
 #include "placeholder.h"
 #include "platform.h"
 #include "strokeorderanimation.h"
+#include "twips.h"
 #include "wordrow.h"
 #include "writinggrid.h"
 #include "writingpad.h"
@@ -111,8 +111,7 @@ void DictationDisplay::showStrokeWidgets(const QString &entry)
 
 CharacterTile *DictationDisplay::createTile(int k)
 {
-    auto *tile =
-        named(new CharacterTile(WritingGridColours::red(), m_tilePanel), QStringLiteral("tiles(%1)").arg(k));
+    auto *tile = named(new CharacterTile(WritingGridColours::red(), m_tilePanel), QStringLiteral("tiles(%1)").arg(k));
     tile->setCharacterFont(FontMap::font(QStringLiteral("楷体_GB2312"), 72));
     tile->setFixedSize(Twips::size(TileSize, TileSize));
     // Each further character stands left of the one after it.

@@ -16,8 +16,7 @@ public:
         : QVBoxLayout(frame)
         , m_placing(std::move(placing))
         , m_placed(std::move(placed))
-    {
-    }
+    { }
 
     void setGeometry(const QRect &rect) override
     {

@@ -135,8 +135,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "needs data/strokes.dat and data/pxcp.txt\n");
         return 1;
     }
-    const QString byFrequency =
-        charactersByFrequency(CharacterInventory::fromText(decodeGbk(inventoryFile.readAll())));
+    const QString byFrequency = charactersByFrequency(CharacterInventory::fromText(decodeGbk(inventoryFile.readAll())));
 
     const long before = residentKilobytes();
     QElapsedTimer buildTimer;
@@ -182,8 +181,8 @@ int main(int argc, char **argv)
         {"outline centre, redrawn", Kind::OutlineRedrawn},
     };
     std::printf("%d characters; features of %d characters built in %.2f s, %.1f MB (resident +%.1f MB)\n\n",
-                int(characters.size()), recogniser.characterCount(), buildSeconds,
-                recogniser.memoryUsed() / 1048576.0, (after - before) / 1024.0);
+                int(characters.size()), recogniser.characterCount(), buildSeconds, recogniser.memoryUsed() / 1048576.0,
+                (after - before) / 1024.0);
     std::printf("| writings | recogniser | first | among ten | median ms | 95%% ms |\n|---|---|---|---|---|---|\n");
     for (const auto &[caption, kind] : kinds) {
         std::mt19937 random(seed);

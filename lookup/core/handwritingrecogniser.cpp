@@ -107,8 +107,8 @@ void HandwritingRecogniser::add(const CharacterStrokes &character, int rank)
     if (shape.strokes.empty())
         return;
     const quint32 index = quint32(m_characters.size());
-    m_characters.push_back({character.character.toUcs4().front(), rank, quint32(m_strokes.size()),
-                            quint16(shape.strokes.size())});
+    m_characters.push_back(
+        {character.character.toUcs4().front(), rank, quint32(m_strokes.size()), quint16(shape.strokes.size())});
     Q_ASSERT(m_joins.size() == m_strokes.size() - index);
     for (const StrokePoints &stroke : shape.strokes)
         m_strokes.push_back(pack(stroke));
@@ -204,8 +204,7 @@ QList<HandwritingCandidate> HandwritingRecogniser::recognise(const QList<Polylin
     return closest(writing, indexes, count);
 }
 
-QList<HandwritingCandidate> HandwritingRecogniser::rank(const QList<Polyline> &strokes,
-                                                        const QString &characters) const
+QList<HandwritingCandidate> HandwritingRecogniser::rank(const QList<Polyline> &strokes, const QString &characters) const
 {
     const WritingShape::Shape writing = WritingShape::describe(strokes);
     std::vector<quint32> indexes;

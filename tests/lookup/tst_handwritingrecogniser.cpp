@@ -9,7 +9,9 @@ namespace {
 // off-centre, slanted, and wobbling, so no point lies on the stored line.
 QList<Polyline> handWritten(const CharacterStrokes &character)
 {
-    const auto hand = [](QPointF p) { return QPointF(200 + 0.55 * p.x() + 0.1 * p.y(), 90 + 0.04 * p.x() + 0.6 * p.y()); };
+    const auto hand = [](QPointF p) {
+        return QPointF(200 + 0.55 * p.x() + 0.1 * p.y(), 90 + 0.04 * p.x() + 0.6 * p.y());
+    };
     QList<Polyline> strokes;
     for (const Polyline &median : character.medians()) {
         Polyline stroke;

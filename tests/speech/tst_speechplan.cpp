@@ -93,8 +93,8 @@ private slots:
         // by its plain recording where the higher one is missing.
         QTest::newRow("neutral after a third tone") << "姐姐" << Parts{joined(rec("jie3")), rec("jie5h")};
         QTest::newRow("neutral after a third tone's word") << "我的" << Parts{rec("wo3"), word, rec("de5h")};
-        QTest::newRow("neutral after a third tone, no higher recording") << "椅子"
-                                                                         << Parts{joined(rec("yi3")), rec("zi5")};
+        QTest::newRow("neutral after a third tone, no higher recording")
+            << "椅子" << Parts{joined(rec("yi3")), rec("zi5")};
         QTest::newRow("idiom") << "实事求是"
                                << Parts{joined(rec("shi2")), joined(rec("shi4")), joined(rec("qiu2")), rec("shi4")};
         QTest::newRow("third tones by the word's parts: 纸+老虎")
