@@ -7,6 +7,7 @@
 #include "recordedvoice.h"
 #include "settings.h"
 #include "windowmanager.h"
+#include "wordreadings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -65,7 +66,8 @@ int main(int argc, char *argv[])
     // One dictionary for the windows and for the voice that reads their characters.
     const SharedTable<PinyinDictionary> pinyin(&PinyinDictionary::builtIn);
     ProgramRun run(
-        std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName), pinyin),
+        std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName),
+                                     appDir.shippedFilePath(WordReadings::FileName), pinyin),
         appDir, pinyin);
     WindowManager windows(run);
     QObject::connect(&windows, &WindowManager::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);

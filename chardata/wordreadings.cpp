@@ -1,17 +1,20 @@
 #include "wordreadings.h"
 
-#include "builtintables.h"
 #include "pinyindictionary.h"
 
+#include <QBuffer>
+#include <QFile>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr QByteArrayView LineBreak = "\r\n";
 
 // The line starting at, up to its line break.
-QByteArrayView lineFrom(QByteArrayView table, qsizetype at)
+QByteArrayView lineFrom(QByteArrayView lines, qsizetype at)
 {
-    const QByteArrayView rest = table.sliced(at);
+    const QByteArrayView rest = lines.sliced(at);
     const qsizetype end = rest.indexOf(LineBreak);
     return end < 0 ? rest : rest.first(end);
 }
@@ -41,6 +44,106 @@ int compareTexts(QByteArrayView a, QByteArrayView b)
 }
 } // namespace
 
+// The table as one run of text is looked up in it. The stretch last read from a file
+// is kept: the lookups from one character on mostly fall into the same stretch.
+class WordReadings::Lookup
+{
+public:
+    explicit Lookup(const WordReadings &readings)
+        : m_readings(readings)
+    { }
+
+    // The longest text the table knows at from, at most limit long, and its line;
+    // one character with no line when none is known.
+    struct Known
+    {
+        qsizetype length;
+        QByteArray line;
+    };
+    Known longestKnown(QStringView run, qsizetype from, qsizetype limit)
+    {
+        for (qsizetype length = std::min({LongestText, limit, run.size() - from}); length >= 2; --length) {
+            if (QByteArray line = lineOf(run.mid(from, length)); !line.isEmpty())
+                return {length, std::move(line)};
+        }
+        return {1, {}};
+    }
+
+    QList<int> partsOf(QStringView word)
+    {
+        QList<int> parts;
+        for (qsizetype at = 0; at < word.size();) {
+            const qsizetype length = longestKnown(word, at, word.size() - 1).length;
+            parts.append(int(length));
+            at += length;
+        }
+        return parts;
+    }
+
+private:
+    // The line of text, without its line break; empty when no line reads it (a line
+    // whose syllables do not match its characters would misread the rest).
+    QByteArray lineOf(QStringView text)
+    {
+        const QByteArray key = text.toUtf8();
+        // The first stretch whose first text is after key; the one before holds every
+        // line of key, if there is one.
+        qsizetype low = 0, high = m_readings.m_stretchStarts.size();
+        while (low < high) {
+            const qsizetype middle = low + (high - low) / 2;
+            if (compareTexts(firstText(middle), key) <= 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        if (low == 0)
+            return {};
+        const QByteArrayView lines = stretch(low - 1);
+        for (qsizetype at = 0; at < lines.size();) {
+            const QByteArrayView line = lineFrom(lines, at);
+            at += line.size() + LineBreak.size();
+            const QByteArrayView found = textOf(line);
+            const int order = compareTexts(found, key);
+            if (order < 0)
+                continue;
+            if (order > 0 || found.size() == line.size())
+                return {};
+            const qsizetype syllables = line.sliced(found.size() + 1).count(' ') + 1;
+            return syllables == text.size() ? line.toByteArray() : QByteArray();
+        }
+        return {};
+    }
+
+    QByteArrayView firstText(qsizetype stretch) const
+    {
+        const qsizetype start = m_readings.m_firstTextStarts[stretch];
+        return QByteArrayView(m_readings.m_firstTexts).sliced(start, m_readings.m_firstTextStarts[stretch + 1] - start);
+    }
+
+    QByteArrayView stretch(qsizetype index)
+    {
+        const QList<qint64> &starts = m_readings.m_stretchStarts;
+        const qint64 start = starts[index];
+        const qint64 end = index + 1 < starts.size() ? starts[index + 1] : m_readings.m_size;
+        if (m_readings.m_path.isEmpty())
+            return QByteArrayView(m_readings.m_table).sliced(start, end - start);
+        if (index != m_stretchRead) {
+            if (!m_file) {
+                m_file.emplace(m_readings.m_path);
+                m_file->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+            }
+            m_lines = m_file->seek(start) ? m_file->read(end - start) : QByteArray();
+            m_stretchRead = index;
+        }
+        return m_lines;
+    }
+
+    const WordReadings &m_readings;
+    std::optional<QFile> m_file;
+    qsizetype m_stretchRead = -1;
+    QByteArray m_lines;
+};
+
 WordReadings::WordReadings(const QByteArray &table)
 {
     QList<QByteArrayView> lines;
@@ -55,68 +158,52 @@ WordReadings::WordReadings(const QByteArray &table)
                      [](QByteArrayView a, QByteArrayView b) { return compareTexts(textOf(a), textOf(b)) < 0; });
     for (const QByteArrayView line : lines)
         m_table += line.toByteArray() + LineBreak.toByteArray();
+    QBuffer buffer;
+    buffer.setData(m_table);
+    buffer.open(QIODevice::ReadOnly);
+    index(buffer);
 }
 
-WordReadings::WordReadings(Sorted, QByteArray table)
-    : m_table(std::move(table))
-{ }
-
-WordReadings WordReadings::builtIn()
+WordReadings WordReadings::fromFile(const QString &path)
 {
-    return WordReadings(Sorted(), BuiltInTables::readingsTable());
+    WordReadings readings;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return readings;
+    readings.m_path = path;
+    readings.index(file);
+    return readings;
 }
 
-QByteArrayView WordReadings::lineOf(QStringView text) const
+void WordReadings::index(QIODevice &device)
 {
-    const QByteArray key = text.toUtf8();
-    const QByteArrayView table(m_table);
-    // The first line whose text is not before key: lines from low on are candidates,
-    // lines from high on are not before it.
-    qsizetype low = 0, high = table.size();
-    while (low < high) {
-        const qsizetype middle = low + (high - low) / 2;
-        const qsizetype start = std::max(low, table.first(middle).lastIndexOf('\n') + 1);
-        const QByteArrayView line = lineFrom(table, start);
-        if (compareTexts(textOf(line), key) < 0)
-            low = start + line.size() + LineBreak.size();
-        else
-            high = start;
+    QByteArray line, previous;
+    qsizetype linesInStretch = StretchLines;
+    while (!device.atEnd()) {
+        const qint64 at = device.pos();
+        line = device.readLine();
+        if (line.endsWith(LineBreak))
+            line.chop(LineBreak.size());
+        const QByteArrayView text = textOf(line);
+        if (linesInStretch >= StretchLines && (m_stretchStarts.isEmpty() || compareTexts(text, textOf(previous)) != 0)) {
+            m_stretchStarts.append(at);
+            m_firstTextStarts.append(m_firstTexts.size());
+            m_firstTexts += text;
+            linesInStretch = 0;
+        }
+        ++linesInStretch;
+        std::swap(line, previous);
     }
-    if (low >= table.size())
-        return {};
-    const QByteArrayView line = lineFrom(table, low);
-    const QByteArrayView found = textOf(line);
-    if (found.size() == line.size() || compareTexts(found, key) != 0)
-        return {};
-    const qsizetype syllables = line.sliced(found.size() + 1).count(' ') + 1;
-    return syllables == text.size() ? line : QByteArrayView();
-}
-
-WordReadings::Known WordReadings::longestKnown(QStringView run, qsizetype from, qsizetype limit) const
-{
-    for (qsizetype length = std::min({LongestText, limit, run.size() - from}); length >= 2; --length) {
-        if (const QByteArrayView line = lineOf(run.mid(from, length)); !line.isEmpty())
-            return {length, line};
-    }
-    return {1, {}};
-}
-
-QList<int> WordReadings::partsOf(QStringView word) const
-{
-    QList<int> parts;
-    for (qsizetype at = 0; at < word.size();) {
-        const qsizetype length = longestKnown(word, at, word.size() - 1).length;
-        parts.append(int(length));
-        at += length;
-    }
-    return parts;
+    m_firstTextStarts.append(m_firstTexts.size());
+    m_size = device.pos();
 }
 
 QList<WordReadings::Word> WordReadings::wordsOf(QStringView run, const PinyinDictionary &dictionary) const
 {
+    Lookup lookup(*this);
     QList<Word> words;
     for (qsizetype at = 0; at < run.size();) {
-        const auto [length, line] = longestKnown(run, at, run.size());
+        const auto [length, line] = lookup.longestKnown(run, at, run.size());
         const QString text = run.mid(at, length).toString();
         at += length;
         if (line.isEmpty()) {
@@ -128,7 +215,7 @@ QList<WordReadings::Word> WordReadings::wordsOf(QStringView run, const PinyinDic
         // A poem clause is said as its words.
         qsizetype start = 0;
         for (const QString &characters : QString::fromUtf8(lineText).split(u' ', Qt::SkipEmptyParts)) {
-            words.append({characters, syllables.mid(start, characters.size()), partsOf(characters)});
+            words.append({characters, syllables.mid(start, characters.size()), lookup.partsOf(characters)});
             start += characters.size();
         }
     }

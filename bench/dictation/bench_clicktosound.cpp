@@ -51,7 +51,9 @@ class ProbePlatform : public FakePlatform
 public:
     ProbePlatform(AudioSink &sink, const SharedTable<PinyinDictionary> &pinyin)
         : m_player(sink, EspeakEngine::instance(),
-                   std::make_unique<const RecordedVoice>(QStringLiteral(QJ_DATA_DIR "/voice.dat")), 100, pinyin)
+                   std::make_unique<const RecordedVoice>(QStringLiteral(QJ_DATA_DIR "/voice.dat")), 100, pinyin,
+                   SharedTable<WordReadings>(
+                       [] { return WordReadings::fromFile(QStringLiteral(QJ_DATA_DIR "/readings.txt")); }))
     {
         mutableSettings().showStrokeOrder = true;
         mutableSettings().showWritingPad = true;
