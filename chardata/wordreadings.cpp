@@ -177,25 +177,44 @@ WordReadings WordReadings::fromFile(const QString &path)
 
 void WordReadings::index(QIODevice &device)
 {
-    QByteArray line, previous;
+    // Read in chunks, and only the lines that may start a stretch, and the line before
+    // each, looked at: the file is never held whole.
+    constexpr qint64 ChunkBytes = 64 * 1024;
+    QByteArray lines, previousText;
+    qint64 linesStart = 0;
     qsizetype linesInStretch = StretchLines;
-    while (!device.atEnd()) {
-        const qint64 at = device.pos();
-        line = device.readLine();
-        if (line.endsWith(LineBreak))
-            line.chop(LineBreak.size());
-        const QByteArrayView text = textOf(line);
-        if (linesInStretch >= StretchLines && (m_stretchStarts.isEmpty() || compareTexts(text, textOf(previous)) != 0)) {
-            m_stretchStarts.append(at);
-            m_firstTextStarts.append(m_firstTexts.size());
-            m_firstTexts += text;
-            linesInStretch = 0;
+    for (bool atEnd = false; !atEnd;) {
+        const QByteArray chunk = device.read(ChunkBytes);
+        atEnd = chunk.isEmpty();
+        lines += chunk;
+        qsizetype at = 0;
+        for (;;) {
+            const qsizetype newline = lines.indexOf('\n', at);
+            if (newline < 0 && (!atEnd || at == lines.size()))
+                break;
+            const qsizetype next = newline < 0 ? lines.size() : newline + 1;
+            if (linesInStretch >= StretchLines - 1) {
+                QByteArrayView line = QByteArrayView(lines).sliced(at, next - at);
+                if (line.endsWith(LineBreak))
+                    line.chop(LineBreak.size());
+                const QByteArrayView text = textOf(line);
+                if (linesInStretch >= StretchLines
+                    && (m_stretchStarts.isEmpty() || compareTexts(text, previousText) != 0)) {
+                    m_stretchStarts.append(linesStart + at);
+                    m_firstTextStarts.append(m_firstTexts.size());
+                    m_firstTexts += text;
+                    linesInStretch = 0;
+                }
+                previousText = text.toByteArray();
+            }
+            ++linesInStretch;
+            at = next;
         }
-        ++linesInStretch;
-        std::swap(line, previous);
+        lines.remove(0, at);
+        linesStart += at;
     }
     m_firstTextStarts.append(m_firstTexts.size());
-    m_size = device.pos();
+    m_size = linesStart;
 }
 
 QList<WordReadings::Word> WordReadings::wordsOf(QStringView run, const PinyinDictionary &dictionary) const

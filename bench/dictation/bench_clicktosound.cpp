@@ -62,6 +62,8 @@ public:
     {
         return std::make_unique<PhraseVoice>([this]() -> PhrasePlayer & { return m_player; });
     }
+    // As the program's platform does once the first window is painted.
+    void prepare() override { m_player.prepare(); }
 
 private:
     PhrasePlayer m_player;
