@@ -179,14 +179,16 @@ void WordReadings::index(QIODevice &device)
 {
     // Read in chunks, and only the lines that may start a stretch, and the line before
     // each, looked at: the file is never held whole.
-    constexpr qint64 ChunkBytes = 64 * 1024;
+    constexpr qint64 ChunkBytes = 16 * 1024;
     QByteArray lines, previousText;
     qint64 linesStart = 0;
     qsizetype linesInStretch = StretchLines;
     for (bool atEnd = false; !atEnd;) {
-        const QByteArray chunk = device.read(ChunkBytes);
-        atEnd = chunk.isEmpty();
-        lines += chunk;
+        const qsizetype kept = lines.size();
+        lines.resize(kept + ChunkBytes);
+        const qint64 read = device.read(lines.data() + kept, ChunkBytes);
+        atEnd = read <= 0;
+        lines.resize(kept + std::max<qint64>(read, 0));
         qsizetype at = 0;
         for (;;) {
             const qsizetype newline = lines.indexOf('\n', at);
