@@ -167,12 +167,12 @@ WordRowStrip FrequencyBrowser::buildRow(Row row, const QString &caption, const Q
 {
     const int top = RowTops[row];
     const WordRowStrip strip = WordRowStrip::create(
-        caption, name,
-        {Twips::rect(RowLeft, top, FrameWidth - 2 * RowLeft, RowHeight),
-         Twips::rect(RowLeft - ScrollButtonWidth - 30, top, ScrollButtonWidth, RowHeight),
-         Twips::rect(FrameWidth - RowLeft + 30, top, ScrollButtonWidth, RowHeight)},
+        caption, name, Twips::toPixels(RowHeight),
         // Three list widths at a time, as far as the learner likes in either direction.
         [this] { return 3 * tierGrid->list(ListCount - 1)->width(); }, frequencyFrame);
+    strip.row->setGeometry(Twips::rect(RowLeft, top, FrameWidth - 2 * RowLeft, RowHeight));
+    strip.rightButton->move(Twips::rect(RowLeft - ScrollButtonWidth - 30, top, 0, 0).topLeft());
+    strip.leftButton->move(Twips::rect(FrameWidth - RowLeft + 30, top, 0, 0).topLeft());
     m_rows[row] = strip.row;
     connect(strip.row, &WordRow::labelClicked, this, [this, row](int i) { lookUpLabel(row, i); });
     connect(strip.row, &WordRow::labelDoubleClicked, this, [this, labels = strip.row](int i) {

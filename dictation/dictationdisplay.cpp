@@ -15,22 +15,33 @@
 #include "writinggrid.h"
 #include "writingpad.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace DictationLayout;
 
-DictationDisplay::DictationDisplay(Platform &platform, const StrokeDataFile *strokes, QWidget *parent)
-    : QWidget(parent)
+DictationDisplay::DictationDisplay(Platform &platform, const StrokeDataFile *strokes, QWidget *frame)
+    : QObject(frame)
     , m_platform(platform)
     , m_voice(platform.createVoice())
 {
+    m_wordRowsPanel = named(new QWidget(frame), QStringLiteral("wordRowsPanel"));
     // Named for a screen reader; otherwise it would borrow the caption of the frame.
-    setAccessibleName(QStringLiteral("听写"));
+    m_wordRowsPanel->setAccessibleName(QStringLiteral("词组、成语、诗词"));
+    m_tilePanel = named(new QWidget(frame), QStringLiteral("tilePanel"));
+    m_tilePanel->setAccessibleName(QStringLiteral("听写的字"));
+    m_pinyinPanel = named(new QWidget(frame), QStringLiteral("pinyinPanel"));
+    m_pinyinPanel->setAccessibleName(QStringLiteral("拼音"));
+    // However many readings it holds, it takes the room it is given; they fit it
+    // (fitPinyinRow).
+    m_pinyinPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     createWordRows();
     createTiles();
-    createStrokeWidgets(strokes);
+    createStrokeWidgets(strokes, frame);
 
     revealTimer = named(new QTimer(this), QStringLiteral("revealTimer"));
     revealTimer->setSingleShot(true);
@@ -43,14 +54,15 @@ DictationDisplay::~DictationDisplay() = default;
 
 void DictationDisplay::createWordRows()
 {
-    const auto strip = [this](const QString &caption, const QString &name, int r) {
-        const double top = RowTop + r * (RowHeight + RowGap);
+    auto *grid = new QGridLayout(m_wordRowsPanel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(Twips::toPixels(RowGap * 2));
+    grid->setVerticalSpacing(Twips::toPixels(RowGap));
+    const auto strip = [this, grid](const QString &caption, const QString &name, int r) {
         const WordRowStrip made = WordRowStrip::create(
-            caption, name,
-            {Twips::rect(RowLeft, top, RowWidth, RowHeight),
-             Twips::rect(ScrollRightLeft, top, ScrollButtonWidth, RowHeight),
-             Twips::rect(ScrollLeftLeft, top, ScrollButtonWidth, RowHeight)},
-            [] { return 3 * Twips::toPixels(BoxListWidth); }, this);
+            caption, name, Twips::toPixels(RowHeight), [] { return 3 * Twips::toPixels(BoxListWidth); },
+            m_wordRowsPanel);
+        made.addTo(*grid, r);
         connect(made.row, &WordRow::labelClicked, this, [this, row = made.row](int i) { speakRowLabel(row, i); });
         connect(made.row, &WordRow::labelDoubleClicked, this,
                 [this, row = made.row](int i) { searchRowLabel(row, i); });
@@ -61,38 +73,46 @@ void DictationDisplay::createWordRows()
     poemsStrip = strip(QStringLiteral("诗词"), QStringLiteral("poems"), 2);
     m_rowOrigin = wordsStrip.row->origin();
 
-    rowsSearchHint = named(new QLabel(QStringLiteral("<-鼠标双击这些词组、成语、诗词，可以打开百度进行搜索。"), this),
+    rowsSearchHint = named(new QLabel(QStringLiteral("<-鼠标双击这些词组、成语、诗词，可以打开百度进行搜索。"),
+                                      m_wordRowsPanel),
                            QStringLiteral("rowsSearchHint"));
-    rowsSearchHint->setGeometry(Twips::rect(RowLeft, HintUnderRowsTop, RowWidth, RowHeight));
+    rowsSearchHint->setFixedHeight(Twips::toPixels(RowHeight));
     QPalette red = rowsSearchHint->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     rowsSearchHint->setPalette(red);
+    grid->addWidget(rowsSearchHint, WordPanel::RowCount, 1);
+    grid->setRowStretch(WordPanel::RowCount + 1, 1);
 }
 
 void DictationDisplay::createTiles()
 {
+    m_tileRow = new QHBoxLayout(m_tilePanel);
+    m_tileRow->setContentsMargins(0, 0, 0, 0);
+    m_tileRow->setSpacing(0);
     tiles.append(createTile(0));
 
-    auto *pinyin = named(new ChangingLabel(QStringLiteral("拼音"), this), QStringLiteral("pinyinLabels(0)"));
-    pinyin->setFont(FontMap::font(QStringLiteral("黑体"), 54.75));
-    pinyin->setGeometry(
-        Twips::rect(PinyinLeft, FramesTop + 0.05 * FramesHeight, 3 * TierListWidth, 0.9 * FramesHeight));
+    auto *pinyinRow = new QHBoxLayout(m_pinyinPanel);
+    pinyinRow->setContentsMargins(0, 0, 0, 0);
+    m_pinyinGrid = new QGridLayout;
+    m_pinyinGrid->setHorizontalSpacing(Twips::toPixels(PinyinGap));
+    m_pinyinGrid->setVerticalSpacing(0);
+    m_pinyinGrid->setRowStretch(2, 1);
+    pinyinRow->addLayout(m_pinyinGrid);
+    pinyinRow->addStretch(1);
+    auto *pinyin = named(new ChangingLabel(QStringLiteral("拼音"), m_pinyinPanel), QStringLiteral("pinyinLabels(0)"));
     pinyinLabels.append(pinyin);
-
     // The hints stand just above the row of several pinyin labels under the tile.
-    auto *hint = createHintLabel(0);
-    hint->setGeometry(Twips::rect(PinyinLeft, TileTop + 1.03 * TileSize - HintHeight, 0, HintHeight));
-    hintLabels.append(hint);
+    hintLabels.append(createHintLabel(0));
+    setPinyinRow(true);
 }
 
-void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
+void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes, QWidget *frame)
 {
     if (!strokes)
         return;
     const Settings &settings = m_platform.settings();
     if (settings.showWritingPad) {
-        writingPad = named(new WritingPad(*strokes, this), QStringLiteral("writingPad"));
-        writingPad->setGeometry(Twips::rect(PadLeft, PadTop, PadWidth, PadHeight));
+        writingPad = named(new WritingPad(*strokes, frame), QStringLiteral("writingPad"));
         // Until the first dictation its column shows the empty square, greyed, where
         // the learner will write.
         writingPad->setEnabled(false);
@@ -100,8 +120,11 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
                 [this](const QString &, bool correct) { emit writingGraded(correct); });
     }
     if (settings.showStrokeOrder) {
-        strokeAnimation = named(new StrokeOrderAnimation(*strokes, this), QStringLiteral("strokeAnimation"));
-        strokeAnimation->setGeometry(tiles[0]->geometry());
+        // Over the revealed character, in its tile.
+        strokeAnimation = named(new StrokeOrderAnimation(*strokes, tiles[0]), QStringLiteral("strokeAnimation"));
+        auto *overTile = new QVBoxLayout(tiles[0]);
+        overTile->setContentsMargins(0, 0, 0, 0);
+        overTile->addWidget(strokeAnimation);
         // A click on the revealed character looks it up, as it always did; the
         // replay has its own button. A screen reader is told so.
         strokeAnimation->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -111,47 +134,46 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes)
         connect(strokeAnimation, &StrokeOrderAnimation::finished, this, &DictationDisplay::showGlyph);
 
         strokeReplayButton =
-            named(new QPushButton(QStringLiteral("重播笔顺"), this), QStringLiteral("strokeReplayButton"));
+            named(new QPushButton(QStringLiteral("重播笔顺"), m_tilePanel), QStringLiteral("strokeReplayButton"));
         strokeReplayButton->setAutoDefault(false);
         strokeReplayButton->setAccessibleDescription(QStringLiteral("再写一遍这个字的笔顺"));
-        strokeReplayButton->setGeometry(Twips::rect(TileLeft - ReplayGap - ReplayWidth,
-                                                    TileTop + TileSize - ReplayHeight, ReplayWidth, ReplayHeight));
+        strokeReplayButton->setMinimumSize(Twips::size(ReplayWidth, ReplayHeight));
+        // The rows beside it keep their width when it shows.
+        QSizePolicy keepsItsRoom = strokeReplayButton->sizePolicy();
+        keepsItsRoom.setRetainSizeWhenHidden(true);
+        strokeReplayButton->setSizePolicy(keepsItsRoom);
         strokeReplayButton->hide();
+        m_tileRow->insertWidget(0, strokeReplayButton, 0, Qt::AlignBottom);
+        m_tileRow->insertSpacing(1, Twips::toPixels(ReplayGap));
         connect(strokeReplayButton, &QPushButton::clicked, this, &DictationDisplay::playStrokeOrder);
     }
 }
 
-void DictationDisplay::resizeEvent(QResizeEvent *)
+QRect DictationDisplay::placeWritingPad(const QRect &column, int frameHeight)
 {
-    placeWritingPad();
-}
-
-QRect DictationDisplay::placeWritingPad()
-{
-    // The pad's square as wide as its column, with the pad's buttons right under it,
-    // but the pad no taller than half the display: the lists under it keep the rest.
-    const QRect designed = Twips::rect(PadLeft, PadTop, PadWidth, PadHeight);
     if (!writingPad)
         return {};
-    const int width = std::max(designed.width(), this->width() - designed.x() - Twips::toPixels(PadMargin));
+    // The pad's square as wide as its column, with the pad's buttons right under it,
+    // but the pad no taller than half the frame: the lists under it keep the rest.
     const QSize hint = writingPad->sizeHint();
+    const int width = column.width();
     const int below = hint.height() - hint.width();
-    const int height = std::min(width + below, std::max(hint.height(), this->height() / 2 - designed.y()));
-    writingPad->setGeometry(designed.x(), designed.y(), width, height);
+    const int height = std::min(width + below, std::max(hint.height(), frameHeight / 2 - column.top()));
+    writingPad->setGeometry(column.x(), column.y(), width, height);
     return writingPad->geometry();
 }
 
 void DictationDisplay::followInTabOrder(QWidget *previous)
 {
     if (strokeReplayButton) {
-        setTabOrder(previous, strokeReplayButton);
+        QWidget::setTabOrder(previous, strokeReplayButton);
         previous = strokeReplayButton;
     }
     if (!writingPad)
         return;
     for (QWidget *control : writingPad->findChildren<QWidget *>()) {
         if (control->focusPolicy() & Qt::TabFocus) {
-            setTabOrder(previous, control);
+            QWidget::setTabOrder(previous, control);
             previous = control;
         }
     }

@@ -4,14 +4,17 @@
 #include "wordrowstrip.h"
 
 #include <QList>
+#include <QObject>
+#include <QRect>
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <memory>
 
 class CharacterTile;
 class Platform;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -19,6 +22,7 @@ class SpeechVoice;
 class StrokeDataFile;
 class StrokeOrderAnimation;
 class WordRow;
+class QWidget;
 class WritingPad;
 
 // What the learner hears and sees of the dictated item: the character tiles, the
@@ -28,23 +32,29 @@ class WritingPad;
 // dictation session decides, as its front end; the window around it is the session's
 // other front end (the tips, the review captions, the mark to submit).
 //
-// It covers the dictation frame, under the window's other controls, and places its
-// own where the window's design puts them (DictationLayout); the writing pad stands
-// in the column at the right and grows with it.
-class DictationDisplay : public QWidget, public DictationFrontEnd
+// Its controls stand in four parts, made in the window's frame, which the window
+// lays out among its own: the word rows, the tiles, the pinyin and the writing pad.
+class DictationDisplay : public QObject, public DictationFrontEnd
 {
     Q_OBJECT
 public:
     // strokes: none leaves out the writing pad and the stroke order.
-    DictationDisplay(Platform &platform, const StrokeDataFile *strokes, QWidget *parent);
+    DictationDisplay(Platform &platform, const StrokeDataFile *strokes, QWidget *frame);
     ~DictationDisplay() override;
+
+    // The three rows with their scroll buttons, and the hint under them.
+    QWidget *wordRowsPanel() const { return m_wordRowsPanel; }
+    // The tiles of the item, right to left, with "重播笔顺" at their foot.
+    QWidget *tilePanel() const { return m_tilePanel; }
+    // One large reading, or several in a row with their hints above them.
+    QWidget *pinyinPanel() const { return m_pinyinPanel; }
 
     // The Tab key reaches the stroke order's replay and the writing pad after
     // previous, as a reader meets the controls: they stand at the right.
     void followInTabOrder(QWidget *previous);
-    // Places the writing pad in its column right of the tile and returns its place
-    // (none without a pad): the window's lists under it start below it.
-    QRect placeWritingPad();
+    // Places the writing pad at the top of column, as wide as it, and returns its
+    // place (none without a pad): the window's lists under it start below it.
+    QRect placeWritingPad(const QRect &column, int frameHeight);
 
 signals:
     // The reveal delay ran out.
@@ -54,13 +64,10 @@ signals:
     // The learner pressed "检查" on the pad.
     void writingGraded(bool correct);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     void createWordRows();
     void createTiles();
-    void createStrokeWidgets(const StrokeDataFile *strokes);
+    void createStrokeWidgets(const StrokeDataFile *strokes, QWidget *frame);
 
     // The session's requests.
     void after(int ms, std::function<void()> step) override;
@@ -77,8 +84,9 @@ private:
 
     // An item's tiles and labels.
     void removeExtraItemControls();
-    void placePinyinRow(bool single);
-    void fitPinyinRow();
+    void setPinyinRow(bool single);
+    void fitPinyinRow(const QList<int> &widths);
+    void fixPinyinWidths(const QList<int> &widths);
     CharacterTile *createTile(int k);
     QLabel *createPinyinLabel(int k);
     QLabel *createHintLabel(int k);
@@ -99,6 +107,12 @@ private:
     // The item dictated last, as the session gave it.
     QString m_entry;
     int m_rowOrigin = 0;
+
+    QWidget *m_wordRowsPanel = nullptr;
+    QWidget *m_tilePanel = nullptr;
+    QHBoxLayout *m_tileRow = nullptr; // the replay button, then the tiles from the left
+    QWidget *m_pinyinPanel = nullptr;
+    QGridLayout *m_pinyinGrid = nullptr; // the hints above the readings
 
     WordRowStrip wordsStrip;
     WordRowStrip idiomsStrip;

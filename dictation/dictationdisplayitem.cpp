@@ -6,25 +6,25 @@
 #include "changinglabel.h"
 #include "desktop.h"
 #include "dictationlayout.h"
+#include "twips.h"
 #include "fontmap.h"
 #include "lookupurls.h"
 #include "objectnames.h"
 #include "placeholder.h"
 #include "platform.h"
 #include "strokeorderanimation.h"
-#include "tierboard.h"
 #include "wordrow.h"
 #include "writinggrid.h"
 #include "writingpad.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 using namespace DictationLayout;
 
 namespace {
-// Gap between neighbouring pinyin labels.
-constexpr double PinyinGapTwips = 5;
 constexpr double MinimumPinyinPoints = 20;
 } // namespace
 
@@ -38,18 +38,17 @@ void DictationDisplay::showDictation(const QString &entry, const DictationPlan &
         tile->setText(QString());
     hintLabels[0]->hide();
     removeExtraItemControls();
-    placePinyinRow(plan.single());
+    setPinyinRow(plan.single());
 
     const int unitWidth = Twips::toPixels(TierListWidth);
+    QList<int> widths;
     for (int k = 1; k <= plan.count(); ++k) {
         const DictationPlan::PinyinLabel &planned = plan.labels[k - 1];
         if (k > 1) {
             if (k <= plan.tiles)
                 tiles.append(createTile(k - 1));
             pinyinLabels.append(createPinyinLabel(k - 1));
-            QLabel *hint = createHintLabel(k - 1);
-            hint->setGeometry(pinyinLabels.last()->x(), hintLabels[k - 2]->y(), 0, hintLabels[k - 2]->height());
-            hintLabels.append(hint);
+            hintLabels.append(createHintLabel(k - 1));
         }
         QLabel *pinyin = pinyinLabels[k - 1];
         QLabel *hint = hintLabels[k - 1];
@@ -59,41 +58,43 @@ void DictationDisplay::showDictation(const QString &entry, const DictationPlan &
         // some air before its neighbour.
         const QFontMetrics metrics = pinyin->fontMetrics();
         const int needed = metrics.horizontalAdvance(planned.pinyin) + metrics.averageCharWidth() / 2;
-        pinyin->resize(std::max(int(planned.widthFactor * unitWidth), needed), pinyin->height());
+        widths.append(std::max(int(planned.widthFactor * unitWidth), needed));
         hint->setText(planned.hint);
-        hint->resize(int(charactersOf(planned.tag).size()) * WordRow::cellWidth(), hint->height());
+        hint->setFixedWidth(int(charactersOf(planned.tag).size()) * WordRow::cellWidth());
         hint->setVisible(polyphone);
     }
 
-    fitPinyinRow();
+    fitPinyinRow(widths);
     fillWordRows(rows);
-    tiles[0]->raise();
     for (WordRow *row : this->rows())
         row->show();
     showStrokeWidgets(entry);
 }
 
-// Several readings stand in a row under the tiles; a row too long for the room
-// before the box's commands takes a smaller face rather than run under them.
-void DictationDisplay::fitPinyinRow()
+// Several readings stand in a row under the tiles; a row too long for its room
+// takes a smaller face rather than run under the box's commands.
+void DictationDisplay::fitPinyinRow(const QList<int> &widths)
 {
-    const int limit = Twips::toPixels(BoardLeft + TierBoard::BoxIndex * TierListWidth - PinyinGapTwips);
+    const auto rowWidth = [this](const QList<int> &labelWidths) {
+        int sum = m_pinyinGrid->horizontalSpacing() * int(labelWidths.size() - 1);
+        for (int width : labelWidths)
+            sum += width;
+        return sum;
+    };
+    QList<int> fitted = widths;
     QFont font = pinyinLabels[0]->font();
-    while (pinyinLabels.size() > 1 && pinyinLabels.last()->geometry().right() > limit
-           && font.pointSizeF() > MinimumPinyinPoints) {
+    while (fitted.size() > 1 && rowWidth(fitted) > m_pinyinPanel->width() && font.pointSizeF() > MinimumPinyinPoints) {
         font.setPointSizeF(font.pointSizeF() - 2);
-        int left = pinyinLabels[0]->x();
-        for (int k = 0; k < pinyinLabels.size(); ++k) {
-            QLabel *pinyin = pinyinLabels[k];
-            pinyin->setFont(font);
-            const QFontMetrics metrics(font);
-            pinyin->setGeometry(left, pinyin->y(),
-                                metrics.horizontalAdvance(pinyin->text()) + metrics.averageCharWidth() / 2,
-                                pinyin->height());
-            hintLabels[k]->move(left, hintLabels[k]->y());
-            left = pinyin->geometry().right() + 1 + Twips::toPixels(PinyinGapTwips);
+        const QFontMetrics metrics(font);
+        for (int k = 0; k < fitted.size(); ++k) {
+            pinyinLabels[k]->setFont(font);
+            fitted[k] = metrics.horizontalAdvance(pinyinLabels[k]->text()) + metrics.averageCharWidth() / 2;
         }
     }
+    for (int k = 0; k < fitted.size(); ++k)
+        pinyinLabels[k]->setFixedWidth(fitted[k]);
+    // Placed now: what the learner sees next is the item as laid out.
+    m_pinyinPanel->layout()->activate();
 }
 
 void DictationDisplay::showStrokeWidgets(const QString &entry)
@@ -110,9 +111,15 @@ void DictationDisplay::showStrokeWidgets(const QString &entry)
 
 CharacterTile *DictationDisplay::createTile(int k)
 {
-    auto *tile = named(new CharacterTile(WritingGridColours::red(), this), QStringLiteral("tiles(%1)").arg(k));
+    auto *tile =
+        named(new CharacterTile(WritingGridColours::red(), m_tilePanel), QStringLiteral("tiles(%1)").arg(k));
     tile->setCharacterFont(FontMap::font(QStringLiteral("楷体_GB2312"), 72));
-    tile->setGeometry(Twips::rect(TileLeft - k * TileSize, TileTop, TileSize, TileSize));
+    tile->setFixedSize(Twips::size(TileSize, TileSize));
+    // Each further character stands left of the one after it.
+    if (tiles.isEmpty())
+        m_tileRow->addWidget(tile);
+    else
+        m_tileRow->insertWidget(m_tileRow->indexOf(tiles.last()), tile);
     connect(tile, &CharacterTile::clicked, this, [this, k] { searchTile(k); });
     tile->show();
     return tile;
@@ -120,23 +127,26 @@ CharacterTile *DictationDisplay::createTile(int k)
 
 QLabel *DictationDisplay::createPinyinLabel(int k)
 {
-    const QLabel *before = pinyinLabels[k - 1];
-    auto *pinyin = named(new ChangingLabel(QStringLiteral("拼音"), this), QStringLiteral("pinyinLabels(%1)").arg(k));
-    pinyin->setFont(before->font());
-    pinyin->setGeometry(before->geometry().right() + 1 + Twips::toPixels(PinyinGapTwips), before->y(), 0,
-                        before->height());
+    auto *pinyin =
+        named(new ChangingLabel(QStringLiteral("拼音"), m_pinyinPanel), QStringLiteral("pinyinLabels(%1)").arg(k));
+    pinyin->setFont(pinyinLabels[k - 1]->font());
+    pinyin->setFixedHeight(pinyinLabels[k - 1]->height());
+    m_pinyinGrid->addWidget(pinyin, 1, k, Qt::AlignLeft);
     pinyin->show();
     return pinyin;
 }
 
 QLabel *DictationDisplay::createHintLabel(int k)
 {
-    auto *hint = named(new ChangingLabel(QStringLiteral("提示"), this), QStringLiteral("hintLabels(%1)").arg(k));
+    auto *hint =
+        named(new ChangingLabel(QStringLiteral("提示"), m_pinyinPanel), QStringLiteral("hintLabels(%1)").arg(k));
     hint->setAutoFillBackground(true);
     QPalette pink = hint->palette();
     pink.setColor(QPalette::Window, QColor(255, 192, 203));
     hint->setPalette(pink);
     hint->setFont(FontMap::font(QStringLiteral("宋体"), 12));
+    hint->setFixedHeight(Twips::toPixels(HintHeight));
+    m_pinyinGrid->addWidget(hint, 0, k, Qt::AlignLeft | Qt::AlignBottom);
     hint->hide();
     return hint;
 }
@@ -151,25 +161,22 @@ void DictationDisplay::removeExtraItemControls()
         delete hintLabels.takeLast();
 }
 
-void DictationDisplay::placePinyinRow(bool single)
+// One reading fills the room beside the option frames; several stand in a row under
+// their hints, at the top of it.
+void DictationDisplay::setPinyinRow(bool single)
 {
     QLabel *pinyin = pinyinLabels[0];
-    // One label fills the height of the option frames beside it; several stand
-    // under the tiles.
-    const int framesTop = Twips::toPixels(FramesTop);
+    m_pinyinGrid->removeWidget(pinyin);
     const int framesHeight = Twips::toPixels(FramesHeight);
     if (single) {
         pinyin->setFont(FontMap::font(QStringLiteral("黑体"), 68));
-        pinyin->setGeometry(pinyin->x(), framesTop + int(0.05 * framesHeight), 3 * Twips::toPixels(TierListWidth),
-                            int(0.9 * framesHeight));
+        pinyin->setFixedHeight(int(0.9 * framesHeight));
+        m_pinyinGrid->addWidget(pinyin, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
     } else {
         pinyin->setFont(FontMap::font(QStringLiteral("黑体"), 55));
-        const QWidget *tile = tiles[0];
-        pinyin->setGeometry(pinyin->x(), tile->y() + int(1.03 * tile->height()), pinyin->width(),
-                            int(0.7 * framesHeight));
+        pinyin->setFixedHeight(int(0.7 * framesHeight));
+        m_pinyinGrid->addWidget(pinyin, 1, 0, Qt::AlignLeft);
     }
-    for (QPushButton *scrollLeft : {wordsStrip.leftButton, idiomsStrip.leftButton, poemsStrip.leftButton})
-        scrollLeft->setVisible(single);
 }
 
 void DictationDisplay::showTiles(const QStringList &texts)

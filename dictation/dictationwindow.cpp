@@ -7,6 +7,7 @@
 #include "desktop.h"
 #include "dictationcontrols.h"
 #include "dictationdisplay.h"
+#include "dictationframelayout.h"
 #include "dictationkeys.h"
 #include "dictationlayout.h"
 #include "firstpaint.h"
@@ -68,10 +69,7 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     dictationFrame =
         named(new QGroupBox(QStringLiteral("听写汉字【在数字上用鼠标单击开始听写，鼠标双击或向左键显示汉字】"), this),
               QStringLiteral("dictationFrame"));
-    dictationFrame->setMinimumSize(Twips::size(FrameWidth, FrameHeight));
-    // Under every other control of the frame.
     display = named(new DictationDisplay(platform, strokes, dictationFrame), QStringLiteral("display"));
-    display->setGeometry(Twips::rect(0, 0, FrameWidth, FrameHeight));
     m_session = std::make_unique<DictationSession>(*display, static_cast<DictationWindowFrontEnd &>(*this), state,
                                                    std::move(tables));
     createOptionFrames();
@@ -82,40 +80,78 @@ DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, Dictatio
     wireDisplay();
     wireRecordCommands();
 
-    placeBarAndFrame();
+    layOut();
     m_session->load(m_dir, files.get());
 }
 
 // The bar across the top, "今日待复习 n 个字" right of its buttons, and the frame
-// under it taking whatever the window has beyond that.
-void DictationWindow::placeBarAndFrame()
+// under it taking whatever the window has beyond that. In the frame: the word rows
+// with the item's tiles at their right; under them the option frames, the tips
+// (which give way to the pinyin at the first dictation) and the box commands under
+// the tiles; right of all these, the writing pad's column; the board below.
+void DictationWindow::layOut()
 {
     auto *top = new QHBoxLayout;
     top->setSpacing(0);
     buttonBar->setMinimumWidth(Twips::toPixels(ReviewCaptionLeft));
     top->addWidget(buttonBar);
     top->addWidget(reviewCaption, 1);
-    auto *framed = new QHBoxLayout;
-    framed->setContentsMargins(Twips::toPixels(FrameLeft), 0, Twips::toPixels(FrameLeft), 0);
-    framed->addWidget(dictationFrame);
     auto *window = new QVBoxLayout(this);
-    window->setContentsMargins(0, 0, 0, Twips::toPixels(WindowHeight - FrameTop - FrameHeight));
-    window->setSpacing(Twips::toPixels(FrameTop - BarHeight));
+    const int margin = Twips::toPixels(FrameMargin);
+    window->setContentsMargins(margin, 0, margin, margin);
+    window->setSpacing(margin);
     window->addLayout(top);
-    window->addLayout(framed, 1);
-    // Last: a resize of the frame places the display and the lookup pad, made by now.
-    dictationFrame->installEventFilter(this);
+    window->addWidget(dictationFrame, 1);
+
+    const int gap = Twips::toPixels(FrameGap);
+    auto *rowsAndTiles = new QHBoxLayout;
+    rowsAndTiles->setSpacing(gap);
+    rowsAndTiles->addWidget(display->wordRowsPanel(), 1);
+    rowsAndTiles->addWidget(display->tilePanel(), 0, Qt::AlignTop);
+    // The pinyin takes the tips' room when they go.
+    auto *itemPlace = new QGridLayout;
+    itemPlace->setColumnMinimumWidth(0, Twips::toPixels(TipsWidth));
+    itemPlace->addWidget(display->pinyinPanel(), 0, 0);
+    itemPlace->addWidget(tipsFrame, 0, 0);
+    auto *options = new QHBoxLayout;
+    options->setSpacing(Twips::toPixels(FramesGap));
+    // As high as designed, the tips too, so that the board stays where it is when they
+    // give way to the pinyin.
+    for (QWidget *part : std::initializer_list<QWidget *>{revealDelayFrame, recordFrame, modeFrame, tipsFrame,
+                                                         display->pinyinPanel(), boxCommands})
+        part->setFixedHeight(Twips::toPixels(FramesHeight));
+    for (QWidget *optionFrame : {revealDelayFrame, recordFrame, modeFrame})
+        options->addWidget(optionFrame);
+    options->addLayout(itemPlace, 1);
+    options->addWidget(boxCommands);
+    auto *beforePad = new QVBoxLayout;
+    beforePad->setSpacing(gap);
+    beforePad->addLayout(rowsAndTiles);
+    beforePad->addLayout(options);
+    // The pad's column shares extra width evenly with what stands left of it;
+    // placeBoard puts the pad in it.
+    auto *upper = new QHBoxLayout;
+    upper->setSpacing(Twips::toPixels(InnerMargin));
+    upper->addLayout(beforePad, 1);
+    padColumn = new QSpacerItem(Twips::toPixels(PadWidth), 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    upper->addItem(padColumn);
+    upper->setStretch(1, 1);
+    auto *frame = new DictationFrameLayout([this] { placeBoard(); }, dictationFrame);
+    const int inner = Twips::toPixels(InnerMargin);
+    frame->setContentsMargins(inner, 0, inner, inner);
+    frame->setSpacing(inner);
+    frame->addLayout(upper);
+    boardSlot = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    frame->addItem(boardSlot);
+    frame->setStretch(1, 1);
 }
 
-// The board stands under the option frames across the frame, the lists under the
-// writing pad starting below it; the open lookup pad stands at the frame's foot at
-// the right, and the lists it would cover end above it.
+// The board below the frame's upper part, its lists sharing the frame's width; those
+// under the writing pad start below it. The open lookup pad stands at the frame's
+// foot at the right, and the lists it would cover end above it.
 void DictationWindow::placeBoard()
 {
-    const int top = Twips::toPixels(CaptionTop);
-    const int left = Twips::toPixels(BoardLeft);
-    const int bottom = dictationFrame->height() - Twips::toPixels(FrameHeight - ListTop - ListHeight);
-    const QRect place(left, top, dictationFrame->width() - left - Twips::toPixels(PadMargin), bottom - top);
+    const QRect place = boardSlot->geometry();
     // However the pad is opened (手写, or pinyin typed in 查字), it opens there.
     handwritingButton->setPadPlace(place, Qt::BottomRightCorner);
     LookupPad *pad = handwritingButton->pad();
@@ -125,8 +161,8 @@ void DictationWindow::placeBoard()
         pad->setGeometry(padPlace);
         pad->raise();
     }
+    const QRect writing = display->placeWritingPad(padColumn->geometry(), dictationFrame->height());
     // A column's place is the same whatever its head and foot: set, then read it.
-    const QRect writing = display->placeWritingPad();
     for (int list = 0; list < TierBoard::ListCount; ++list) {
         listHeads[list]->changeSize(0, 0);
         listFeet[list]->changeSize(0, 0);
@@ -136,9 +172,9 @@ void DictationWindow::placeBoard()
     for (int list = 0; list < TierBoard::ListCount; ++list) {
         const QRect column = tierLists[list]->geometry();
         if (column.right() >= writing.left() && column.left() <= writing.right())
-            listHeads[list]->changeSize(0, std::max(0, writing.bottom() + 1 + gap - top));
+            listHeads[list]->changeSize(0, std::max(0, writing.bottom() + 1 + gap - place.top()));
         if (padPlace.isValid() && column.right() >= padPlace.left())
-            listFeet[list]->changeSize(0, bottom - padPlace.top() + gap);
+            listFeet[list]->changeSize(0, place.bottom() - padPlace.top() + gap);
     }
     refitBoard(place);
 }
@@ -200,13 +236,16 @@ void DictationWindow::createBoard()
         auto *view = named(new TierListView(m_session->board(), list, dictationFrame),
                            QStringLiteral("tierLists(%1)").arg(list));
         view->setMinimumWidth(Twips::toPixels(BoxListWidth));
+        // Short rather than under the lookup pad when the smallest window has it open
+        // as well as the writing pad.
+        view->setMinimumHeight(Twips::toPixels(ListMinimumHeight));
         view->setAccessibleName(tierCaptions[list]->text());
         connect(view, &TierListView::rowSelected, this, [this](int list, int row) { m_session->select(list, row); });
         connect(view, &TierListView::itemClick, this, [this](int list, int row) { m_session->dictate(list, row); });
         connect(view, &TierListView::revealRequested, this, [this] { m_session->reveal(); });
         tierLists[list] = view;
         auto *column = new QVBoxLayout;
-        column->setSpacing(Twips::toPixels(ListTop - CaptionTop - CaptionHeight));
+        column->setSpacing(Twips::toPixels(CaptionGap));
         listHeads[list] = new QSpacerItem(0, 0);
         column->addItem(listHeads[list]);
         column->addWidget(tierCaptions[list]);
@@ -216,15 +255,13 @@ void DictationWindow::createBoard()
         m_board->addLayout(column, 1);
     }
 
-    // The box commands and the lookup stand in a column of their own above the box:
+    // The box commands and the lookup stand in a column of their own under the tiles:
     // the four commands, the lookup field across the column (wide enough for a few
     // characters or a syllable such as "zhong1"), then 查字 and 手写 side by side.
-    auto *boxCommands = named(new QWidget(dictationFrame), QStringLiteral("boxCommands"));
+    boxCommands = named(new QWidget(dictationFrame), QStringLiteral("boxCommands"));
     // Otherwise a screen reader would hear the column by the caption of the frame.
     boxCommands->setAccessibleName(QStringLiteral("生字框和查字"));
-    // Above where the box list stands at the window's smallest size.
-    const double left = BoardLeft + TierBoard::BoxIndex * TierListWidth;
-    boxCommands->setGeometry(Twips::rect(left, BoxCommandsTop, BoxCommandWidth, CaptionTop - BoxCommandsTop));
+    boxCommands->setMinimumWidth(Twips::toPixels(BoxCommandWidth));
     auto *column = new QGridLayout(boxCommands);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(Twips::toPixels(BoxCommandGap));
@@ -329,8 +366,8 @@ void DictationWindow::createOptionFrames()
         layout->setHorizontalSpacing(Twips::toPixels(90));
         return layout;
     };
-    revealDelayFrame = frame(QStringLiteral("显示时间设置"), QStringLiteral("revealDelayFrame"), dictationFrame,
-                             Twips::rect(DelayFrameLeft, FramesTop, DelayFrameWidth, FramesHeight));
+    revealDelayFrame = frame(QStringLiteral("显示时间设置"), QStringLiteral("revealDelayFrame"), dictationFrame);
+    revealDelayFrame->setMinimumWidth(Twips::toPixels(DelayFrameWidth));
     auto *delayGrid = grid(revealDelayFrame);
     const QStringList delays = {QStringLiteral("延迟3秒显示"), QStringLiteral("延迟5秒显示"),
                                 QStringLiteral("延迟7秒显示"), QStringLiteral("鼠标双击或向左键显示")};
@@ -347,8 +384,8 @@ void DictationWindow::createOptionFrames()
     }
     revealDelayOptions[3]->setChecked(true);
 
-    recordFrame = frame(QStringLiteral("记录对错"), QStringLiteral("recordFrame"), dictationFrame,
-                        Twips::rect(RecordFrameLeft, FramesTop, RecordFrameWidth, FramesHeight));
+    recordFrame = frame(QStringLiteral("记录对错"), QStringLiteral("recordFrame"), dictationFrame);
+    recordFrame->setMinimumWidth(Twips::toPixels(RecordFrameWidth));
     auto *recordGrid = grid(recordFrame);
     markOptions[0] = option(QStringLiteral("会写"), QStringLiteral("markOptions(0)"), recordFrame);
     markOptions[1] = option(QStringLiteral("不会写"), QStringLiteral("markOptions(1)"), recordFrame);
@@ -364,8 +401,8 @@ void DictationWindow::createOptionFrames()
     recordGrid->addWidget(clearGreenButton, 2, 1);
     recordGrid->addWidget(printRangeButton, 3, 0, 1, 2);
 
-    modeFrame = frame(QStringLiteral("模式设置"), QStringLiteral("modeFrame"), dictationFrame,
-                      Twips::rect(ModeFrameLeft, FramesTop, ModeFrameWidth, FramesHeight));
+    modeFrame = frame(QStringLiteral("模式设置"), QStringLiteral("modeFrame"), dictationFrame);
+    modeFrame->setMinimumWidth(Twips::toPixels(ModeFrameWidth));
     auto *modeGrid = grid(modeFrame);
     modeOptions[2] = option(QStringLiteral("自动"), QStringLiteral("modeOptions(2)"), modeFrame);
     autoIntervalEdit = named(new QLineEdit(QStringLiteral("10"), modeFrame), QStringLiteral("autoIntervalEdit"));
@@ -403,24 +440,27 @@ void DictationWindow::createOptionFrames()
 
 void DictationWindow::createTips()
 {
-    tipsFrame = frame(QStringLiteral("软件使用提示："), QStringLiteral("tipsFrame"), dictationFrame,
-                      Twips::rect(TipsLeft, FramesTop, TipsWidth, FramesHeight));
-    const double width = TipsWidth - SmallPaneWidth - 270;
-    QLabel *const tips[] = {
-        label(DictationSession::FirstTip, tipsFrame, Twips::rect(120, 255, width, 780)),
-        label(QStringLiteral("真人录音来自 gcin-voice，缺的音节由 espeak-ng 合成，经 PulseAudio 播放。"
-                             "qingjian.ini 里设 Voice=synthetic 只用合成语音。"),
-              tipsFrame, Twips::rect(120, 1035, width, 780)),
-        label(QStringLiteral("键盘“向下键”听写下一个汉字，“向左键”显示听写的汉字！"), tipsFrame,
-              Twips::rect(120, 1815, width, 540)),
-    };
-    for (QLabel *tip : tips) {
+    tipsFrame = frame(QStringLiteral("软件使用提示："), QStringLiteral("tipsFrame"), dictationFrame);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    for (const QString &text :
+         {DictationSession::FirstTip,
+          QStringLiteral("真人录音来自 gcin-voice，缺的音节由 espeak-ng 合成，经 PulseAudio 播放。"
+                         "qingjian.ini 里设 Voice=synthetic 只用合成语音。"),
+          QStringLiteral("键盘“向下键”听写下一个汉字，“向左键”显示听写的汉字！")}) {
+        auto *tip = new QLabel(text, tipsFrame);
         tip->setWordWrap(true);
         tip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        texts->addWidget(tip);
     }
+    texts->addStretch(1);
     tipsPage = named(new TipsPage(m_platform, tipsFrame), QStringLiteral("tipsPage"));
-    tipsPage->setGeometry(Twips::rect(TipsWidth - SmallPaneWidth - 90, 270, SmallPaneWidth, FramesHeight - 360));
+    tipsPage->setFixedWidth(Twips::toPixels(SmallPaneWidth));
     tipsPage->setAccessibleDescription(QStringLiteral("软件使用提示"));
+    auto *tips = new QHBoxLayout(tipsFrame);
+    tips->setContentsMargins(Twips::toPixels(120), 0, Twips::toPixels(90), 0);
+    tips->addLayout(texts, 1);
+    tips->addWidget(tipsPage);
 }
 
 // The dictation window's commands of the record, the new-character box, test mode,
@@ -549,11 +589,6 @@ void DictationWindow::buildLookupPad()
 
 bool DictationWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The display lies under the frame's controls, all over it.
-    if (watched == dictationFrame && event->type() == QEvent::Resize) {
-        display->resize(dictationFrame->size());
-        placeBoard();
-    }
     // The lists the open pad covers end above it, whatever size its row takes.
     if (watched == handwritingButton->pad()
         && (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::Resize))

@@ -64,7 +64,7 @@ protected:
 private:
     // Layout and controls.
     void createBar();
-    void placeBarAndFrame();
+    void layOut();
     void createBoard();
     void createOptionFrames();
     void createTips();
@@ -109,6 +109,10 @@ private:
     // Owned by the board's layout.
     std::array<QSpacerItem *, TierBoard::ListCount> listHeads{};
     std::array<QSpacerItem *, TierBoard::ListCount> listFeet{};
+    // Owned by the frame's layout: where the writing pad and the board stand.
+    QSpacerItem *padColumn = nullptr;
+    QSpacerItem *boardSlot = nullptr;
+    QWidget *boxCommands = nullptr;
     QPushButton *moveToBoxButton = nullptr;
     QPushButton *removeFromBoxButton = nullptr;
     QPushButton *clearBoxButton = nullptr;

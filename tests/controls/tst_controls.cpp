@@ -226,9 +226,8 @@ private slots:
     {
         QWidget parent;
         int step = 30;
-        const WordRowStrip strip = WordRowStrip::create(
-            QStringLiteral("成语"), QStringLiteral("idioms"),
-            {QRect(40, 0, 300, 20), QRect(0, 0, 30, 20), QRect(350, 0, 30, 20)}, [&step] { return step; }, &parent);
+        const WordRowStrip strip =
+            WordRowStrip::create(QStringLiteral("成语"), QStringLiteral("idioms"), 20, [&step] { return step; }, &parent);
         QCOMPARE(strip.row->text(0), QStringLiteral("成语"));
         QCOMPARE(strip.row->accessibleName(), QStringLiteral("成语"));
         QCOMPARE(childNamed<QPushButton>(parent, QStringLiteral("idiomsRightButton")), strip.rightButton);

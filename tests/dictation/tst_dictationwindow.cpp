@@ -77,7 +77,11 @@ private slots:
         QCOMPARE(reading->text(QAccessible::Name), "dài");
         QCOMPARE(reading->text(QAccessible::Description), "拼音");
         QCOMPARE(QAccessible::queryAccessibleInterface(hints[1])->text(QAccessible::Name), "○夫");
-        QVERIFY(!f->scrollLeftButton(QStringLiteral("words"))->isVisibleTo(f->form.get()));
+        // The rows keep their "<" beside the readings' tile: the row ends left of it.
+        const QPushButton *scrollLeft = f->scrollLeftButton(QStringLiteral("words"));
+        QVERIFY(scrollLeft->isVisibleTo(f->form.get()));
+        QVERIFY(scrollLeft->mapTo(f->form.get(), QPoint(scrollLeft->width(), 0)).x()
+                <= f->tiles()[0]->mapTo(f->form.get(), QPoint()).x());
         WordRow *words = f->row(QStringLiteral("words"));
         QCOMPARE(words->texts(), (QStringList{"○人", "伟○"}));
         QCOMPARE(words->labelRect(1).left(), words->labelRect(0).right() + 1);
