@@ -4,9 +4,9 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QMutex>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 constexpr QByteArrayView LineBreak = "\r\n";
@@ -43,6 +43,14 @@ int compareTexts(QByteArrayView a, QByteArrayView b)
     }
 }
 } // namespace
+
+// The file of a table, open for the run and shared by the table's copies, which read
+// it one stretch at a time.
+struct WordReadings::File
+{
+    QMutex mutex;
+    QFile file;
+};
 
 // The table as one run of text is looked up in it. The stretch last read from a file
 // is kept: the lookups from one character on mostly fall into the same stretch.
@@ -125,21 +133,18 @@ private:
         const QList<qint64> &starts = m_readings.m_stretchStarts;
         const qint64 start = starts[index];
         const qint64 end = index + 1 < starts.size() ? starts[index + 1] : m_readings.m_size;
-        if (m_readings.m_path.isEmpty())
+        if (!m_readings.m_file)
             return QByteArrayView(m_readings.m_table).sliced(start, end - start);
         if (index != m_stretchRead) {
-            if (!m_file) {
-                m_file.emplace(m_readings.m_path);
-                m_file->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-            }
-            m_lines = m_file->seek(start) ? m_file->read(end - start) : QByteArray();
+            File &table = *m_readings.m_file;
+            const QMutexLocker reading(&table.mutex);
+            m_lines = table.file.seek(start) ? table.file.read(end - start) : QByteArray();
             m_stretchRead = index;
         }
         return m_lines;
     }
 
     const WordReadings &m_readings;
-    std::optional<QFile> m_file;
     qsizetype m_stretchRead = -1;
     QByteArray m_lines;
 };
@@ -167,11 +172,12 @@ WordReadings::WordReadings(const QByteArray &table)
 WordReadings WordReadings::fromFile(const QString &path)
 {
     WordReadings readings;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    auto table = std::make_shared<File>();
+    table->file.setFileName(path);
+    if (!table->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return readings;
-    readings.m_path = path;
-    readings.index(file);
+    readings.index(table->file);
+    readings.m_file = std::move(table);
     return readings;
 }
 

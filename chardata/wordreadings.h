@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 
 class PinyinDictionary;
 class QIODevice;
@@ -59,12 +61,13 @@ public:
 
 private:
     class Lookup;
+    struct File;
 
     // Indexes the lines of device, which are in order.
     void index(QIODevice &device);
 
-    // Where the lines are: the file at m_path, or m_table when there is no path.
-    QString m_path;
+    // Where the lines are: m_file, or m_table when there is no file.
+    std::shared_ptr<File> m_file;
     QByteArray m_table;
     qint64 m_size = 0;
     // Each stretch starts at a line whose text differs from the line before, so the
