@@ -65,10 +65,9 @@ int main(int argc, char *argv[])
         Settings::startOwnFile(appDir);
     // One dictionary for the windows and for the voice that reads their characters.
     const SharedTable<PinyinDictionary> pinyin(&PinyinDictionary::builtIn);
-    ProgramRun run(
-        std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName),
-                                     appDir.shippedFilePath(WordReadings::FileName), pinyin),
-        appDir, pinyin);
+    ProgramRun run(std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName),
+                                                appDir.shippedFilePath(WordReadings::FileName), pinyin),
+                   appDir, pinyin);
     WindowManager windows(run);
     QObject::connect(&windows, &WindowManager::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     windows.start();

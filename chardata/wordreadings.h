@@ -7,7 +7,6 @@
 
 #include <memory>
 
-
 class PinyinDictionary;
 class QIODevice;
 

@@ -182,13 +182,15 @@ private slots:
             QTest::addRow("%sthe first line", where) << fromFile << first << first + QStringLiteral(":a1 a1");
             QTest::addRow("%sthe last line", where) << fromFile << last << last + QStringLiteral(":a1 a1");
             QTest::addRow("%sbefore the first line", where)
-                    << fromFile << before + before << before + QStringLiteral(":|") + before + u':';
-            QTest::addRow("%safter the last line", where) << fromFile << after + after << after + QStringLiteral(":|") + after + u':';
+                << fromFile << before + before << before + QStringLiteral(":|") + before + u':';
+            QTest::addRow("%safter the last line", where)
+                << fromFile << after + after << after + QStringLiteral(":|") + after + u':';
             QTest::addRow("%sthe longest text, first in its stretch", where)
-                    << fromFile << Longer << Longer + QStringLiteral(":shang4 xia4 wen2");
+                << fromFile << Longer << Longer + QStringLiteral(":shang4 xia4 wen2");
             QTest::addRow("%sa longer text missing: the word last in the stretch before", where)
-                    << fromFile << Word + character(3) << Word + QStringLiteral(":shang4 xia4|") + character(3) + u':';
-            QTest::addRow("%sthe first of two lines across stretches", where) << fromFile << Twice << Twice + QStringLiteral(":b1 b1");
+                << fromFile << Word + character(3) << Word + QStringLiteral(":shang4 xia4|") + character(3) + u':';
+            QTest::addRow("%sthe first of two lines across stretches", where)
+                << fromFile << Twice << Twice + QStringLiteral(":b1 b1");
         }
     }
     void findsTextsAtTheEdgesOfItsStretches()

@@ -162,7 +162,8 @@ private:
     FakePrompter prompter;
     // The program's dictionary, built once for every case.
     const SharedTable<PinyinDictionary> pinyin{&PinyinDictionary::builtIn};
-    const SharedTable<WordReadings> readings{[] { return WordReadings::fromFile(QStringLiteral(QJ_DATA_DIR "/readings.txt")); }};
+    const SharedTable<WordReadings> readings{
+        [] { return WordReadings::fromFile(QStringLiteral(QJ_DATA_DIR "/readings.txt")); }};
 };
 
 QTEST_GUILESS_MAIN(TestPhrasePlayer)
