@@ -4,26 +4,38 @@
 #include "objectnames.h"
 #include "twips.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 CaptionedListGrid::CaptionedListGrid(const QStringList &captions, const Layout &layout, QWidget *frame)
     : QObject(frame)
+    , m_board(new QGridLayout)
 {
+    m_board->setHorizontalSpacing(Twips::toPixels(layout.columnGapTwips));
+    m_board->setVerticalSpacing(Twips::toPixels(layout.rowGapTwips));
     for (int i = 0; i < captions.size(); ++i) {
-        const QPoint topLeft = layout.topLeft(i);
         auto *caption = new QLabel(captions.at(i), frame);
         caption->setFont(layout.captionFont);
-        caption->setGeometry(Twips::rect(topLeft.x(), topLeft.y(), layout.captionWidth, layout.captionHeight));
 
         auto *list = named(new CharacterList(frame), QStringLiteral("%1(%2)").arg(layout.listNames).arg(i));
         list->setFont(layout.listFont);
-        list->setGeometry(
-            Twips::rect(topLeft.x(), topLeft.y() + layout.captionHeight, layout.listWidth, layout.listHeight));
+        // Columns share the width whatever a list would like; the captions hold them open.
+        list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         list->setAccessibleName(captions.at(i));
         caption->setBuddy(list);
         connect(list, &CharacterList::picked, this, [this, i](int row) { emit picked(i, row); });
         connect(list, &CharacterList::pickedTwice, this, [this, i](int row) { emit pickedTwice(i, row); });
         m_lists.append(list);
+
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(0);
+        cell->addWidget(caption);
+        cell->addWidget(list, 1);
+        const Cell at = layout.cellOf(i);
+        m_board->addLayout(cell, at.row, at.column);
+        m_board->setRowStretch(at.row, 1);
+        m_board->setColumnStretch(at.column, 1);
     }
 }
 

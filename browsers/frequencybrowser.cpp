@@ -14,6 +14,7 @@
 #include "fontmap.h"
 #include "frequencylists.h"
 #include "lexicon.h"
+#include "lookuppadbutton.h"
 #include "lookupurls.h"
 #include "objectnames.h"
 #include "pinyindictionary.h"
@@ -27,38 +28,38 @@
 #include "wordrow.h"
 #include "writinggrid.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
-// Geometry in twips.
+// Sizes in twips.
 constexpr int WindowWidth = 14775;
 constexpr int WindowHeight = 10760;
-constexpr int HintTop = BrowserBarHeightTwips + 30;
+constexpr int HintIndent = 60;
 constexpr int HintHeight = 300;
-constexpr int FrameLeft = 60;
-constexpr int FrameTop = HintTop + HintHeight + 30;
-constexpr int FrameWidth = WindowWidth - 2 * FrameLeft;
-constexpr int FrameHeight = WindowHeight - FrameTop - FrameLeft;
-constexpr int RowLeft = 360;
-constexpr int RowTops[] = {360, 720, 1080};
+// Between the frame's edges and the word rows' buttons, and between a row and its buttons.
+constexpr int RowMargin = 30;
 constexpr int RowHeight = 300;
-constexpr int ScrollButtonWidth = 300;
-constexpr int Margin = 240;
-constexpr int DisplayTop = 1500;
+constexpr int RowGap = 60;
+constexpr int DisplayGap = 120;
+// The display and the board stand further in from the frame's left edge.
+constexpr int DisplayIndent = 210;
 constexpr int TileSize = 1560;
-constexpr int TilePitch = 1620;
-constexpr int PinyinTop = DisplayTop + TileSize + 60;
+constexpr int TileGap = 60;
 constexpr int PinyinHeight = 1300;
-constexpr int BoardTop = PinyinTop + PinyinHeight + 60;
-constexpr int ListWidth = 855;
-constexpr int ListPitch = 880;
-constexpr int CaptionHeight = 270;
-constexpr int ListHeight = 2300;
-constexpr int BoardRowPitch = CaptionHeight + ListHeight + 100;
+constexpr int ListGap = 25;
+constexpr int BoardRowGap = 100;
 constexpr int UpperRowLists = 7;
-constexpr int PaneLeft = Margin + UpperRowLists * ListPitch + 240;
+// The display and the board to the left of the pane, and the pane, share the
+// frame's width in the proportions of the window's first size.
+constexpr int ColumnWidth = 6160;
+constexpr int PaneGap = 240;
+constexpr int PaneWidth = 7895;
+constexpr int PaneMargin = 90;
+constexpr int FrameFoot = 170;
 
 const QString Typefaces[] = {QStringLiteral("楷体_GB2312"), QStringLiteral("宋体"), QStringLiteral("黑体")};
 } // namespace
@@ -71,13 +72,15 @@ FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, con
     , m_pinyin(pinyin)
     , m_lexicon(lexicon)
 {
-    WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Fixed,
+    WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable,
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
         .applyTo(*this);
+    setMinimumSize(Twips::size(WindowWidth, WindowHeight));
     buildControls();
     // The pad covers the foot of the dictionary pane and the list of the rarest tier.
-    handwritingButton = addBrowserLookupPad(strokes, lookup, *tierGrid, WindowWidth, *frequencyFrame,
-                                            Qt::BottomRightCorner, [this](const QString &c) { showCharacter(c); });
+    handwritingButton = addBrowserLookupPad(strokes, lookup, *tierGrid, *frequencyFrame, Qt::BottomRightCorner,
+                                            [this](const QString &c) { showCharacter(c); });
+    layOut();
 
     dictionaryPane->setSilent(true);
     m_voice = m_platform.createVoice();
@@ -102,7 +105,7 @@ void FrequencyBrowser::buildControls()
             {QStringLiteral("识字量测试"), Destination::VocabularyTest},
             {QStringLiteral("学习进度"), Destination::Progress},
         },
-        WindowWidth, this);
+        this);
     connect(buttonBar, &ButtonBar::requested, this, &FrequencyBrowser::navigate);
 
     usageHint =
@@ -112,10 +115,11 @@ void FrequencyBrowser::buildControls()
               QStringLiteral("usageHint(1)"));
     usageHint->setFont(FontMap::font(QStringLiteral("宋体"), 10.5));
     usageHint->setStyleSheet(QStringLiteral("color: red;"));
-    usageHint->setGeometry(Twips::rect(FrameLeft + 60, HintTop, FrameWidth, HintHeight));
+    usageHint->setContentsMargins(Twips::toPixels(HintIndent), 0, 0, 0);
+    usageHint->setMinimumHeight(Twips::toPixels(HintHeight));
 
-    frequencyFrame = new QGroupBox(QStringLiteral("词频分类【学习汉字】"), this);
-    frequencyFrame->setGeometry(Twips::rect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
+    frequencyFrame =
+        named(new QGroupBox(QStringLiteral("词频分类【学习汉字】"), this), QStringLiteral("frequencyFrame"));
 
     wordsStrip = buildRow(Words, QStringLiteral("词组"), QStringLiteral("words"));
     idiomsStrip = buildRow(Idioms, QStringLiteral("成语"), QStringLiteral("idioms"));
@@ -126,29 +130,26 @@ void FrequencyBrowser::buildControls()
             named(new CharacterTile(WritingGridColours::green(), frequencyFrame), QStringLiteral("tiles(%1)").arg(i));
         named(tiles[i]->label(), QStringLiteral("tileLabels(%1)").arg(i));
         tiles[i]->setCharacterFont(FontMap::font(Typefaces[i], 72));
-        tiles[i]->setGeometry(Twips::rect(Margin + i * TilePitch, DisplayTop, TileSize, TileSize));
+        tiles[i]->setFixedSize(Twips::size(TileSize, TileSize));
     }
 
     pinyinLabel = named(new ChangingLabel(QStringLiteral("拼音"), frequencyFrame), QStringLiteral("pinyinLabel"));
     pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), 68.25));
-    pinyinLabel->setGeometry(Twips::rect(Margin, PinyinTop, PaneLeft - 2 * Margin, PinyinHeight));
+    pinyinLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    pinyinLabel->setFixedHeight(Twips::toPixels(PinyinHeight));
 
     QStringList captions;
     for (int t = 0; t < ListCount; ++t)
         captions.append(CharacterInventory::tierCaption(t));
-    const CaptionedListGrid::Layout layout{[](int t) {
-                                               const int row = t < UpperRowLists ? 0 : 1;
-                                               const int column = t < UpperRowLists ? t : t - UpperRowLists;
-                                               return QPoint(Margin + column * ListPitch,
-                                                             BoardTop + row * BoardRowPitch);
-                                           },
-                                           ListWidth + 25,
-                                           CaptionHeight,
-                                           ListWidth,
-                                           ListHeight,
-                                           FontMap::font(QStringLiteral("宋体"), 10.5),
-                                           FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75),
-                                           QStringLiteral("tierLists")};
+    const CaptionedListGrid::Layout layout{
+        [](int t) {
+            return t < UpperRowLists ? CaptionedListGrid::Cell{0, t} : CaptionedListGrid::Cell{1, t - UpperRowLists};
+        },
+        ListGap,
+        BoardRowGap,
+        FontMap::font(QStringLiteral("宋体"), 10.5),
+        FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75),
+        QStringLiteral("tierLists")};
     tierGrid = new CaptionedListGrid(captions, layout, frequencyFrame);
     connect(tierGrid, &CaptionedListGrid::picked, this,
             [this](int t) { showCharacter(tierGrid->list(t)->selectedCharacter()); });
@@ -158,21 +159,55 @@ void FrequencyBrowser::buildControls()
     });
 
     dictionaryPane = m_platform.panes().createPane(frequencyFrame);
-    dictionaryPane->view()->setGeometry(Twips::rect(PaneLeft, DisplayTop, FrameWidth - PaneLeft - 120,
-                                                    BoardTop + 2 * BoardRowPitch - 100 - DisplayTop));
-    dictionaryPane->view()->show();
+    // Its share of the width is set by the layout, whatever the page would like.
+    dictionaryPane->view()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+}
+
+// The three word rows across the frame; under them the tiles, the pinyin and the
+// board on the left, the pane on the right, sharing the window's spare width and
+// height.
+void FrequencyBrowser::layOut()
+{
+    auto *rows = new QGridLayout;
+    rows->setHorizontalSpacing(Twips::toPixels(RowMargin));
+    rows->setVerticalSpacing(Twips::toPixels(RowGap));
+    wordsStrip.addTo(*rows, Words);
+    idiomsStrip.addTo(*rows, Idioms);
+    poemsStrip.addTo(*rows, Poems);
+
+    auto *tileRow = new QHBoxLayout;
+    tileRow->setSpacing(Twips::toPixels(TileGap));
+    for (CharacterTile *tile : tiles)
+        tileRow->addWidget(tile);
+    tileRow->addStretch(1);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(Twips::toPixels(TileGap));
+    column->addLayout(tileRow);
+    column->addWidget(pinyinLabel);
+    column->addLayout(tierGrid->board(), 1);
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(Twips::toPixels(DisplayIndent), 0, Twips::toPixels(PaneMargin), 0);
+    body->setSpacing(Twips::toPixels(PaneGap));
+    body->addLayout(column, ColumnWidth);
+    body->addWidget(dictionaryPane->view(), PaneWidth);
+
+    auto *frame = new QVBoxLayout(frequencyFrame);
+    frame->setContentsMargins(Twips::toPixels(RowMargin), 0, Twips::toPixels(RowMargin), Twips::toPixels(FrameFoot));
+    frame->setSpacing(Twips::toPixels(DisplayGap));
+    frame->addLayout(rows);
+    frame->addLayout(body, 1);
+
+    QVBoxLayout *window = layOutBrowserWindow(*this, *buttonBar, *handwritingButton);
+    window->addWidget(usageHint);
+    window->addWidget(frequencyFrame, 1);
 }
 
 WordRowStrip FrequencyBrowser::buildRow(Row row, const QString &caption, const QString &name)
 {
-    const int top = RowTops[row];
     const WordRowStrip strip = WordRowStrip::create(
         caption, name, Twips::toPixels(RowHeight),
         // Three list widths at a time, as far as the learner likes in either direction.
         [this] { return 3 * tierGrid->list(ListCount - 1)->width(); }, frequencyFrame);
-    strip.row->setGeometry(Twips::rect(RowLeft, top, FrameWidth - 2 * RowLeft, RowHeight));
-    strip.rightButton->move(Twips::rect(RowLeft - ScrollButtonWidth - 30, top, 0, 0).topLeft());
-    strip.leftButton->move(Twips::rect(FrameWidth - RowLeft + 30, top, 0, 0).topLeft());
     m_rows[row] = strip.row;
     connect(strip.row, &WordRow::labelClicked, this, [this, row](int i) { lookUpLabel(row, i); });
     connect(strip.row, &WordRow::labelDoubleClicked, this, [this, labels = strip.row](int i) {

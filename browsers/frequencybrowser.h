@@ -52,6 +52,7 @@ private:
     enum Row { Words, Idioms, Poems };
 
     void buildControls();
+    void layOut();
     WordRowStrip buildRow(Row row, const QString &caption, const QString &name);
     void showCharacter(const QString &c);
     void lookUpLabel(Row row, int label);

@@ -9,6 +9,7 @@
 #include "desktop.h"
 #include "fontmap.h"
 #include "lexicon.h"
+#include "lookuppadbutton.h"
 #include "lookupurls.h"
 #include "objectnames.h"
 #include "pinyindictionary.h"
@@ -28,27 +29,27 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
-// Geometry in twips. The window is wide enough for 13 lists side by side.
+// Sizes in twips. The window is wide enough for 13 lists side by side.
 constexpr int WindowWidth = 14775;
 constexpr int WindowHeight = 9900;
-constexpr int FrameLeft = 60;
-constexpr int FrameTop = BrowserBarHeightTwips + 60;
+// Between the frame's edges and what it holds, left and right.
 constexpr int Margin = 120;
-constexpr int CharacterTop = 300;
 constexpr int CharacterWidth = 1350;
 constexpr int CharacterHeight = 1500;
-constexpr int RowTop = CharacterTop + CharacterHeight + 90;
+// The pinyin stands a little higher than the six faces beside it.
+constexpr int PinyinHeight = CharacterHeight + 150;
+constexpr int PinyinGap = 240;
+constexpr int RowGap = 90;
 constexpr int RowHeight = 300;
-constexpr int BoardTop = RowTop + RowHeight + 180;
-constexpr int ListPitch = 1110;
-constexpr int ListWidth = 1050;
-constexpr int CaptionHeight = 270;
-constexpr int ListHeight = 3000;
-constexpr int BoardRowPitch = CaptionHeight + ListHeight + 150;
+constexpr int BoardGap = 180;
+constexpr int ListGap = 60;
+constexpr int BoardRowGap = 150;
+constexpr int BoardFoot = 270;
 constexpr double PinyinPoints = 72;
 constexpr double MinimumPinyinPoints = 12;
 
@@ -66,14 +67,15 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const LookupSources &lookup, co
     , m_wordsText(lexicon.words)
     , m_strokes(strokes)
 {
-    WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Fixed,
+    WindowFrame{ProgramVersion::latinTitle(), WindowWidth, WindowHeight, WindowFrame::Sizing::Resizable,
                 FontMap::font(QStringLiteral("宋体"), 10.5)}
         .applyTo(*this);
+    setMinimumSize(Twips::size(WindowWidth, WindowHeight));
     buildControls();
     // The pad covers the lists of the most strokes, which hold the fewest characters.
-    handwritingButton =
-        addBrowserLookupPad(m_strokes, lookup, *strokeGrid, WindowWidth, *strokeFrame, Qt::BottomLeftCorner,
-                            [this](const QString &character) { showCharacter(character); });
+    handwritingButton = addBrowserLookupPad(m_strokes, lookup, *strokeGrid, *strokeFrame, Qt::BottomLeftCorner,
+                                            [this](const QString &character) { showCharacter(character); });
+    layOut();
 
     m_voice = m_platform.createVoice();
     const QStringList lists = StrokeLists::builtIn();
@@ -93,42 +95,42 @@ void StrokeBrowser::buildControls()
             {QStringLiteral("关于"), Destination::About},
             {QStringLiteral("学习进度"), Destination::Progress},
         },
-        WindowWidth, this);
+        this);
     connect(buttonBar, &ButtonBar::requested, this, &StrokeBrowser::navigate);
 
-    strokeFrame = new QGroupBox(QStringLiteral("笔画分类"), this);
-    strokeFrame->setGeometry(
-        Twips::rect(FrameLeft, FrameTop, WindowWidth - 2 * FrameLeft, WindowHeight - FrameTop - FrameLeft));
+    strokeFrame = named(new QGroupBox(QStringLiteral("笔画分类"), this), QStringLiteral("strokeFrame"));
 
     for (int i = 0; i < TypefaceCount; ++i) {
         typefaceLabels[i] =
             named(new ChangingLabel(Typefaces[i], strokeFrame), QStringLiteral("typefaceLabels(%1)").arg(i));
         typefaceLabels[i]->setFont(FontMap::font(Typefaces[i], 54.75));
         typefaceLabels[i]->setAlignment(Qt::AlignCenter);
-        typefaceLabels[i]->setGeometry(
-            Twips::rect(Margin + i * CharacterWidth, CharacterTop, CharacterWidth, CharacterHeight));
+        typefaceLabels[i]->setFixedSize(Twips::size(CharacterWidth, CharacterHeight));
     }
 
     pinyinLabel = named(new ChangingLabel(QStringLiteral("拼音"), strokeFrame), QStringLiteral("pinyinLabel"));
     pinyinLabel->setFont(FontMap::font(QStringLiteral("黑体"), PinyinPoints));
     pinyinLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int pinyinLeft = Margin + TypefaceCount * CharacterWidth + 240;
+    // It takes the row's spare width, whatever the reading; a long one takes a smaller face.
+    pinyinLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    pinyinLabel->setFixedHeight(Twips::toPixels(PinyinHeight));
     // The stroke order plays at the right end of the row, when the settings ask for it.
-    const int animationLeft = WindowWidth - 2 * FrameLeft - Margin - CharacterHeight;
     if (m_strokes && m_platform.settings().showStrokeOrder) {
         // Its own clicks replay and stop it, as its description says.
         strokeAnimation = named(new StrokeOrderAnimation(*m_strokes, strokeFrame), QStringLiteral("strokeAnimation"));
-        strokeAnimation->setGeometry(Twips::rect(animationLeft, CharacterTop, CharacterHeight, CharacterHeight));
+        strokeAnimation->setFixedSize(Twips::size(CharacterHeight, CharacterHeight));
+        // Hidden until a character has strokes to play, it keeps its place.
+        QSizePolicy policy = strokeAnimation->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        strokeAnimation->setSizePolicy(policy);
         strokeAnimation->hide();
     }
-    const int pinyinRight = strokeAnimation ? animationLeft - Margin : WindowWidth - 2 * FrameLeft - Margin;
-    pinyinLabel->setGeometry(
-        Twips::rect(pinyinLeft, CharacterTop - 150, pinyinRight - pinyinLeft, CharacterHeight + 150));
 
     wordsRow = named(new WordRow(strokeFrame), QStringLiteral("wordsRow"));
     wordsRow->setFont(FontMap::font(QStringLiteral("宋体"), 12));
     wordsRow->setLabelBackground(palette().color(QPalette::Window));
-    wordsRow->setGeometry(Twips::rect(Margin, RowTop, WindowWidth - 2 * FrameLeft - 2 * Margin, RowHeight));
+    wordsRow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    wordsRow->setFixedHeight(Twips::toPixels(RowHeight));
     wordsRow->setLabel(0, QStringLiteral("得"), WordRow::cellWidth());
     wordsRow->setAccessibleDescription(QStringLiteral("词组"));
     connect(wordsRow, &WordRow::labelClicked, this, [this](int i) { speak(wordsRow->text(i)); });
@@ -139,13 +141,10 @@ void StrokeBrowser::buildControls()
         captions.append(StrokeLists::caption(k));
     const CaptionedListGrid::Layout layout{[](int k) {
                                                const StrokeBoard::Cell cell = StrokeBoard::cellOf(k);
-                                               return QPoint(Margin + cell.column * ListPitch,
-                                                             BoardTop + cell.row * BoardRowPitch);
+                                               return CaptionedListGrid::Cell{cell.row, cell.column};
                                            },
-                                           ListWidth,
-                                           CaptionHeight,
-                                           ListWidth,
-                                           ListHeight,
+                                           ListGap,
+                                           BoardRowGap,
                                            FontMap::font(QStringLiteral("宋体"), 12),
                                            FontMap::font(QStringLiteral("宋体-方正超大字符集"), 21.75),
                                            QStringLiteral("strokeLists")};
@@ -154,6 +153,31 @@ void StrokeBrowser::buildControls()
             [this](int k, int row) { showCharacter(strokeGrid->list(k)->item(row)->text()); });
     connect(strokeGrid, &CaptionedListGrid::pickedTwice, this,
             [this](int k, int row) { search(strokeGrid->list(k)->item(row)->text()); });
+}
+
+// The six faces, the pinyin and the stroke order in a row, the words under them and
+// the board under those, taking whatever the window has beyond its first size.
+void StrokeBrowser::layOut()
+{
+    auto *display = new QHBoxLayout;
+    display->setSpacing(0);
+    for (QLabel *label : typefaceLabels)
+        display->addWidget(label, 0, Qt::AlignBottom);
+    display->addSpacing(Twips::toPixels(PinyinGap));
+    display->addWidget(pinyinLabel, 1);
+    if (strokeAnimation) {
+        display->addSpacing(Twips::toPixels(Margin));
+        display->addWidget(strokeAnimation, 0, Qt::AlignBottom);
+    }
+    auto *frame = new QVBoxLayout(strokeFrame);
+    frame->setContentsMargins(Twips::toPixels(Margin), 0, Twips::toPixels(Margin), Twips::toPixels(BoardFoot));
+    frame->setSpacing(0);
+    frame->addLayout(display);
+    frame->addSpacing(Twips::toPixels(RowGap));
+    frame->addWidget(wordsRow);
+    frame->addSpacing(Twips::toPixels(BoardGap));
+    frame->addLayout(strokeGrid->board(), 1);
+    layOutBrowserWindow(*this, *buttonBar, *handwritingButton)->addWidget(strokeFrame, 1);
 }
 
 void StrokeBrowser::showCharacter(const QString &character)

@@ -44,6 +44,7 @@ signals:
 
 private:
     void buildControls();
+    void layOut();
     void showCharacter(const QString &character);
     void showPinyin(const QString &pinyin);
     void speak(const QString &text);

@@ -149,6 +149,14 @@ void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes, QWidge
     }
 }
 
+int DictationDisplay::writingPadWidth(int frameHeight, int top) const
+{
+    if (!writingPad)
+        return 0;
+    const QSize hint = writingPad->sizeHint();
+    return std::max(0, frameHeight / 2 - top - (hint.height() - hint.width()));
+}
+
 QRect DictationDisplay::placeWritingPad(const QRect &column, int frameHeight)
 {
     if (!writingPad)

@@ -52,6 +52,9 @@ public:
     // The Tab key reaches the stroke order's replay and the writing pad after
     // previous, as a reader meets the controls: they stand at the right.
     void followInTabOrder(QWidget *previous);
+    // The width of the square the writing pad may have in a frame of that height when
+    // it stands top pixels down (none without a pad).
+    int writingPadWidth(int frameHeight, int top) const;
     // Places the writing pad at the top of column, as wide as it, and returns its
     // place (none without a pad): the window's lists under it start below it.
     QRect placeWritingPad(const QRect &column, int frameHeight);

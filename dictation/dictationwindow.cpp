@@ -128,15 +128,15 @@ void DictationWindow::layOut()
     beforePad->setSpacing(gap);
     beforePad->addLayout(rowsAndTiles);
     beforePad->addLayout(options);
-    // The pad's column shares extra width evenly with what stands left of it;
-    // placeBoard puts the pad in it.
+    // The pad's column is as wide as the frame's height lets the pad's square be
+    // (fitPadColumn); placeBoard puts the pad in it.
     auto *upper = new QHBoxLayout;
     upper->setSpacing(Twips::toPixels(InnerMargin));
     upper->addLayout(beforePad, 1);
-    padColumn = new QSpacerItem(Twips::toPixels(PadWidth), 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    padColumn = new QSpacerItem(Twips::toPixels(PadWidth), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     upper->addItem(padColumn);
-    upper->setStretch(1, 1);
-    auto *frame = new DictationFrameLayout([this] { placeBoard(); }, dictationFrame);
+    auto *frame = new DictationFrameLayout([this](const QRect &place) { fitPadColumn(place); },
+                                           [this] { placeBoard(); }, dictationFrame);
     const int inner = Twips::toPixels(InnerMargin);
     frame->setContentsMargins(inner, 0, inner, inner);
     frame->setSpacing(inner);
@@ -144,6 +144,19 @@ void DictationWindow::layOut()
     boardSlot = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
     frame->addItem(boardSlot);
     frame->setStretch(1, 1);
+}
+
+// Before the frame's layout places its rows, in place: a wider column than the pad's square
+// could fill at this height would only stand empty, so what stands left of it takes
+// the rest of the width.
+void DictationWindow::fitPadColumn(const QRect &place)
+{
+    const int width =
+        std::max(Twips::toPixels(PadWidth), display->writingPadWidth(dictationFrame->height(), place.top()));
+    if (width == padColumn->sizeHint().width())
+        return;
+    padColumn->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    dictationFrame->layout()->invalidate();
 }
 
 // The board below the frame's upper part, its lists sharing the frame's width; those

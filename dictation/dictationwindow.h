@@ -84,6 +84,7 @@ private:
     void clearTierMarks(const QString &question, Mark mark);
     void onLookupClicked();
     void buildLookupPad();
+    void fitPadColumn(const QRect &place);
     void placeBoard();
     void refitBoard(const QRect &place);
     void onPrintRangeClicked();

@@ -12,18 +12,24 @@
 #include "vocabularytest.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
-// Geometry in twips.
+// Design sizes in twips.
 constexpr int WindowWidth = 7500;
 constexpr int WindowHeight = 5700;
+constexpr int TopMargin = 150;
 constexpr int Margin = 240;
-constexpr int InnerWidth = WindowWidth - 2 * Margin;
+constexpr int CharacterWidth = 1900;
+constexpr int CharacterHeight = 1800;
 constexpr int ButtonWidth = 1500;
 constexpr int ButtonHeight = 450;
+constexpr int ButtonGap = 210;
+constexpr int AnswerIndent = 300;
 } // namespace
 
 VocabularyTestDialog::VocabularyTestDialog(Platform &platform, const AppDir &appDir,
@@ -46,6 +52,7 @@ void VocabularyTestDialog::buildControls()
 {
     setFixedSize(Twips::size(WindowWidth, WindowHeight));
     const QFont song = FontMap::font(QStringLiteral("宋体"), 10.5);
+    const QSize buttonSize = Twips::size(ButtonWidth, ButtonHeight);
 
     introLabel = new QLabel(
         QStringLiteral("本软件虽然小，但是准备工作不少，统计了大量的互联网文章，得出了汉字的使用频率，"
@@ -55,47 +62,79 @@ void VocabularyTestDialog::buildControls()
     introLabel->setFont(song);
     introLabel->setWordWrap(true);
     introLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    introLabel->setGeometry(Twips::rect(Margin, 150, InnerWidth, 1350));
 
     positionLabel = named(new QLabel(QStringLiteral("第1个字："), this), QStringLiteral("positionLabel"));
     positionLabel->setFont(FontMap::font(QStringLiteral("宋体"), 12));
-    positionLabel->setGeometry(Twips::rect(Margin, 1560, 1900, 360));
 
     characterLabel = named(new QLabel(QStringLiteral("人"), this), QStringLiteral("characterLabel"));
     characterLabel->setFont(FontMap::font(QStringLiteral("宋体"), 72));
     characterLabel->setAlignment(Qt::AlignCenter);
-    characterLabel->setGeometry(Twips::rect(Margin, 1920, 1900, 1800));
+    // The glyph fills less than the face's tall line: the character's place is its
+    // design size, not the line's.
+    characterLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    characterLabel->setMinimumSize(Twips::size(CharacterWidth, CharacterHeight));
     characterLabel->setAccessibleDescription(QStringLiteral("汉字"));
 
     startButton = named(new QPushButton(QStringLiteral("开始测试"), this), QStringLiteral("startButton"));
-    startButton->setGeometry(Twips::rect(2400, 2100, ButtonWidth, ButtonHeight));
+    startButton->setMinimumSize(buttonSize);
     connect(startButton, &QPushButton::clicked, this, &VocabularyTestDialog::startTest);
 
     lookupButton = named(new QPushButton(QStringLiteral("查询此字"), this), QStringLiteral("lookupButton"));
-    lookupButton->setGeometry(Twips::rect(2400, 2760, ButtonWidth, ButtonHeight));
+    lookupButton->setMinimumSize(buttonSize);
     connect(lookupButton, &QPushButton::clicked, this, &VocabularyTestDialog::lookUp);
 
     answerFrame = new QGroupBox(QStringLiteral("是否认识"), this);
-    answerFrame->setGeometry(Twips::rect(4200, 1560, WindowWidth - Margin - 4200, 2160));
-    const QString answers[2] = {QStringLiteral("认识"), QStringLiteral("不认识")};
+    auto *answers = new QVBoxLayout(answerFrame);
+    QMargins indented = answers->contentsMargins();
+    indented.setLeft(Twips::toPixels(AnswerIndent));
+    answers->setContentsMargins(indented);
+    const QString captions[2] = {QStringLiteral("认识"), QStringLiteral("不认识")};
     for (int i = 0; i < 2; ++i) {
-        answerOptions[i] = named(new QRadioButton(answers[i], answerFrame), QStringLiteral("answerOptions(%1)").arg(i));
-        answerOptions[i]->setGeometry(Twips::rect(300, 390 + i * 420, 1800, 360));
+        answerOptions[i] =
+            named(new QRadioButton(captions[i], answerFrame), QStringLiteral("answerOptions(%1)").arg(i));
+        answers->addWidget(answerOptions[i]);
     }
     submitButton = named(new QPushButton(QStringLiteral("提交"), answerFrame), QStringLiteral("submitButton"));
-    submitButton->setGeometry(Twips::rect(300, 1380, ButtonWidth, ButtonHeight));
+    submitButton->setMinimumSize(buttonSize);
     submitButton->setEnabled(false);
     connect(submitButton, &QPushButton::clicked, this, &VocabularyTestDialog::submitAnswer);
+    answers->addStretch(1);
+    answers->addWidget(submitButton, 0, Qt::AlignLeft);
 
     notesFrame = new QGroupBox(QStringLiteral("说明"), this);
-    notesFrame->setGeometry(Twips::rect(Margin, 3900, InnerWidth, WindowHeight - 3900 - Margin));
     notesLabel = new QLabel(QStringLiteral("如果你不确定是否认识，可以先点击查询按钮，到百度字典查询此字，"
                                            "是否和你认为的发音和意思一致，再确定是否认识这个字。"),
                             notesFrame);
     notesLabel->setFont(song);
     notesLabel->setWordWrap(true);
     notesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    notesLabel->setGeometry(Twips::rect(180, 330, InnerWidth - 360, WindowHeight - 3900 - Margin - 450));
+    auto *notes = new QVBoxLayout(notesFrame);
+    notes->addWidget(notesLabel);
+
+    // The character under its position, the two buttons beside it, then the
+    // answers taking the rest of the row.
+    auto *character = new QVBoxLayout;
+    character->setSpacing(0);
+    character->addWidget(positionLabel);
+    character->addWidget(characterLabel, 1);
+    auto *buttons = new QVBoxLayout;
+    buttons->setSpacing(Twips::toPixels(ButtonGap));
+    buttons->addStretch(1);
+    buttons->addWidget(startButton);
+    buttons->addWidget(lookupButton);
+    buttons->addStretch(1);
+    auto *test = new QHBoxLayout;
+    test->setSpacing(Twips::toPixels(Margin));
+    test->addLayout(character);
+    test->addLayout(buttons);
+    test->addWidget(answerFrame, 1);
+
+    const int margin = Twips::toPixels(Margin);
+    auto *dialog = new QVBoxLayout(this);
+    dialog->setContentsMargins(margin, Twips::toPixels(TopMargin), margin, margin);
+    dialog->addWidget(introLabel);
+    dialog->addLayout(test);
+    dialog->addWidget(notesFrame, 1);
 }
 
 void VocabularyTestDialog::startTest()

@@ -11,9 +11,10 @@
 #include "twips.h"
 #include "windowframe.h"
 
+#include <QHBoxLayout>
 #include <QPointer>
-#include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 constexpr double WidthTwips = 14775;
@@ -39,26 +40,34 @@ ResourcesWindow::ResourcesWindow(Platform &platform, QWidget *parent)
                                      {QStringLiteral("学习进度"), Destination::Progress}},
                                     this),
                       QStringLiteral("buttonBar"));
-    buttonBar->setGeometry(Twips::rect(0, 0, WidthTwips, BarHeightTwips));
     buttonBar->setButtonHeight(Twips::toPixels(BarHeightTwips));
     connect(buttonBar, &ButtonBar::requested, this, &ResourcesWindow::navigate);
 
-    const double bodyHeight = HeightTwips - BarHeightTwips;
     storyTree = named(new QTreeWidget(this), QStringLiteral("storyTree"));
     storyTree->setHeaderHidden(true);
     storyTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     storyTree->setAccessibleName(QStringLiteral("故事目录"));
-    storyTree->setGeometry(Twips::rect(0, BarHeightTwips, TreeWidthTwips, bodyHeight));
+    storyTree->setFixedWidth(Twips::toPixels(TreeWidthTwips));
     connect(storyTree, &QTreeWidget::itemClicked, this, &ResourcesWindow::onNodeClicked);
     // Enter on a node opens it as a click does.
     connect(storyTree, &QTreeWidget::itemActivated, this, &ResourcesWindow::onNodeClicked);
 
     storyPane = named(platform.panes().createPane(this), QStringLiteral("storyPane"));
-    storyPane->view()->setGeometry(
-        Twips::rect(TreeWidthTwips, BarHeightTwips, WidthTwips - TreeWidthTwips, bodyHeight));
     storyPane->view()->show();
     connect(storyPane, &BrowserPane::documentComplete, this, &ResourcesWindow::onIndexLoaded);
     storyPane->navigate(ResourceSite::indexUrl(m_site));
+
+    // The bar across the top; under it the tree keeps its width and the story
+    // takes whatever the window has beyond it.
+    auto *body = new QHBoxLayout;
+    body->setSpacing(0);
+    body->addWidget(storyTree);
+    body->addWidget(storyPane->view(), 1);
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addWidget(buttonBar);
+    window->addLayout(body, 1);
 }
 
 void ResourcesWindow::onIndexLoaded()

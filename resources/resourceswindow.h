@@ -4,12 +4,9 @@
 
 #include <QWidget>
 
-#include <array>
-
 class BrowserPane;
 class ButtonBar;
 class Platform;
-class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct ResourceTree;

@@ -69,6 +69,22 @@ private:
     PhrasePlayer m_player;
 };
 
+// The learner's pace, which no state of the program stands for: a learner clicks the
+// first number no sooner than this after the window shows, and listens this long to
+// a phrase before the next click.
+constexpr int FirstClickAfterMs = 300;
+constexpr int ListeningMs = 150;
+
+// Runs the event loop (timers, animations, the phrase playing) until ms have passed
+// on a clock of its own.
+void pauseAsALearner(int ms)
+{
+    QElapsedTimer pause;
+    pause.start();
+    // Always true: the clock passes ms before the wait's own time-out.
+    [[maybe_unused]] const bool passed = QTest::qWaitFor([&pause, ms] { return pause.elapsed() >= ms; }, ms + 1000);
+}
+
 // Milliseconds from the click on row of list to the first sample.
 template <typename Sink>
 double clickToSound(QWidget &window, Sink &sink, int list, int row)
@@ -79,8 +95,9 @@ double clickToSound(QWidget &window, Sink &sink, int list, int row)
     number.click();
     if (!QTest::qWaitFor([&sink] { return sink.firstSampleNs >= 0; }, 5000))
         qFatal("nothing was heard");
+    // Taken now: a later phrase (the first tip) starts the sink again while the learner listens.
     const double ms = (sink.firstSampleNs - start) / 1e6;
-    QTest::qWait(150); // the learner listens; timers and animations run meanwhile
+    pauseAsALearner(ListeningMs);
     return ms;
 }
 template <typename Sink>
@@ -96,7 +113,7 @@ int run()
     QWidget &window = *windows.window(MainWindow::Dictation);
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    QTest::qWait(300); // as soon as a learner could click
+    pauseAsALearner(FirstClickAfterMs);
 
     const double first = clickToSound(window, sink, 0, 0);
     std::vector<double> clicks;

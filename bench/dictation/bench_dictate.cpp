@@ -6,6 +6,7 @@
 #include "benchwindow.h"
 
 #include "appdir.h"
+#include "dictationsession.h"
 #include "dictationstate.h"
 #include "dictationwindow.h"
 #include "fakeplatform.h"
@@ -66,7 +67,9 @@ int main(int argc, char *argv[])
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    QTest::qWait(600); // first tip spoken
+    // The first tip is spoken a moment after the window opens: out of the way of the clicks.
+    if (!QTest::qWaitFor([&platform] { return platform.speech.spoken.contains(DictationSession::FirstTip); }))
+        qFatal("the first tip was not spoken");
 
     measure(form, platform, dir, "most frequent (6729)", 0, 0);
     measure(form, platform, dir, "rare (0)", 12, 499);

@@ -46,6 +46,8 @@ class TestResourcesWindow : public QObject
     Q_OBJECT
 private slots:
     void opensTheStoryIndex();
+    void theStoryTakesTheRoomTheWindowGains_data();
+    void theStoryTakesTheRoomTheWindowGains();
     void indexFillsTheTreeWithTheLastGroupOpen();
     void clickingANodeOpensItsTarget();
     void laterPagesWithListsLeaveTheTreeAlone();
@@ -63,6 +65,31 @@ void TestResourcesWindow::opensTheStoryIndex()
     QCOMPARE(platform.panesMade[0]->navigations, QStringList{Site + "/zhonghuagushi/index.html"});
     QCOMPARE(storyTree(form)->width(), Twips::toPixels(3135));
     QCOMPARE(form.size(), Twips::size(14775, 10155));
+}
+
+void TestResourcesWindow::theStoryTakesTheRoomTheWindowGains_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as it opens") << Twips::size(14775, 10155);
+    QTest::newRow("grown") << QSize(1600, 1000);
+}
+
+void TestResourcesWindow::theStoryTakesTheRoomTheWindowGains()
+{
+    QFETCH(QSize, size);
+    FakePlatform platform(siteSettings());
+    ResourcesWindow form(platform);
+    form.resize(size);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const QRect bar = buttonBar(form)->geometry();
+    const QRect tree = storyTree(form)->geometry();
+    const QRect story = platform.panesMade[0]->view()->geometry();
+    QCOMPARE(bar.topLeft(), QPoint(0, 0));
+    QCOMPARE(bar.height(), Twips::toPixels(495));
+    QCOMPARE(tree, QRect(0, bar.bottom() + 1, Twips::toPixels(3135), size.height() - bar.height()));
+    QCOMPARE(story, QRect(tree.right() + 1, tree.top(), size.width() - tree.width(), tree.height()));
 }
 
 void TestResourcesWindow::indexFillsTheTreeWithTheLastGroupOpen()
