@@ -7,6 +7,7 @@
 #include "recordedvoice.h"
 #include "settings.h"
 #include "windowmanager.h"
+#include "wordreadings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -64,9 +65,9 @@ int main(int argc, char *argv[])
         Settings::startOwnFile(appDir);
     // One dictionary for the windows and for the voice that reads their characters.
     const SharedTable<PinyinDictionary> pinyin(&PinyinDictionary::builtIn);
-    ProgramRun run(
-        std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName), pinyin),
-        appDir, pinyin);
+    ProgramRun run(std::make_unique<QtPlatform>(Settings::load(appDir), appDir.shippedFilePath(RecordedVoice::FileName),
+                                                appDir.shippedFilePath(WordReadings::FileName), pinyin),
+                   appDir, pinyin);
     WindowManager windows(run);
     QObject::connect(&windows, &WindowManager::programEnds, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     windows.start();

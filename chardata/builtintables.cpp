@@ -1,7 +1,6 @@
 #include "builtintables.h"
 
 #include <QFile>
-#include <QResource>
 
 namespace BuiltInTables {
 
@@ -23,15 +22,6 @@ QString pinyinText()
 QString polyphoneText()
 {
     return resourceText(QStringLiteral(":/tables/polyphones.txt"));
-}
-
-QByteArray readingsTable()
-{
-    // Built in uncompressed, so the program's own read-only pages are the table.
-    const QResource resource(QStringLiteral(":/tables/readings.txt"));
-    if (resource.compressionAlgorithm() != QResource::NoCompression)
-        return resource.uncompressedData();
-    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
 }
 
 QString strokeText()

@@ -1,7 +1,10 @@
 #include "wordreadings.h"
 
-#include "builtintables.h"
 #include "pinyindictionary.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QMutex>
 
 #include <algorithm>
 
@@ -9,9 +12,9 @@ namespace {
 constexpr QByteArrayView LineBreak = "\r\n";
 
 // The line starting at, up to its line break.
-QByteArrayView lineFrom(QByteArrayView table, qsizetype at)
+QByteArrayView lineFrom(QByteArrayView lines, qsizetype at)
 {
-    const QByteArrayView rest = table.sliced(at);
+    const QByteArrayView rest = lines.sliced(at);
     const qsizetype end = rest.indexOf(LineBreak);
     return end < 0 ? rest : rest.first(end);
 }
@@ -41,6 +44,111 @@ int compareTexts(QByteArrayView a, QByteArrayView b)
 }
 } // namespace
 
+// The file of a table, open for the run and shared by the table's copies, which read
+// it one stretch at a time.
+struct WordReadings::File
+{
+    QMutex mutex;
+    QFile file;
+};
+
+// The table as one run of text is looked up in it. The stretch last read from a file
+// is kept: the lookups from one character on mostly fall into the same stretch.
+class WordReadings::Lookup
+{
+public:
+    explicit Lookup(const WordReadings &readings)
+        : m_readings(readings)
+    { }
+
+    // The longest text the table knows at from, at most limit long, and its line;
+    // one character with no line when none is known.
+    struct Known
+    {
+        qsizetype length;
+        QByteArray line;
+    };
+    Known longestKnown(QStringView run, qsizetype from, qsizetype limit)
+    {
+        for (qsizetype length = std::min({LongestText, limit, run.size() - from}); length >= 2; --length) {
+            if (QByteArray line = lineOf(run.mid(from, length)); !line.isEmpty())
+                return {length, std::move(line)};
+        }
+        return {1, {}};
+    }
+
+    QList<int> partsOf(QStringView word)
+    {
+        QList<int> parts;
+        for (qsizetype at = 0; at < word.size();) {
+            const qsizetype length = longestKnown(word, at, word.size() - 1).length;
+            parts.append(int(length));
+            at += length;
+        }
+        return parts;
+    }
+
+private:
+    // The line of text, without its line break; empty when no line reads it (a line
+    // whose syllables do not match its characters would misread the rest).
+    QByteArray lineOf(QStringView text)
+    {
+        const QByteArray key = text.toUtf8();
+        // The first stretch whose first text is after key; the one before holds every
+        // line of key, if there is one.
+        qsizetype low = 0, high = m_readings.m_stretchStarts.size();
+        while (low < high) {
+            const qsizetype middle = low + (high - low) / 2;
+            if (compareTexts(firstText(middle), key) <= 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        if (low == 0)
+            return {};
+        const QByteArrayView lines = stretch(low - 1);
+        for (qsizetype at = 0; at < lines.size();) {
+            const QByteArrayView line = lineFrom(lines, at);
+            at += line.size() + LineBreak.size();
+            const QByteArrayView found = textOf(line);
+            const int order = compareTexts(found, key);
+            if (order < 0)
+                continue;
+            if (order > 0 || found.size() == line.size())
+                return {};
+            const qsizetype syllables = line.sliced(found.size() + 1).count(' ') + 1;
+            return syllables == text.size() ? line.toByteArray() : QByteArray();
+        }
+        return {};
+    }
+
+    QByteArrayView firstText(qsizetype stretch) const
+    {
+        const qsizetype start = m_readings.m_firstTextStarts[stretch];
+        return QByteArrayView(m_readings.m_firstTexts).sliced(start, m_readings.m_firstTextStarts[stretch + 1] - start);
+    }
+
+    QByteArrayView stretch(qsizetype index)
+    {
+        const QList<qint64> &starts = m_readings.m_stretchStarts;
+        const qint64 start = starts[index];
+        const qint64 end = index + 1 < starts.size() ? starts[index + 1] : m_readings.m_size;
+        if (!m_readings.m_file)
+            return QByteArrayView(m_readings.m_table).sliced(start, end - start);
+        if (index != m_stretchRead) {
+            File &table = *m_readings.m_file;
+            const QMutexLocker reading(&table.mutex);
+            m_lines = table.file.seek(start) ? table.file.read(end - start) : QByteArray();
+            m_stretchRead = index;
+        }
+        return m_lines;
+    }
+
+    const WordReadings &m_readings;
+    qsizetype m_stretchRead = -1;
+    QByteArray m_lines;
+};
+
 WordReadings::WordReadings(const QByteArray &table)
 {
     QList<QByteArrayView> lines;
@@ -55,68 +163,74 @@ WordReadings::WordReadings(const QByteArray &table)
                      [](QByteArrayView a, QByteArrayView b) { return compareTexts(textOf(a), textOf(b)) < 0; });
     for (const QByteArrayView line : lines)
         m_table += line.toByteArray() + LineBreak.toByteArray();
+    QBuffer buffer;
+    buffer.setData(m_table);
+    buffer.open(QIODevice::ReadOnly);
+    index(buffer);
 }
 
-WordReadings::WordReadings(Sorted, QByteArray table)
-    : m_table(std::move(table))
-{ }
-
-WordReadings WordReadings::builtIn()
+WordReadings WordReadings::fromFile(const QString &path)
 {
-    return WordReadings(Sorted(), BuiltInTables::readingsTable());
+    WordReadings readings;
+    auto table = std::make_shared<File>();
+    table->file.setFileName(path);
+    if (!table->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return readings;
+    readings.index(table->file);
+    readings.m_file = std::move(table);
+    return readings;
 }
 
-QByteArrayView WordReadings::lineOf(QStringView text) const
+void WordReadings::index(QIODevice &device)
 {
-    const QByteArray key = text.toUtf8();
-    const QByteArrayView table(m_table);
-    // The first line whose text is not before key: lines from low on are candidates,
-    // lines from high on are not before it.
-    qsizetype low = 0, high = table.size();
-    while (low < high) {
-        const qsizetype middle = low + (high - low) / 2;
-        const qsizetype start = std::max(low, table.first(middle).lastIndexOf('\n') + 1);
-        const QByteArrayView line = lineFrom(table, start);
-        if (compareTexts(textOf(line), key) < 0)
-            low = start + line.size() + LineBreak.size();
-        else
-            high = start;
+    // Read in chunks, and only the lines that may start a stretch, and the line before
+    // each, looked at: the file is never held whole.
+    constexpr qint64 ChunkBytes = 16 * 1024;
+    QByteArray lines, previousText;
+    qint64 linesStart = 0;
+    qsizetype linesInStretch = StretchLines;
+    for (bool atEnd = false; !atEnd;) {
+        const qsizetype kept = lines.size();
+        lines.resize(kept + ChunkBytes);
+        const qint64 read = device.read(lines.data() + kept, ChunkBytes);
+        atEnd = read <= 0;
+        lines.resize(kept + std::max<qint64>(read, 0));
+        qsizetype at = 0;
+        for (;;) {
+            const qsizetype newline = lines.indexOf('\n', at);
+            if (newline < 0 && (!atEnd || at == lines.size()))
+                break;
+            const qsizetype next = newline < 0 ? lines.size() : newline + 1;
+            if (linesInStretch >= StretchLines - 1) {
+                QByteArrayView line = QByteArrayView(lines).sliced(at, next - at);
+                if (line.endsWith(LineBreak))
+                    line.chop(LineBreak.size());
+                const QByteArrayView text = textOf(line);
+                if (linesInStretch >= StretchLines
+                    && (m_stretchStarts.isEmpty() || compareTexts(text, previousText) != 0)) {
+                    m_stretchStarts.append(linesStart + at);
+                    m_firstTextStarts.append(m_firstTexts.size());
+                    m_firstTexts += text;
+                    linesInStretch = 0;
+                }
+                previousText = text.toByteArray();
+            }
+            ++linesInStretch;
+            at = next;
+        }
+        lines.remove(0, at);
+        linesStart += at;
     }
-    if (low >= table.size())
-        return {};
-    const QByteArrayView line = lineFrom(table, low);
-    const QByteArrayView found = textOf(line);
-    if (found.size() == line.size() || compareTexts(found, key) != 0)
-        return {};
-    const qsizetype syllables = line.sliced(found.size() + 1).count(' ') + 1;
-    return syllables == text.size() ? line : QByteArrayView();
-}
-
-WordReadings::Known WordReadings::longestKnown(QStringView run, qsizetype from, qsizetype limit) const
-{
-    for (qsizetype length = std::min({LongestText, limit, run.size() - from}); length >= 2; --length) {
-        if (const QByteArrayView line = lineOf(run.mid(from, length)); !line.isEmpty())
-            return {length, line};
-    }
-    return {1, {}};
-}
-
-QList<int> WordReadings::partsOf(QStringView word) const
-{
-    QList<int> parts;
-    for (qsizetype at = 0; at < word.size();) {
-        const qsizetype length = longestKnown(word, at, word.size() - 1).length;
-        parts.append(int(length));
-        at += length;
-    }
-    return parts;
+    m_firstTextStarts.append(m_firstTexts.size());
+    m_size = linesStart;
 }
 
 QList<WordReadings::Word> WordReadings::wordsOf(QStringView run, const PinyinDictionary &dictionary) const
 {
+    Lookup lookup(*this);
     QList<Word> words;
     for (qsizetype at = 0; at < run.size();) {
-        const auto [length, line] = longestKnown(run, at, run.size());
+        const auto [length, line] = lookup.longestKnown(run, at, run.size());
         const QString text = run.mid(at, length).toString();
         at += length;
         if (line.isEmpty()) {
@@ -128,7 +242,7 @@ QList<WordReadings::Word> WordReadings::wordsOf(QStringView run, const PinyinDic
         // A poem clause is said as its words.
         qsizetype start = 0;
         for (const QString &characters : QString::fromUtf8(lineText).split(u' ', Qt::SkipEmptyParts)) {
-            words.append({characters, syllables.mid(start, characters.size()), partsOf(characters)});
+            words.append({characters, syllables.mid(start, characters.size()), lookup.partsOf(characters)});
             start += characters.size();
         }
     }

@@ -5,19 +5,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 
 class PinyinDictionary;
+class QIODevice;
 
-// The built-in word readings (readings.txt, UTF-8): lines "text<TAB>syllables"
-// joined by CR LF, one syllable in tone digits per character ("zhang3 bei4", the
-// neutral tone 5). A text is a word, or a poem clause with its words separated by
-// spaces. It reads a character as it is said in its word: 长 in 长辈 zhang3, 西 in
-// 东西 xi5.
+// The word readings (readings.txt, UTF-8, shipped beside the program): lines
+// "text<TAB>syllables" joined by CR LF, one syllable in tone digits per character
+// ("zhang3 bei4", the neutral tone 5). A text is a word, or a poem clause with its
+// words separated by spaces. It reads a character as it is said in its word: 长 in
+// 长辈 zhang3, 西 in 东西 xi5.
 //
-// The lines are searched where they lie, by halving, in the order of their texts
-// without spaces (UTF-8 byte order): the built-in table is built in that order and
-// read from the program's own read-only pages, so a run holds no copy of its
-// megabytes, and only the pages a lookup touches come into memory.
+// The lines are in the order of their texts without spaces (UTF-8 byte order), and
+// the shipped table is read from its file as it is looked up, one stretch of lines
+// at a time: a run holds only the first text of every stretch, never the table's
+// megabytes. Mapped into memory instead, every page a lookup touched would stay
+// resident with the pages around it (the kernel maps up to 64 KiB around each page
+// it faults in), nearly 2 MiB for the first tip alone.
 class WordReadings
 {
 public:
@@ -33,17 +37,21 @@ public:
         bool operator==(const Word &) const = default;
     };
 
+    static inline const QString FileName = QStringLiteral("readings.txt");
     // The longest text looked up: a poem clause is shorter.
     static constexpr qsizetype LongestText = 16;
+    // Lines to a stretch: a lookup reads about 2 KB.
+    static constexpr qsizetype StretchLines = 64;
 
     WordReadings() = default;
-    // Any table: its lines are put in order first.
+    // Any table, kept in memory: its lines are put in order first.
     explicit WordReadings(const QByteArray &table);
 
-    // The readings as built into the program.
-    static WordReadings builtIn();
+    // The table of file, already in order (tools/build-data writes it so); empty when
+    // the file cannot be read.
+    static WordReadings fromFile(const QString &path);
 
-    bool isEmpty() const { return m_table.isEmpty(); }
+    bool isEmpty() const { return m_stretchStarts.isEmpty(); }
 
     // The words of a run of Chinese characters, the longest text the table knows
     // first, from the left; a character no text holds is a word of its own, read by
@@ -51,24 +59,20 @@ public:
     QList<Word> wordsOf(QStringView run, const PinyinDictionary &dictionary) const;
 
 private:
-    struct Sorted
-    {
-    };
-    // A table already in order, kept as it is.
-    WordReadings(Sorted, QByteArray table);
+    class Lookup;
+    struct File;
 
-    // The line of text, without its line break; empty when no line reads it (a line
-    // whose syllables do not match its characters would misread the rest).
-    QByteArrayView lineOf(QStringView text) const;
-    QList<int> partsOf(QStringView word) const;
-    // The longest text the table knows at from, at most limit long, and its line;
-    // one character with no line when none is known.
-    struct Known
-    {
-        qsizetype length;
-        QByteArrayView line;
-    };
-    Known longestKnown(QStringView run, qsizetype from, qsizetype limit) const;
+    // Indexes the lines of device, which are in order.
+    void index(QIODevice &device);
 
+    // Where the lines are: m_file, or m_table when there is no file.
+    std::shared_ptr<File> m_file;
     QByteArray m_table;
+    qint64 m_size = 0;
+    // Each stretch starts at a line whose text differs from the line before, so the
+    // lines of one text are never split between two stretches; its first text is
+    // m_firstTexts from m_firstTextStarts[i] to m_firstTextStarts[i + 1].
+    QList<qint64> m_stretchStarts;
+    QByteArray m_firstTexts;
+    QList<qsizetype> m_firstTextStarts;
 };

@@ -51,7 +51,9 @@ class ProbePlatform : public FakePlatform
 public:
     ProbePlatform(AudioSink &sink, const SharedTable<PinyinDictionary> &pinyin)
         : m_player(sink, EspeakEngine::instance(),
-                   std::make_unique<const RecordedVoice>(QStringLiteral(QJ_DATA_DIR "/voice.dat")), 100, pinyin)
+                   std::make_unique<const RecordedVoice>(QStringLiteral(QJ_DATA_DIR "/voice.dat")), 100, pinyin,
+                   SharedTable<WordReadings>(
+                       [] { return WordReadings::fromFile(QStringLiteral(QJ_DATA_DIR "/readings.txt")); }))
     {
         mutableSettings().showStrokeOrder = true;
         mutableSettings().showWritingPad = true;
@@ -60,6 +62,8 @@ public:
     {
         return std::make_unique<PhraseVoice>([this]() -> PhrasePlayer & { return m_player; });
     }
+    // As the program's platform does once the first window is painted.
+    void prepare() override { m_player.prepare(); }
 
 private:
     PhrasePlayer m_player;

@@ -103,8 +103,8 @@ int main(int argc, char *argv[])
     // As the program makes it: one dictionary for the windows and the voice.
     const auto newRun = [&dir] {
         const SharedTable<PinyinDictionary> pinyin(&PinyinDictionary::builtIn);
-        return std::make_unique<ProgramRun>(std::make_unique<QtPlatform>(Settings::load(dir), QString(), pinyin), dir,
-                                            pinyin);
+        return std::make_unique<ProgramRun>(
+            std::make_unique<QtPlatform>(Settings::load(dir), QString(), QString(), pinyin), dir, pinyin);
     };
     const auto dictationOver = [&dir](ProgramRun &run) {
         return std::make_unique<DictationWindow>(

@@ -31,6 +31,7 @@
 
 namespace {
 const QString VoiceFile = QStringLiteral(QJ_DATA_DIR "/voice.dat");
+const QString ReadingsFile = QStringLiteral(QJ_DATA_DIR "/readings.txt");
 
 // Reads the first 10 ms as soon as it is started and notes when they came.
 class FirstPullSink : public AudioSink
@@ -121,7 +122,7 @@ int main(int argc, char **argv)
     QElapsedTimer readingsClock;
     const long beforeReadings = residentKb();
     readingsClock.start();
-    const WordReadings readings = WordReadings::builtIn();
+    const WordReadings readings = WordReadings::fromFile(ReadingsFile);
     const double readingsMs = readingsClock.nsecsElapsed() / 1e6;
     std::printf("word readings: read in %.1f ms, resident memory +%ld kB\n", readingsMs, residentKb() - beforeReadings);
 
@@ -143,7 +144,7 @@ int main(int argc, char **argv)
     {
         PhrasePlayer player(sink, engine, std::make_unique<const RecordedVoice>(VoiceFile), 100,
                             SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn()),
-                            SharedTable<WordReadings>::ready(WordReadings::builtIn()));
+                            SharedTable<WordReadings>::ready(WordReadings::fromFile(ReadingsFile)));
         player.speak(QStringLiteral("大"));
         std::vector<double> planUs;
         QElapsedTimer planClock;
@@ -172,7 +173,8 @@ int main(int argc, char **argv)
     }
     ProbeSink probe;
     PhrasePlayer player(probe, engine, std::make_unique<const RecordedVoice>(VoiceFile), 0,
-                        SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn()));
+                        SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn()),
+                        SharedTable<WordReadings>::ready(WordReadings::fromFile(ReadingsFile)));
     std::vector<double> ms;
     for (int i = 0; i < 50; ++i) {
         probe.firstSampleNs = -1;

@@ -15,7 +15,8 @@ Q_LOGGING_CATEGORY(printingLog, "qingjian.printing")
 Q_LOGGING_CATEGORY(voiceLog, "qingjian.voice")
 } // namespace
 
-QtPlatform::QtPlatform(Settings settings, const QString &voiceFile, SharedTable<PinyinDictionary> pinyin)
+QtPlatform::QtPlatform(Settings settings, const QString &voiceFile, const QString &readingsFile,
+                       SharedTable<PinyinDictionary> pinyin)
     : m_settings(std::move(settings))
     , m_panes(QStringLiteral("qingjian-webengine"), webPanesLog, "no web pages can be shown", &m_noPanes)
     , m_web(QStringLiteral("qingjian-network"), networkLog, "no web page or shared list can be fetched", &m_noWeb)
@@ -24,6 +25,7 @@ QtPlatform::QtPlatform(Settings settings, const QString &voiceFile, SharedTable<
     , m_recorded(m_settings.recordedVoice && !voiceFile.isEmpty() ? std::make_unique<const RecordedVoice>(voiceFile)
                                                                   : nullptr)
     , m_pinyin(std::move(pinyin))
+    , m_readings([readingsFile] { return WordReadings::fromFile(readingsFile); })
 { }
 
 QtPlatform::~QtPlatform() = default;
@@ -41,7 +43,7 @@ PhrasePlayer &QtPlatform::player()
     if (!m_player) {
         VoiceBackend &voice = *m_voice.get();
         m_player = std::make_unique<PhrasePlayer>(voice.sink(), voice.synthesizer(), std::move(m_recorded),
-                                                  m_settings.speechVolume, m_pinyin);
+                                                  m_settings.speechVolume, m_pinyin, m_readings);
     }
     return *m_player;
 }

@@ -13,6 +13,7 @@
 #include "systemclock.h"
 #include "voicebackend.h"
 #include "webrequests.h"
+#include "wordreadings.h"
 
 #include <memory>
 
@@ -30,10 +31,11 @@ class QtPlatform : public Platform
 {
 public:
     // voiceFile: the recorded voice (voice.dat); when missing, damaged or switched
-    // off in the settings, the synthetic voice says everything. pinyin: the
-    // program's dictionary (the session's), which reads the characters spoken.
+    // off in the settings, the synthetic voice says everything. readingsFile: the
+    // word readings (readings.txt) by which it reads Chinese. pinyin: the program's
+    // dictionary (the session's), which reads the characters spoken.
     explicit QtPlatform(
-        Settings settings, const QString &voiceFile = {},
+        Settings settings, const QString &voiceFile = {}, const QString &readingsFile = {},
         SharedTable<PinyinDictionary> pinyin = SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn));
     ~QtPlatform() override;
 
@@ -67,6 +69,7 @@ private:
     // What the player is made with, kept until then.
     std::unique_ptr<const RecordedVoice> m_recorded;
     SharedTable<PinyinDictionary> m_pinyin;
+    SharedTable<WordReadings> m_readings;
     // Made from the plugin's sink and synthesizer by prepare() once the first window
     // is painted, or by the first phrase spoken before that; destroyed first, which
     // stops what it plays.

@@ -28,8 +28,7 @@ public:
     // pinyin: the program's dictionary, which reads a character no word holds;
     // readings: the words' readings, by which the recorded voice reads Chinese.
     PhrasePlayer(AudioSink &sink, Synthesizer &synthesizer, std::unique_ptr<const RecordedVoice> recorded,
-                 int volumePercent, SharedTable<PinyinDictionary> pinyin,
-                 SharedTable<WordReadings> readings = SharedTable<WordReadings>(&WordReadings::builtIn));
+                 int volumePercent, SharedTable<PinyinDictionary> pinyin, SharedTable<WordReadings> readings);
     ~PhrasePlayer();
 
     // Cuts off what is playing and starts text. False only when neither voice can say

@@ -1,10 +1,53 @@
-#include "builtintables.h"
 #include "pinyindictionary.h"
 #include "wordreadings.h"
 
+#include <QTemporaryFile>
 #include <QtTest>
 
 namespace {
+const QString ShippedFile = QStringLiteral(QJ_DATA_DIR "/readings.txt");
+constexpr qsizetype Stretch = WordReadings::StretchLines;
+
+// The character n places after 倀, so that texts made of them sort as their numbers.
+QString character(qsizetype n)
+{
+    return QString(QChar(char16_t(0x5000 + n)));
+}
+
+// A text of the characters numbered.
+QString text(std::initializer_list<qsizetype> numbers)
+{
+    QString out;
+    for (const qsizetype n : numbers)
+        out += character(n);
+    return out;
+}
+
+// Three stretches of two-character texts, in order. The last line of the first
+// stretch, Word, starts the text of the first line of the second, Longer; the last
+// line of the second and the first of the third read one text, Twice, two ways.
+const QString Word = text({10 * (Stretch - 1), 1});
+const QString Longer = text({10 * (Stretch - 1), 1, 2});
+const QString Twice = text({10 * (2 * Stretch - 1), 10 * (2 * Stretch - 1)});
+
+QByteArray stretchesTable()
+{
+    QByteArray table;
+    for (qsizetype line = 0; line < 3 * Stretch; ++line) {
+        QString words = text({10 * line, 10 * line}) + QStringLiteral("\ta1 a1");
+        if (line == Stretch - 1)
+            words = Word + QStringLiteral("\tshang4 xia4");
+        else if (line == Stretch)
+            words = Longer + QStringLiteral("\tshang4 xia4 wen2");
+        else if (line == 2 * Stretch - 1)
+            words = Twice + QStringLiteral("\tb1 b1");
+        else if (line == 2 * Stretch)
+            words = Twice + QStringLiteral("\tc1 c1");
+        table += (words + QStringLiteral("\r\n")).toUtf8();
+    }
+    return table;
+}
+
 // "word|word" with their readings, for a short comparison.
 QString shown(const QList<WordReadings::Word> &words)
 {
@@ -100,11 +143,14 @@ private slots:
         QCOMPARE(words.first().parts, parts);
     }
 
-    void findsEveryTextOfTheBuiltInTable()
+    void findsEveryTextOfTheShippedTable()
     {
-        // The table is searched by halving, so a line out of order would hide others.
+        // The table is searched by halving, so a line out of order would hide others;
+        // every line is the first or last of its stretch somewhere.
         const PinyinDictionary none;
-        const QList<QByteArray> lines = BuiltInTables::readingsTable().split('\n');
+        QFile file(ShippedFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
         QVERIFY(lines.size() > 80000);
         qsizetype checked = 0;
         for (const QByteArray &line : lines) {
@@ -122,6 +168,44 @@ private slots:
         QVERIFY(checked > 80000);
     }
 
+    // Lookups at the edges of the stretches a table is read in, from memory and from a
+    // file alike.
+    void findsTextsAtTheEdgesOfItsStretches_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("words");
+        const QString first = text({0, 0}), last = text({10 * (3 * Stretch - 1), 10 * (3 * Stretch - 1)});
+        const QString after = character(10 * 3 * Stretch), before = character(-1);
+        for (const bool fromFile : {false, true}) {
+            const char *const where = fromFile ? "file: " : "memory: ";
+            QTest::addRow("%sthe first line", where) << fromFile << first << first + QStringLiteral(":a1 a1");
+            QTest::addRow("%sthe last line", where) << fromFile << last << last + QStringLiteral(":a1 a1");
+            QTest::addRow("%sbefore the first line", where)
+                << fromFile << before + before << before + QStringLiteral(":|") + before + u':';
+            QTest::addRow("%safter the last line", where)
+                << fromFile << after + after << after + QStringLiteral(":|") + after + u':';
+            QTest::addRow("%sthe longest text, first in its stretch", where)
+                << fromFile << Longer << Longer + QStringLiteral(":shang4 xia4 wen2");
+            QTest::addRow("%sa longer text missing: the word last in the stretch before", where)
+                << fromFile << Word + character(3) << Word + QStringLiteral(":shang4 xia4|") + character(3) + u':';
+            QTest::addRow("%sthe first of two lines across stretches", where)
+                << fromFile << Twice << Twice + QStringLiteral(":b1 b1");
+        }
+    }
+    void findsTextsAtTheEdgesOfItsStretches()
+    {
+        QFETCH(bool, fromFile);
+        QFETCH(QString, run);
+        QFETCH(QString, words);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(stretchesTable());
+        file.close();
+        const WordReadings table = fromFile ? WordReadings::fromFile(file.fileName()) : WordReadings(stretchesTable());
+        QCOMPARE(shown(table.wordsOf(run, PinyinDictionary())), words);
+    }
+
     void passesOverLinesItCannotRead()
     {
         // A line whose syllables do not match its characters would misread the rest;
@@ -133,11 +217,12 @@ private slots:
         QCOMPARE(shown(small.wordsOf(u"床前明月光", none)),
                  QStringLiteral("床前:chuang2 qian2|明月光:ming2 yue4 guang1"));
         QVERIFY(WordReadings(QByteArray()).isEmpty());
+        QVERIFY(WordReadings::fromFile(QStringLiteral("/nonexistent/readings.txt")).isEmpty());
     }
 
 private:
     const PinyinDictionary dictionary = PinyinDictionary::builtIn();
-    const WordReadings readings = WordReadings::builtIn();
+    const WordReadings readings = WordReadings::fromFile(ShippedFile);
 };
 
 QTEST_GUILESS_MAIN(TestWordReadings)

@@ -46,7 +46,7 @@ private slots:
 
     void partsAreHeardInOrder()
     {
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin, readings);
         QVERIFY(player.speak(QStringLiteral("da4。") + Latin));
         QCOMPARE(sink.rate, 22050);
         const QVector<qint16> da = RecordedVoice(ShippedFile).samples(QStringLiteral("da4"));
@@ -61,14 +61,14 @@ private slots:
 
     void theVolumeScalesEverySample()
     {
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 50, pinyin);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 50, pinyin, readings);
         QVERIFY(player.speak(Latin));
         QCOMPARE(sink.pullAll(), QVector<qint16>(80, 100)); // 200 at full volume
     }
 
     void aNewPhraseCutsTheOldOneOff()
     {
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin, readings);
         QVERIFY(player.speak(DictatedDa));
         sink.pull(100);
         QVERIFY(player.speak(Latin));
@@ -81,7 +81,7 @@ private slots:
 
     void everyWindowSpeaksThroughTheOnePlayer()
     {
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin, readings);
         PhraseVoice dictation(playerOf(player));
         PhraseVoice browser(playerOf(player));
         QVERIFY(dictation.speak(DictatedDa));
@@ -92,7 +92,7 @@ private slots:
     void withoutASoundDeviceDictationGoesOnSilently()
     {
         sink.deviceWorks = false;
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin, readings);
         PhraseVoice voice(playerOf(player));
         for (int click = 0; click < 3; ++click)
             QVERIFY(speakOrReport(voice, prompter, DictatedDa));
@@ -105,7 +105,7 @@ private slots:
 
     void aDeviceThatGoesAwayMidPhraseStopsNothing()
     {
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin, readings);
         QVERIFY(player.speak(DictatedDa));
         sink.pull(500);
         sink.playing = nullptr; // the server dropped the stream
@@ -119,7 +119,7 @@ private slots:
     void withoutTheSyntheticVoiceTheRecordingsStillSpeak()
     {
         synthesizer.works = false;
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin, readings);
         QVERIFY(player.speak(DictatedDa));
         const QVector<qint16> da = RecordedVoice(ShippedFile).samples(QStringLiteral("da4"));
         const QVector<qint16> heard = sink.pullAll();
@@ -131,7 +131,7 @@ private slots:
     void whenNeitherVoiceCanSpeakTheLearnerIsTold()
     {
         synthesizer.works = false;
-        PhrasePlayer player(sink, synthesizer, nullptr, 100, pinyin);
+        PhrasePlayer player(sink, synthesizer, nullptr, 100, pinyin, readings);
         PhraseVoice voice(playerOf(player));
         QVERIFY(!speakOrReport(voice, prompter, DictatedDa));
         QCOMPARE(prompter.informed, QStringList{NoVoiceMessage});
@@ -140,7 +140,7 @@ private slots:
     void aMissingOrDamagedVoiceFileMeansTheSyntheticVoice()
     {
         PhrasePlayer player(sink, synthesizer, std::make_unique<const RecordedVoice>(QStringLiteral("/nonexistent")),
-                            100, pinyin);
+                            100, pinyin, readings);
         QVERIFY(player.speak(DictatedDa));
         sink.pullAll();
         QCOMPARE(synthesizer.rendered, (QStringList{QStringLiteral("da4"), QStringLiteral("大人的 da4")}));
@@ -149,7 +149,7 @@ private slots:
     void recordingsAtAnotherRateThanTheSyntheticVoiceAreNotMixedIn()
     {
         synthesizer.rate = 16000;
-        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin);
+        PhrasePlayer player(sink, synthesizer, shippedVoice(), 100, pinyin, readings);
         QVERIFY(player.speak(QStringLiteral("大")));
         QCOMPARE(sink.rate, 16000);
         sink.pullAll();
@@ -162,6 +162,8 @@ private:
     FakePrompter prompter;
     // The program's dictionary, built once for every case.
     const SharedTable<PinyinDictionary> pinyin{&PinyinDictionary::builtIn};
+    const SharedTable<WordReadings> readings{
+        [] { return WordReadings::fromFile(QStringLiteral(QJ_DATA_DIR "/readings.txt")); }};
 };
 
 QTEST_GUILESS_MAIN(TestPhrasePlayer)

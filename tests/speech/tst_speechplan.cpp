@@ -155,7 +155,7 @@ private slots:
 
 private:
     const PinyinDictionary dictionary = PinyinDictionary::builtIn();
-    const WordReadings readings = WordReadings::builtIn();
+    const WordReadings readings = WordReadings::fromFile(QStringLiteral(QJ_DATA_DIR "/readings.txt"));
 };
 
 QTEST_GUILESS_MAIN(TestSpeechPlan)

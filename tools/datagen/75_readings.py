@@ -1,4 +1,4 @@
-"""The word readings table: chardata/tables/readings.txt.
+"""The word readings table: data/readings.txt.
 
 Every text the program speaks from its own files gets the reading of each
 character in that text: the words of data/2.txt (the context words among them),
@@ -243,8 +243,8 @@ def run(ctx: common.Context) -> None:
     ctx.note(f"readings.txt as shipped: {figures(shipped, tests_p, tests_n)} "
              f"(of the neutral-tone words {sum(w in entries for w, _, _ in tests_n)} are in the table)")
     lines = [entries[k] for k in sorted(entries)]
-    common.write_utf8_crlf(common.TABLES / "readings.txt", lines)
+    common.write_utf8_crlf(common.DATA / "readings.txt", lines)
     ctx.note(f"readings.txt: {len(lines)} texts ({len(words)} words and idioms, "
              f"{len(poem_clauses)} poem clauses)")
     ctx.add_source("pinyin-pro (npm)", common.NPM_PACKAGES["pinyin-pro"], "MIT",
-                   "readings of words, idioms and poem clauses (chardata/tables/readings.txt)")
+                   "readings of words, idioms and poem clauses (data/readings.txt)")

@@ -228,7 +228,7 @@ def run(ctx: common.Context) -> None:
     failed_made = 0
     # The neutral tone said after a third tone, for every syllable the word readings
     # say in the neutral tone (any of them may follow a third tone across words).
-    neutral = sorted({r for line in (common.TABLES / "readings.txt").read_text("utf-8").splitlines()
+    neutral = sorted({r for line in (common.DATA / "readings.txt").read_text("utf-8").splitlines()
                       for r in line.split("\t")[-1].split() if r.endswith("5")})
     high = [r + voice.AFTER_THIRD_SUFFIX for r in neutral
             if r in wanted and len(voice.key(r + voice.AFTER_THIRD_SUFFIX)) <= voice.KEY_BYTES]
@@ -266,7 +266,7 @@ def run(ctx: common.Context) -> None:
 
     # The neutral tone said after a third tone, for every syllable the word readings
     # say in the neutral tone (any of them may follow a third tone across words).
-    neutral = sorted({r for line in (common.TABLES / "readings.txt").read_text("utf-8").splitlines()
+    neutral = sorted({r for line in (common.DATA / "readings.txt").read_text("utf-8").splitlines()
                       for r in line.split("\t")[-1].split() if r.endswith("5")})
     high = [r for r in neutral if r in wanted and len(voice.key(r + voice.AFTER_THIRD_SUFFIX)) <= voice.KEY_BYTES]
     tasks = [(r, int(r[-1]), int(r[-1]), ways_to_make) for r in wanted] \

@@ -26,7 +26,7 @@ part from CC-CEDICT data and are distributed under CC BY-SA 4.0:
 - `data/2.txt` (which words are kept: a word must be attested as a phrase there or in npm pinyin);
 - `chardata/tables/polyphones.txt` (example words chosen where the phrase readings of
   CC-CEDICT and the other phrase sources agree);
-- `chardata/tables/readings.txt` (the readings of words, idioms and poem clauses, voted
+- `data/readings.txt` (the readings of words, idioms and poem clauses, voted
   among CC-CEDICT and the other phrase sources; see docs/readings.md).
 
 The data was changed: only the words and their readings were used, no definitions.
