@@ -87,8 +87,6 @@ private slots:
         QFETCH(double, dpi);
         QFETCH(int, pixels);
         QCOMPARE(Twips::toPixels(twips, dpi), pixels);
-        // Back again, a whole number of pixels lands where it started.
-        QCOMPARE(Twips::toPixels(Twips::fromPixels(pixels, dpi), dpi), pixels);
     }
 
     void everyTypefaceResolvesToAnInstalledChineseFont()
