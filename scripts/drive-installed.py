@@ -18,9 +18,9 @@ from Xlib import X, display, protocol
 VERSION = subprocess.run(["qingjian", "--version"], check=True, capture_output=True,
                          text=True).stdout.split()[-1]
 TITLE = f"青简{VERSION}版"
-# Window-relative points of the controls, fixed by the window's layout.
-FIRST_NUMBER = (22, 319)
-SUBMIT_BUTTON = (236, 193)
+# Window-relative points of the controls at the size the window opens with.
+FIRST_NUMBER = (22, 367)
+SUBMIT_BUTTON = (237, 241)
 
 
 def xdotool(*args: str) -> str:
