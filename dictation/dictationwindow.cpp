@@ -129,19 +129,19 @@ void DictationWindow::layOut()
     beforePad->addLayout(options);
     // The pad's column is as wide as the frame's height lets the pad's square be
     // (fitPadColumn); placeBoard puts the pad in it.
-    auto *upper = new QHBoxLayout;
-    upper->setSpacing(Twips::toPixels(InnerMargin));
-    upper->addLayout(beforePad, 1);
-    padColumn = new QSpacerItem(Twips::toPixels(PadWidth), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
-    upper->addItem(padColumn);
+    m_padRow = new QHBoxLayout;
+    m_padRow->setSpacing(Twips::toPixels(InnerMargin));
+    m_padRow->addLayout(beforePad, 1);
+    m_padColumn = new QSpacerItem(Twips::toPixels(PadWidth), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_padRow->addItem(m_padColumn);
     auto *frame = new DictationFrameLayout([this](const QRect &place) { fitPadColumn(place); },
                                            [this] { placeBoard(); }, dictationFrame);
     const int inner = Twips::toPixels(InnerMargin);
     frame->setContentsMargins(inner, 0, inner, inner);
     frame->setSpacing(inner);
-    frame->addLayout(upper);
-    boardSlot = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    frame->addItem(boardSlot);
+    frame->addLayout(m_padRow);
+    m_boardSlot = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    frame->addItem(m_boardSlot);
     frame->setStretch(1, 1);
 }
 
@@ -152,18 +152,19 @@ void DictationWindow::fitPadColumn(const QRect &place)
 {
     const int width =
         std::max(Twips::toPixels(PadWidth), display->writingPadWidth(dictationFrame->height(), place.top()));
-    if (width == padColumn->sizeHint().width())
+    if (width == m_padColumn->sizeHint().width())
         return;
-    padColumn->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
-    dictationFrame->layout()->invalidate();
+    m_padColumn->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    // The row holding the column caches its items' sizes until told.
+    m_padRow->invalidate();
 }
 
-// The board below the frame's upper part, its lists sharing the frame's width; those
+// The board below the frame's m_padRow part, its lists sharing the frame's width; those
 // under the writing pad start below it. The open lookup pad stands at the frame's
 // foot at the right, and the lists it would cover end above it.
 void DictationWindow::placeBoard()
 {
-    const QRect place = boardSlot->geometry();
+    const QRect place = m_boardSlot->geometry();
     // However the pad is opened (手写, or pinyin typed in 查字), it opens there.
     handwritingButton->setPadPlace(place, Qt::BottomRightCorner);
     LookupPad *pad = handwritingButton->pad();
@@ -173,20 +174,20 @@ void DictationWindow::placeBoard()
         pad->setGeometry(padPlace);
         pad->raise();
     }
-    const QRect writing = display->placeWritingPad(padColumn->geometry(), dictationFrame->height());
+    const QRect writing = display->placeWritingPad(m_padColumn->geometry(), dictationFrame->height());
     // A column's place is the same whatever its head and foot: set, then read it.
     for (int list = 0; list < TierBoard::ListCount; ++list) {
-        listHeads[list]->changeSize(0, 0);
-        listFeet[list]->changeSize(0, 0);
+        m_listHeads[list]->changeSize(0, 0);
+        m_listFeet[list]->changeSize(0, 0);
     }
     refitBoard(place);
     const int gap = Twips::toPixels(BoxCommandGap);
     for (int list = 0; list < TierBoard::ListCount; ++list) {
         const QRect column = tierLists[list]->geometry();
         if (column.right() >= writing.left() && column.left() <= writing.right())
-            listHeads[list]->changeSize(0, std::max(0, writing.bottom() + 1 + gap - place.top()));
+            m_listHeads[list]->changeSize(0, std::max(0, writing.bottom() + 1 + gap - place.top()));
         if (padPlace.isValid() && column.right() >= padPlace.left())
-            listFeet[list]->changeSize(0, place.bottom() - padPlace.top() + gap);
+            m_listFeet[list]->changeSize(0, place.bottom() - padPlace.top() + gap);
     }
     refitBoard(place);
 }
@@ -258,12 +259,12 @@ void DictationWindow::createBoard()
         tierLists[list] = view;
         auto *column = new QVBoxLayout;
         column->setSpacing(Twips::toPixels(CaptionGap));
-        listHeads[list] = new QSpacerItem(0, 0);
-        column->addItem(listHeads[list]);
+        m_listHeads[list] = new QSpacerItem(0, 0);
+        column->addItem(m_listHeads[list]);
         column->addWidget(tierCaptions[list]);
         column->addWidget(view, 1);
-        listFeet[list] = new QSpacerItem(0, 0);
-        column->addItem(listFeet[list]);
+        m_listFeet[list] = new QSpacerItem(0, 0);
+        column->addItem(m_listFeet[list]);
         m_board->addLayout(column, 1);
     }
 

@@ -108,11 +108,13 @@ private:
     std::array<TierListView *, TierBoard::ListCount> tierLists{};
     std::unique_ptr<QHBoxLayout> m_board; // the captions and lists, placed by placeBoard
     // Owned by the board's layout.
-    std::array<QSpacerItem *, TierBoard::ListCount> listHeads{};
-    std::array<QSpacerItem *, TierBoard::ListCount> listFeet{};
-    // Owned by the frame's layout: where the writing pad and the board stand.
-    QSpacerItem *padColumn = nullptr;
-    QSpacerItem *boardSlot = nullptr;
+    std::array<QSpacerItem *, TierBoard::ListCount> m_listHeads{};
+    std::array<QSpacerItem *, TierBoard::ListCount> m_listFeet{};
+    // Owned by the frame's layout: where the writing pad and the board stand, and the
+    // row of the pad's column.
+    QHBoxLayout *m_padRow = nullptr;
+    QSpacerItem *m_padColumn = nullptr;
+    QSpacerItem *m_boardSlot = nullptr;
     QWidget *boxCommands = nullptr;
     QPushButton *moveToBoxButton = nullptr;
     QPushButton *removeFromBoxButton = nullptr;

@@ -13,8 +13,9 @@
 #include <QApplication>
 #include <QtTest>
 
-// Opens each browser on the shipped data and picks the most frequent character in
-// it, painting after each step as the screen would.
+// Opens each browser on the shipped data and picks the first characters of a list in
+// turn, so each pick shows another; after each step what the pick posted (a layout
+// that has to follow) runs and the window paints, as the screen would.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -27,27 +28,32 @@ int main(int argc, char *argv[])
 
     // The run's word files, read once as the program reads them.
     const Lexicon::Texts lexicon = Lexicon::Texts::read(data);
-    auto pickFirstRow = [](QWidget &window, const char *list) {
-        auto *characters = childNamed<CharacterList>(window, QLatin1String(list));
-        QTest::mouseClick(characters->viewport(), Qt::LeftButton, {},
-                          characters->visualItemRect(characters->item(0)).center());
+    const auto settleAndPaint = [](QWidget &window) {
+        QCoreApplication::sendPostedEvents();
         window.repaint();
+    };
+    int turn = 0;
+    const auto pick = [&](QWidget &window, CharacterList *characters, int firstRow) {
+        const int row = firstRow + turn++ % 2;
+        QTest::mouseClick(characters->viewport(), Qt::LeftButton, {},
+                          characters->visualItemRect(characters->item(row)).center());
+        settleAndPaint(window);
     };
 
     report("stroke-count browser: open and paint", medianMs(Runs, [&] {
                StrokeBrowser window(platform, lookup, pinyin, lexicon, nullptr);
                window.show();
-               window.repaint();
+               settleAndPaint(window);
            }));
     StrokeBrowser strokes(platform, lookup, pinyin, lexicon, nullptr);
     strokes.show();
-    report("stroke-count browser: pick 一 (words row)",
-           medianMs(Runs, [&] { pickFirstRow(strokes, "strokeLists(0)"); }));
+    auto *oneStroke = childNamed<CharacterList>(strokes, QStringLiteral("strokeLists(0)"));
+    report("stroke-count browser: pick 一 or 乙", medianMs(Runs, [&] { pick(strokes, oneStroke, 0); }));
 
     report("frequency browser: open and paint", medianMs(Runs, [&] {
                FrequencyBrowser window(platform, data, lookup, pinyin, lexicon, nullptr);
                window.show();
-               window.repaint();
+               settleAndPaint(window);
            }));
     FrequencyBrowser frequency(platform, data, lookup, pinyin, lexicon, nullptr);
     frequency.show();
@@ -55,11 +61,8 @@ int main(int argc, char *argv[])
     // line when the file ends with CR LF): pick the first non-empty one.
     auto *first = childNamed<CharacterList>(frequency, QStringLiteral("tierLists(0)"));
     const int row = first->item(0)->text().isEmpty() ? 1 : 0;
-    report("frequency browser: pick the most frequent character", medianMs(Runs, [&] {
-               QTest::mouseClick(first->viewport(), Qt::LeftButton, {},
-                                 first->visualItemRect(first->item(row)).center());
-               frequency.repaint();
-           }));
+    report("frequency browser: pick one of the two most frequent characters",
+           medianMs(Runs, [&] { pick(frequency, first, row); }));
     // Every pick above was heard: the clicks reached the lists.
     std::printf("characters spoken: %lld\n", static_cast<long long>(platform.speech.spoken.size()));
     return 0;

@@ -35,6 +35,8 @@ void measure(DictationWindow &form, FakePlatform &platform, const AppDir &dir, c
     const double dictate = medianMs(25, [&] {
         platform.speech.spoken.clear();
         number.click();
+        // What the dictation posted (a layout to follow) runs before the paint.
+        QCoreApplication::sendPostedEvents();
         for (WordRow *row : rows)
             row->repaint();
         if (platform.speech.spoken.isEmpty())
@@ -47,7 +49,7 @@ void measure(DictationWindow &form, FakePlatform &platform, const AppDir &dir, c
     });
     const int labels = rows[0]->count() + rows[1]->count() + rows[2]->count();
     std::printf("%s: %s, %d row labels\n", name, qPrintable(entry), labels);
-    report("  click to phrase spoken, rows rebuilt and painted", dictate);
+    report("  click to phrase spoken, rows rebuilt, laid out and painted", dictate);
     report("  three EntriesContaining scans alone", scans);
     reportRatio("  ratio", dictate / scans);
 }
