@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 WritingGridColours WritingGridColours::red()
 {
     return {QColor(0xd0, 0x10, 0x10), QColor(0xe8, 0x80, 0x80)};
@@ -91,9 +93,14 @@ void CharacterTile::setCharacterFont(const QFont &font)
     m_label->setFont(font);
 }
 
+// From the face's size rather than its metrics, which would load the face while a
+// layout places the empty tile before the window is first shown; a line of a face
+// is about 1.3 times its size.
 QSize CharacterTile::sizeHint() const
 {
-    const int side = std::max(m_label->fontMetrics().height(), 32);
+    const QFont font = m_label->font();
+    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * logicalDpiY() / 72.0;
+    const int side = std::max(int(std::lround(1.3 * pixels)), 32);
     return QSize(side, side);
 }
 

@@ -106,7 +106,7 @@ void DictationDisplay::createTiles()
     pinyinLabels.append(pinyin);
     // The hints stand just above the row of several pinyin labels under the tile.
     hintLabels.append(createHintLabel(0));
-    setPinyinRow(true);
+    placePinyinRow(true);
 }
 
 void DictationDisplay::createStrokeWidgets(const StrokeDataFile *strokes, QWidget *frame)

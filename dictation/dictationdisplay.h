@@ -89,8 +89,8 @@ private:
     // An item's tiles and labels.
     void removeExtraItemControls();
     void setPinyinRow(bool single);
+    void placePinyinRow(bool single);
     void fitPinyinRow(const QList<int> &widths);
-    void fixPinyinWidths(const QList<int> &widths);
     CharacterTile *createTile(int k);
     QLabel *createPinyinLabel(int k);
     QLabel *createHintLabel(int k);

@@ -162,18 +162,23 @@ void DictationDisplay::removeExtraItemControls()
 }
 
 // One reading fills the room beside the option frames; several stand in a row under
-// their hints, at the top of it.
+// their hints, at the top of it. The face comes with the first reading: loading it
+// for the empty label would cost the window's start.
 void DictationDisplay::setPinyinRow(bool single)
+{
+    placePinyinRow(single);
+    pinyinLabels[0]->setFont(FontMap::font(QStringLiteral("黑体"), single ? 68 : 55));
+}
+
+void DictationDisplay::placePinyinRow(bool single)
 {
     QLabel *pinyin = pinyinLabels[0];
     m_pinyinGrid->removeWidget(pinyin);
     const int framesHeight = Twips::toPixels(FramesHeight);
     if (single) {
-        pinyin->setFont(FontMap::font(QStringLiteral("黑体"), 68));
         pinyin->setFixedHeight(int(0.9 * framesHeight));
         m_pinyinGrid->addWidget(pinyin, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
     } else {
-        pinyin->setFont(FontMap::font(QStringLiteral("黑体"), 55));
         pinyin->setFixedHeight(int(0.7 * framesHeight));
         m_pinyinGrid->addWidget(pinyin, 1, 0, Qt::AlignLeft);
     }
