@@ -274,7 +274,9 @@ void DictationWindow::createBoard()
     boxCommands = named(new QWidget(dictationFrame), QStringLiteral("boxCommands"));
     // Otherwise a screen reader would hear the column by the caption of the frame.
     boxCommands->setAccessibleName(QStringLiteral("生字框和查字"));
-    boxCommands->setMinimumWidth(Twips::toPixels(BoxCommandWidth));
+    // A wider window widens the rows, the tips and the pinyin; the option frames and
+    // this column keep their widths.
+    boxCommands->setFixedWidth(Twips::toPixels(BoxCommandWidth));
     auto *column = new QGridLayout(boxCommands);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(Twips::toPixels(BoxCommandGap));
@@ -380,7 +382,7 @@ void DictationWindow::createOptionFrames()
         return layout;
     };
     revealDelayFrame = frame(QStringLiteral("显示时间设置"), QStringLiteral("revealDelayFrame"), dictationFrame);
-    revealDelayFrame->setMinimumWidth(Twips::toPixels(DelayFrameWidth));
+    revealDelayFrame->setFixedWidth(Twips::toPixels(DelayFrameWidth));
     auto *delayGrid = grid(revealDelayFrame);
     const QStringList delays = {QStringLiteral("延迟3秒显示"), QStringLiteral("延迟5秒显示"),
                                 QStringLiteral("延迟7秒显示"), QStringLiteral("鼠标双击或向左键显示")};
@@ -398,7 +400,7 @@ void DictationWindow::createOptionFrames()
     revealDelayOptions[3]->setChecked(true);
 
     recordFrame = frame(QStringLiteral("记录对错"), QStringLiteral("recordFrame"), dictationFrame);
-    recordFrame->setMinimumWidth(Twips::toPixels(RecordFrameWidth));
+    recordFrame->setFixedWidth(Twips::toPixels(RecordFrameWidth));
     auto *recordGrid = grid(recordFrame);
     markOptions[0] = option(QStringLiteral("会写"), QStringLiteral("markOptions(0)"), recordFrame);
     markOptions[1] = option(QStringLiteral("不会写"), QStringLiteral("markOptions(1)"), recordFrame);
@@ -415,15 +417,15 @@ void DictationWindow::createOptionFrames()
     recordGrid->addWidget(printRangeButton, 3, 0, 1, 2);
 
     modeFrame = frame(QStringLiteral("模式设置"), QStringLiteral("modeFrame"), dictationFrame);
-    modeFrame->setMinimumWidth(Twips::toPixels(ModeFrameWidth));
+    modeFrame->setFixedWidth(Twips::toPixels(ModeFrameWidth));
     auto *modeGrid = grid(modeFrame);
     modeOptions[2] = option(QStringLiteral("自动"), QStringLiteral("modeOptions(2)"), modeFrame);
     autoIntervalEdit = named(new QLineEdit(QStringLiteral("10"), modeFrame), QStringLiteral("autoIntervalEdit"));
     autoIntervalEdit->setEnabled(false);
     autoIntervalEdit->setAccessibleName(QStringLiteral("自动听写间隔秒数"));
     // Two or three digits of seconds.
-    autoIntervalEdit->setMinimumWidth(autoIntervalEdit->fontMetrics().horizontalAdvance(QStringLiteral("000"))
-                                      + Twips::toPixels(240));
+    autoIntervalEdit->setFixedWidth(autoIntervalEdit->fontMetrics().horizontalAdvance(QStringLiteral("000"))
+                                    + Twips::toPixels(240));
     auto *interval = new QHBoxLayout;
     interval->addWidget(autoIntervalEdit, 1);
     interval->addWidget(new QLabel(QStringLiteral("秒"), modeFrame));
