@@ -145,9 +145,9 @@ void DictationWindow::layOut()
     frame->setStretch(1, 1);
 }
 
-// Before the frame's layout places its rows, in place: a wider column than the pad's square
-// could fill at this height would only stand empty, so what stands left of it takes
-// the rest of the width.
+// Before the frame's layout places its rows in place (the frame inside its margins):
+// a column wider than the pad's square could fill at this height would only stand
+// empty, so what stands left of it takes the rest of the width.
 void DictationWindow::fitPadColumn(const QRect &place)
 {
     const int width =
@@ -159,7 +159,7 @@ void DictationWindow::fitPadColumn(const QRect &place)
     m_padRow->invalidate();
 }
 
-// The board below the frame's m_padRow part, its lists sharing the frame's width; those
+// The board below the frame's upper part, its lists sharing the frame's width; those
 // under the writing pad start below it. The open lookup pad stands at the frame's
 // foot at the right, and the lists it would cover end above it.
 void DictationWindow::placeBoard()
