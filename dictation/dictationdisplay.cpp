@@ -7,7 +7,6 @@
 #include "platform.h"
 #include "prompter.h"
 #include "settings.h"
-#include "settledpanel.h"
 #include "speakorreport.h"
 #include "speechvoice.h"
 #include "strokeorderanimation.h"
@@ -30,14 +29,12 @@ DictationDisplay::DictationDisplay(Platform &platform, const StrokeDataFile *str
     , m_platform(platform)
     , m_voice(platform.createVoice())
 {
-    // The rows and the pinyin change with every dictation, and nothing around them
-    // needs to know.
-    m_wordRowsPanel = named(new SettledPanel(frame), QStringLiteral("wordRowsPanel"));
+    m_wordRowsPanel = named(new QWidget(frame), QStringLiteral("wordRowsPanel"));
     // Named for a screen reader; otherwise it would borrow the caption of the frame.
     m_wordRowsPanel->setAccessibleName(QStringLiteral("词组、成语、诗词"));
     m_tilePanel = named(new QWidget(frame), QStringLiteral("tilePanel"));
     m_tilePanel->setAccessibleName(QStringLiteral("听写的字"));
-    m_pinyinPanel = named(new SettledPanel(frame), QStringLiteral("pinyinPanel"));
+    m_pinyinPanel = named(new QWidget(frame), QStringLiteral("pinyinPanel"));
     m_pinyinPanel->setAccessibleName(QStringLiteral("拼音"));
     // However many readings it holds, it takes the room it is given; they fit it
     // (fitPinyinRow).
@@ -57,14 +54,14 @@ DictationDisplay::~DictationDisplay() = default;
 
 void DictationDisplay::createWordRows()
 {
-    QWidget *rows = m_wordRowsPanel->content();
-    auto *grid = new QGridLayout(rows);
+    auto *grid = new QGridLayout(m_wordRowsPanel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(Twips::toPixels(RowGap * 2));
     grid->setVerticalSpacing(Twips::toPixels(RowGap));
-    const auto strip = [this, grid, rows](const QString &caption, const QString &name, int r) {
+    const auto strip = [this, grid](const QString &caption, const QString &name, int r) {
         const WordRowStrip made = WordRowStrip::create(
-            caption, name, Twips::toPixels(RowHeight), [] { return 3 * Twips::toPixels(BoxListWidth); }, rows);
+            caption, name, Twips::toPixels(RowHeight), [] { return 3 * Twips::toPixels(BoxListWidth); },
+            m_wordRowsPanel);
         made.addTo(*grid, r);
         connect(made.row, &WordRow::labelClicked, this, [this, row = made.row](int i) { speakRowLabel(row, i); });
         connect(made.row, &WordRow::labelDoubleClicked, this,
@@ -76,8 +73,9 @@ void DictationDisplay::createWordRows()
     poemsStrip = strip(QStringLiteral("诗词"), QStringLiteral("poems"), 2);
     m_rowOrigin = wordsStrip.row->origin();
 
-    rowsSearchHint = named(new QLabel(QStringLiteral("<-鼠标双击这些词组、成语、诗词，可以打开百度进行搜索。"), rows),
-                           QStringLiteral("rowsSearchHint"));
+    rowsSearchHint =
+        named(new QLabel(QStringLiteral("<-鼠标双击这些词组、成语、诗词，可以打开百度进行搜索。"), m_wordRowsPanel),
+              QStringLiteral("rowsSearchHint"));
     rowsSearchHint->setFixedHeight(Twips::toPixels(RowHeight));
     QPalette red = rowsSearchHint->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -93,7 +91,7 @@ void DictationDisplay::createTiles()
     m_tileRow->setSpacing(0);
     tiles.append(createTile(0));
 
-    auto *pinyinRow = new QHBoxLayout(m_pinyinPanel->content());
+    auto *pinyinRow = new QHBoxLayout(m_pinyinPanel);
     pinyinRow->setContentsMargins(0, 0, 0, 0);
     m_pinyinGrid = new QGridLayout;
     m_pinyinGrid->setHorizontalSpacing(Twips::toPixels(PinyinGap));
@@ -101,8 +99,7 @@ void DictationDisplay::createTiles()
     m_pinyinGrid->setRowStretch(2, 1);
     pinyinRow->addLayout(m_pinyinGrid);
     pinyinRow->addStretch(1);
-    auto *pinyin =
-        named(new ChangingLabel(QStringLiteral("拼音"), m_pinyinPanel->content()), QStringLiteral("pinyinLabels(0)"));
+    auto *pinyin = named(new ChangingLabel(QStringLiteral("拼音"), m_pinyinPanel), QStringLiteral("pinyinLabels(0)"));
     pinyinLabels.append(pinyin);
     // The hints stand just above the row of several pinyin labels under the tile.
     hintLabels.append(createHintLabel(0));

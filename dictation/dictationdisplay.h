@@ -1,7 +1,6 @@
 #pragma once
 
 #include "dictationfrontend.h"
-#include "settledpanel.h"
 #include "wordrowstrip.h"
 
 #include <QList>
@@ -112,10 +111,10 @@ private:
     QString m_entry;
     int m_rowOrigin = 0;
 
-    SettledPanel *m_wordRowsPanel = nullptr;
+    QWidget *m_wordRowsPanel = nullptr;
     QWidget *m_tilePanel = nullptr;
     QHBoxLayout *m_tileRow = nullptr; // the replay button, then the tiles from the left
-    SettledPanel *m_pinyinPanel = nullptr;
+    QWidget *m_pinyinPanel = nullptr;
     QGridLayout *m_pinyinGrid = nullptr; // the hints above the readings
 
     WordRowStrip wordsStrip;

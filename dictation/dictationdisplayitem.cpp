@@ -11,7 +11,6 @@
 #include "objectnames.h"
 #include "placeholder.h"
 #include "platform.h"
-#include "settledpanel.h"
 #include "strokeorderanimation.h"
 #include "twips.h"
 #include "wordrow.h"
@@ -95,7 +94,7 @@ void DictationDisplay::fitPinyinRow(const QList<int> &widths)
     for (int k = 0; k < fitted.size(); ++k)
         pinyinLabels[k]->setFixedWidth(fitted[k]);
     // Placed now: what the learner sees next is the item as laid out.
-    m_pinyinPanel->content()->layout()->activate();
+    m_pinyinPanel->layout()->activate();
 }
 
 void DictationDisplay::showStrokeWidgets(const QString &entry)
@@ -127,8 +126,8 @@ CharacterTile *DictationDisplay::createTile(int k)
 
 QLabel *DictationDisplay::createPinyinLabel(int k)
 {
-    auto *pinyin = named(new ChangingLabel(QStringLiteral("拼音"), m_pinyinPanel->content()),
-                         QStringLiteral("pinyinLabels(%1)").arg(k));
+    auto *pinyin =
+        named(new ChangingLabel(QStringLiteral("拼音"), m_pinyinPanel), QStringLiteral("pinyinLabels(%1)").arg(k));
     pinyin->setFont(pinyinLabels[k - 1]->font());
     pinyin->setFixedHeight(pinyinLabels[k - 1]->height());
     m_pinyinGrid->addWidget(pinyin, 1, k, Qt::AlignLeft);
@@ -138,8 +137,8 @@ QLabel *DictationDisplay::createPinyinLabel(int k)
 
 QLabel *DictationDisplay::createHintLabel(int k)
 {
-    auto *hint = named(new ChangingLabel(QStringLiteral("提示"), m_pinyinPanel->content()),
-                       QStringLiteral("hintLabels(%1)").arg(k));
+    auto *hint =
+        named(new ChangingLabel(QStringLiteral("提示"), m_pinyinPanel), QStringLiteral("hintLabels(%1)").arg(k));
     hint->setAutoFillBackground(true);
     QPalette pink = hint->palette();
     pink.setColor(QPalette::Window, QColor(255, 192, 203));

@@ -175,21 +175,26 @@ void DictationWindow::placeBoard()
         pad->raise();
     }
     const QRect writing = display->placeWritingPad(m_padColumn->geometry(), dictationFrame->height());
-    // A column's place is the same whatever its head and foot: set, then read it.
-    for (int list = 0; list < TierBoard::ListCount; ++list) {
-        m_listHeads[list]->changeSize(0, 0);
-        m_listFeet[list]->changeSize(0, 0);
-    }
-    refitBoard(place);
+    // A column's place across is the same whatever its head and foot: placed with the
+    // heads and feet it has, the columns tell which need others; only then are the
+    // lists placed again.
+    m_board->setGeometry(place);
     const int gap = Twips::toPixels(BoxCommandGap);
+    bool changed = false;
     for (int list = 0; list < TierBoard::ListCount; ++list) {
         const QRect column = tierLists[list]->geometry();
-        if (column.right() >= writing.left() && column.left() <= writing.right())
-            m_listHeads[list]->changeSize(0, std::max(0, writing.bottom() + 1 + gap - place.top()));
-        if (padPlace.isValid() && column.right() >= padPlace.left())
-            m_listFeet[list]->changeSize(0, place.bottom() - padPlace.top() + gap);
+        const bool underPad = column.right() >= writing.left() && column.left() <= writing.right();
+        const bool underLookup = padPlace.isValid() && column.right() >= padPlace.left();
+        const int head = underPad ? std::max(0, writing.bottom() + 1 + gap - place.top()) : 0;
+        const int foot = underLookup ? place.bottom() - padPlace.top() + gap : 0;
+        if (m_listHeads[list]->sizeHint().height() != head || m_listFeet[list]->sizeHint().height() != foot) {
+            m_listHeads[list]->changeSize(0, head);
+            m_listFeet[list]->changeSize(0, foot);
+            changed = true;
+        }
     }
-    refitBoard(place);
+    if (changed)
+        refitBoard(place);
 }
 
 // A column caches its spacers' sizes until told.
