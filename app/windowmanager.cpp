@@ -163,7 +163,7 @@ void WindowManager::openModal(ModalWindow modal, QWidget *caller)
     const AppDir &appDir = m_run.appDir();
     switch (modal) {
     case ModalWindow::VocabularyTest: {
-        VocabularyTestDialog test(platform, appDir, m_run.inventory().get(), m_run.vocabularyTest, caller);
+        VocabularyTestDialog test(platform, m_run.inventory().get(), m_run.vocabularyTest, caller);
         test.exec();
         break;
     }

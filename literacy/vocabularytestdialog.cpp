@@ -32,11 +32,10 @@ constexpr int ButtonGap = 210;
 constexpr int AnswerIndent = 300;
 } // namespace
 
-VocabularyTestDialog::VocabularyTestDialog(Platform &platform, const AppDir &appDir,
-                                           const CharacterInventory &inventory, VocabularyTest &test, QWidget *parent)
+VocabularyTestDialog::VocabularyTestDialog(Platform &platform, const CharacterInventory &inventory,
+                                           VocabularyTest &test, QWidget *parent)
     : QDialog(parent)
     , m_platform(platform)
-    , m_appDir(appDir)
     , m_inventory(inventory)
     , m_test(test)
 {

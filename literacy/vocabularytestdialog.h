@@ -6,7 +6,6 @@
 
 #include <array>
 
-class AppDir;
 class Platform;
 class QGroupBox;
 class QLabel;
@@ -24,8 +23,8 @@ class VocabularyTestDialog : public QDialog
     Q_OBJECT
 public:
     // inventory: the run's character list, from which a test draws.
-    VocabularyTestDialog(Platform &platform, const AppDir &appDir, const CharacterInventory &inventory,
-                         VocabularyTest &test, QWidget *parent = nullptr);
+    VocabularyTestDialog(Platform &platform, const CharacterInventory &inventory, VocabularyTest &test,
+                         QWidget *parent = nullptr);
 
 private:
     void buildControls();
@@ -34,7 +33,6 @@ private:
     void lookUp();
 
     Platform &m_platform;
-    const AppDir &m_appDir;
     const CharacterInventory &m_inventory;
     VocabularyTest &m_test;
 

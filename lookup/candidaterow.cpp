@@ -77,11 +77,6 @@ void CandidateRow::showMessage(const QString &message)
     messageLabel->setText(message);
 }
 
-QString CandidateRow::message() const
-{
-    return messageLabel->text();
-}
-
 void CandidateRow::showPage(int page)
 {
     const int pages = int((m_candidates.size() + ButtonCount - 1) / ButtonCount);

@@ -28,7 +28,6 @@ public:
     void setChoiceDescription(const QString &whatChoosingDoes) { m_choiceDescription = whatChoosingDoes; }
     void showCandidates(const QList<HandwritingCandidate> &candidates);
     void showMessage(const QString &message);
-    QString message() const;
 
 signals:
     void chosen(const QString &character);

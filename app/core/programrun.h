@@ -36,8 +36,9 @@ public:
     const SharedTable<PinyinDictionary> &pinyin() const { return m_pinyin; }
     const SharedTable<HomophoneIndex> &homophones() const { return m_homophones; }
     const PolyphoneTable &polyphones() const { return m_polyphones; }
-    // The character list and the word, idiom and poem files of the data folder, read
-    // beside the first window as it is made: its board and its first dictation need them.
+    // The character list and the word, idiom and poem files of the data folder: the
+    // files on a thread beside the first window as it is made, the list by its first
+    // reader; the window's board and its first dictation need them.
     const SharedTable<CharacterInventory> &inventory() const { return m_inventory; }
     const SharedTable<Lexicon::Texts> &lexicon() const { return m_lexicon; }
     // Opened on its first look-up.

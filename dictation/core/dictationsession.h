@@ -51,8 +51,8 @@ public:
     DictationSession(DictationFrontEnd &frontEnd, DictationWindowFrontEnd &window, DictationState &state,
                      DictationTables tables);
 
-    // What start-up reads from the folder: the new-character box, the inventory and
-    // the record, and the tier lists filled from them. Reading touches no session, so
+    // What start-up reads from the folder, the new-character box and the record, with
+    // the run's inventory and the tier lists filled from them. Reading touches no session, so
     // a window reads on a thread of its own while it builds its controls.
     struct Files
     {
@@ -65,8 +65,8 @@ public:
     };
     static Files read(const AppDir &dir, const DictationTables &tables);
 
-    // Start-up: the files read from dir fill the board, the lexicon files are read on
-    // a thread of their own; the first tip is spoken after FirstTipDelayMs. The record
+    // Start-up: the files read from dir fill the board; the first tip is spoken after
+    // FirstTipDelayMs. The record
     // is written back to dir after every answer, so it must outlive the session.
     void load(const AppDir &dir, Files files);
     void load(const AppDir &dir) { load(dir, read(dir, m_tables)); }
@@ -177,7 +177,7 @@ private:
     DictationTables m_tables;
     TierBoard m_board;
 
-    // Read beside the window as it opens; the first dictation waits for them.
+    // Read beside the window as it opens (the inventory the run's own).
     CharacterInventory m_inventory;
     QHash<QString, int> m_numbers;
     QString m_record;

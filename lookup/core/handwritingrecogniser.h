@@ -38,7 +38,6 @@ public:
     // The same over characters at hand (tests).
     static HandwritingRecogniser build(const QList<CharacterStrokes> &characters, const QString &byFrequency);
 
-    bool isEmpty() const { return m_characters.empty(); }
     int characterCount() const { return int(m_characters.size()); }
     // The bytes its features take.
     qsizetype memoryUsed() const;

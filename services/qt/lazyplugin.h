@@ -39,8 +39,6 @@ public:
         }
         return m_instance ? m_instance : m_missing;
     }
-    // Null until get() has loaded it.
-    Interface *loaded() const { return m_instance; }
 
 private:
     QPluginLoader m_loader;

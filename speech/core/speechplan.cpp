@@ -157,6 +157,12 @@ QList<SpokenPart> planSpeech(const QString &text, const std::function<bool(const
             while (end < all.size() && isHan(all.at(end)))
                 ++end;
             planner.addRun(all.mid(at, end - at));
+        } else if (c.isHighSurrogate() && end < all.size()
+                   && QChar::isLetterOrNumber(QChar::surrogateToUcs4(c, all.at(end)))) {
+            // A character past the basic plane (a rare Han one among them), which no
+            // recording holds: the synthetic voice says it rather than nobody.
+            ++end;
+            planner.addLatin(all.mid(at, end - at).toString());
         } else if (c.isSpace() || !c.isLetterOrNumber()) {
             if (const int pauseMs = pauseAt(c))
                 planner.addStop(pauseMs);

@@ -72,7 +72,7 @@ void TestVocabularyTestDialog::init()
 void TestVocabularyTestDialog::open()
 {
     m_inventory = CharacterInventory::load(m_dir->dir());
-    m_form = std::make_unique<VocabularyTestDialog>(*m_platform, m_dir->dir(), m_inventory, m_test);
+    m_form = std::make_unique<VocabularyTestDialog>(*m_platform, m_inventory, m_test);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }

@@ -125,6 +125,8 @@ private slots:
                                        << Parts{joined(rec("xue2")), rec("xi2"), word, say("3.5"), word, rec("ge4")};
         QTest::newRow("Latin sentences") << "Hello, world." << Parts{say("Hello"), comma, say("world")};
         QTest::newRow("a character the dictionary cannot read") << "大瓱" << Parts{rec("da4"), word, say("瓱")};
+        QTest::newRow("a character past the basic plane")
+            << "大\U00020000" << Parts{rec("da4"), word, say("\U00020000")};
         QTest::newRow("only stops") << "。，！" << Parts{};
         QTest::newRow("nothing") << "" << Parts{};
     }

@@ -226,12 +226,6 @@ def run(ctx: common.Context) -> None:
             f"voice {OTHER} with voice {SPEAKER}'s contour": 0, "recorded, briefly voiced": 0,
             "neutral after a third tone": 0}
     failed_made = 0
-    # The neutral tone said after a third tone, for every syllable the word readings
-    # say in the neutral tone (any of them may follow a third tone across words).
-    neutral = sorted({r for line in (common.DATA / "readings.txt").read_text("utf-8").splitlines()
-                      for r in line.split("\t")[-1].split() if r.endswith("5")})
-    high = [r + voice.AFTER_THIRD_SUFFIX for r in neutral
-            if r in wanted and len(voice.key(r + voice.AFTER_THIRD_SUFFIX)) <= voice.KEY_BYTES]
     def ways_to_make(r: str) -> list:
         """(way, voice, make) in the order they are tried for reading r."""
         s, tone = r[:-1], int(r[-1])
