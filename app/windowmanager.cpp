@@ -102,20 +102,19 @@ QWidget *WindowManager::create(MainWindow window)
                 [this, window](Destination destination) { switchFrom(window, destination); });
         return form;
     };
-    const LookupSources lookup{m_run.inventory(), m_run.pinyin()};
     switch (window) {
     case MainWindow::Dictation:
         widget = wireBar(new DictationWindow(platform, appDir, m_run.dictation,
                                              {m_run.polyphones(), m_run.pinyin(), m_run.inventory(), m_run.lexicon()},
-                                             &m_run.strokeData()));
+                                             &m_run.strokeData(), m_run.lookupTables()));
         break;
     case MainWindow::StrokeBrowser:
-        widget = wireBar(
-            new StrokeBrowser(platform, lookup, m_run.pinyin().get(), m_run.lexicon().get(), &m_run.strokeData()));
+        widget = wireBar(new StrokeBrowser(platform, m_run.lookupTables(), m_run.pinyin().get(), m_run.lexicon().get(),
+                                           &m_run.strokeData()));
         break;
     case MainWindow::FrequencyBrowser:
-        widget = wireBar(new FrequencyBrowser(platform, appDir, lookup, m_run.pinyin().get(), m_run.lexicon().get(),
-                                              &m_run.strokeData()));
+        widget = wireBar(
+            new FrequencyBrowser(platform, appDir, m_run.lookupTables(), m_run.pinyin().get(), m_run.lexicon().get()));
         break;
     case MainWindow::IdiomChain:
         widget = new IdiomChainWindow(platform, appDir, m_run.pinyin().get(), m_run.homophones().get(),

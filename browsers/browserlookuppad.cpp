@@ -49,13 +49,12 @@ private:
 };
 } // namespace
 
-LookupPadButton *addBrowserLookupPad(const StrokeDataFile *strokes, const LookupSources &sources,
-                                     CaptionedListGrid &grid, QWidget &frame, Qt::Corner corner,
-                                     const std::function<void(const QString &)> &show)
+LookupPadButton *addBrowserLookupPad(const SharedTable<LookupTables> &tables, CaptionedListGrid &grid, QWidget &frame,
+                                     Qt::Corner corner, const std::function<void(const QString &)> &show)
 {
     QWidget *window = frame.parentWidget();
-    auto *button = named(new LookupPadButton(strokes, sources, LookupPad::PinyinField::Own, window),
-                         QStringLiteral("handwritingButton"));
+    auto *button =
+        named(new LookupPadButton(tables, LookupPad::PinyinField::Own, window), QStringLiteral("handwritingButton"));
     button->setFixedSize(Twips::size(ButtonWidthTwips, BrowserBarHeightTwips));
     new PadPlaceKeeper(*button, frame, corner);
     button->pad()->setChoiceDescription(QStringLiteral("在列表中选中并显示这个字"));

@@ -18,7 +18,5 @@ class QWidget;
 // to that corner as the window's layout moves and sizes the frame. A character
 // chosen in it is selected in the list of the grid that holds it and handed to
 // show, as a click on it would be; one outside the lists is shown all the same.
-// strokes: none leaves handwriting out.
-LookupPadButton *addBrowserLookupPad(const StrokeDataFile *strokes, const LookupSources &sources,
-                                     CaptionedListGrid &grid, QWidget &frame, Qt::Corner corner,
-                                     const std::function<void(const QString &)> &show);
+LookupPadButton *addBrowserLookupPad(const SharedTable<LookupTables> &tables, CaptionedListGrid &grid, QWidget &frame,
+                                     Qt::Corner corner, const std::function<void(const QString &)> &show);

@@ -64,9 +64,8 @@ constexpr int FrameFoot = 170;
 const QString Typefaces[] = {QStringLiteral("楷体_GB2312"), QStringLiteral("宋体"), QStringLiteral("黑体")};
 } // namespace
 
-FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, const LookupSources &lookup,
-                                   const PinyinDictionary &pinyin, const Lexicon::Texts &lexicon,
-                                   const StrokeDataFile *strokes, QWidget *parent)
+FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, const SharedTable<LookupTables> &lookup,
+                                   const PinyinDictionary &pinyin, const Lexicon::Texts &lexicon, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_pinyin(pinyin)
@@ -77,7 +76,7 @@ FrequencyBrowser::FrequencyBrowser(Platform &platform, const AppDir &appDir, con
     setMinimumSize(Twips::size(WindowWidth, WindowHeight));
     buildControls();
     // The pad covers the foot of the dictionary pane and the list of the rarest tier.
-    handwritingButton = addBrowserLookupPad(strokes, lookup, *tierGrid, *frequencyFrame, Qt::BottomRightCorner,
+    handwritingButton = addBrowserLookupPad(lookup, *tierGrid, *frequencyFrame, Qt::BottomRightCorner,
                                             [this](const QString &c) { showCharacter(c); });
     layOut();
 

@@ -11,7 +11,9 @@
 #include <memory>
 
 class AppDir;
-struct LookupSources;
+struct LookupTables;
+template <typename T>
+class SharedTable;
 class BrowserPane;
 class ButtonBar;
 class CaptionedListGrid;
@@ -37,11 +39,10 @@ public:
     static constexpr int ListCount = 13;
     static constexpr int RowCount = 3;
 
-    // lookup: the run's tables the lookup pad makes its own from; lexicon: the run's
-    // word, idiom and poem files; strokes: none leaves handwriting out of the pad.
-    FrequencyBrowser(Platform &platform, const AppDir &appDir, const LookupSources &lookup,
-                     const PinyinDictionary &pinyin, const Lexicon::Texts &lexicon, const StrokeDataFile *strokes,
-                     QWidget *parent = nullptr);
+    // lookup: the run's tables of the lookup pad; lexicon: the run's word, idiom and
+    // poem files.
+    FrequencyBrowser(Platform &platform, const AppDir &appDir, const SharedTable<LookupTables> &lookup,
+                     const PinyinDictionary &pinyin, const Lexicon::Texts &lexicon, QWidget *parent = nullptr);
     ~FrequencyBrowser() override;
 
 signals:

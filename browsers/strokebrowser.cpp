@@ -59,8 +59,9 @@ const std::array<QString, StrokeBrowser::TypefaceCount> Typefaces = {
 };
 } // namespace
 
-StrokeBrowser::StrokeBrowser(Platform &platform, const LookupSources &lookup, const PinyinDictionary &pinyin,
-                             const Lexicon::Texts &lexicon, const StrokeDataFile *strokes, QWidget *parent)
+StrokeBrowser::StrokeBrowser(Platform &platform, const SharedTable<LookupTables> &lookup,
+                             const PinyinDictionary &pinyin, const Lexicon::Texts &lexicon,
+                             const StrokeDataFile *strokes, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_pinyin(pinyin)
@@ -72,7 +73,7 @@ StrokeBrowser::StrokeBrowser(Platform &platform, const LookupSources &lookup, co
     setMinimumSize(Twips::size(WindowWidth, WindowHeight));
     buildControls();
     // The pad covers the lists of the most strokes, which hold the fewest characters.
-    handwritingButton = addBrowserLookupPad(m_strokes, lookup, *strokeGrid, *strokeFrame, Qt::BottomLeftCorner,
+    handwritingButton = addBrowserLookupPad(lookup, *strokeGrid, *strokeFrame, Qt::BottomLeftCorner,
                                             [this](const QString &character) { showCharacter(character); });
     layOut();
 

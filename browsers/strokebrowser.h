@@ -9,7 +9,9 @@
 #include <array>
 #include <memory>
 
-struct LookupSources;
+struct LookupTables;
+template <typename T>
+class SharedTable;
 class ButtonBar;
 class CaptionedListGrid;
 class PinyinDictionary;
@@ -32,9 +34,9 @@ public:
     static constexpr int ListCount = 26;
     static constexpr int TypefaceCount = 6;
 
-    // lookup: the run's tables the lookup pad makes its own from; strokes: none leaves
-    // the stroke order out.
-    StrokeBrowser(Platform &platform, const LookupSources &lookup, const PinyinDictionary &pinyin,
+    // lookup: the run's tables of the lookup pad; strokes: none leaves the stroke
+    // order out.
+    StrokeBrowser(Platform &platform, const SharedTable<LookupTables> &lookup, const PinyinDictionary &pinyin,
                   const Lexicon::Texts &lexicon, const StrokeDataFile *strokes, QWidget *parent = nullptr);
     ~StrokeBrowser() override;
 

@@ -52,12 +52,12 @@ const QString RemoveFromBoxCaption = QStringLiteral("< <       删除生字");
 } // namespace
 
 DictationWindow::DictationWindow(Platform &platform, const AppDir &dir, DictationState &state, DictationTables tables,
-                                 const StrokeDataFile *strokes, QWidget *parent)
+                                 const StrokeDataFile *strokes, SharedTable<LookupTables> lookup, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
     , m_dir(dir)
     , m_strokes(strokes)
-    , m_lookupSources{tables.inventory, tables.pinyin}
+    , m_lookupTables(std::move(lookup))
 {
     // The learner's files are read while the controls are built.
     auto files = runInBackground(Background::Soon, [dir, tables] { return DictationSession::read(dir, tables); });
@@ -594,9 +594,9 @@ void DictationWindow::openWorksheet(const QString &page)
 // frame's foot (placeBoard); a character chosen in it is looked up as if typed.
 void DictationWindow::buildLookupPad()
 {
-    handwritingButton = named(
-        new LookupPadButton(m_strokes, m_lookupSources, LookupPad::PinyinField::Window, lookupEdit->parentWidget()),
-        QStringLiteral("handwritingButton"));
+    handwritingButton =
+        named(new LookupPadButton(m_lookupTables, LookupPad::PinyinField::Window, lookupEdit->parentWidget()),
+              QStringLiteral("handwritingButton"));
     LookupPad *pad = handwritingButton->pad();
     pad->setChoiceDescription(QStringLiteral("查这个字，如同在查字框里打它"));
     pad->setParent(dictationFrame);

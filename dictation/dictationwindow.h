@@ -42,9 +42,10 @@ class DictationWindow : public QWidget, private DictationWindowFrontEnd
 {
     Q_OBJECT
 public:
-    // strokes: none leaves out the writing pad and the stroke order.
+    // strokes: none leaves out the writing pad and the stroke order; lookup: the run's
+    // tables of the lookup pad.
     DictationWindow(Platform &platform, const AppDir &dir, DictationState &state, DictationTables tables,
-                    const StrokeDataFile *strokes, QWidget *parent = nullptr);
+                    const StrokeDataFile *strokes, SharedTable<LookupTables> lookup, QWidget *parent = nullptr);
     ~DictationWindow() override;
 
     // Read only; the session makes every change.
@@ -97,8 +98,7 @@ private:
     Platform &m_platform;
     const AppDir &m_dir;
     const StrokeDataFile *m_strokes;
-    // The run's tables the lookup pad makes its own from.
-    LookupSources m_lookupSources;
+    SharedTable<LookupTables> m_lookupTables;
 
     ButtonBar *buttonBar = nullptr;
     QLabel *reviewCaption = nullptr; // "今日待复习 n 个字"

@@ -15,10 +15,9 @@ constexpr int CanvasSide = 180;
 const QString Reading = QStringLiteral("正在读入字的数据……");
 } // namespace
 
-LookupPad::LookupPad(QString strokeDataPath, LookupSources sources, PinyinField field, QWidget *parent)
+LookupPad::LookupPad(SharedTable<LookupTables> tables, PinyinField field, QWidget *parent)
     : QFrame(parent)
-    , m_strokeDataPath(std::move(strokeDataPath))
-    , m_sources(std::move(sources))
+    , m_sharedTables(std::move(tables))
     , lookupCanvas(named(new WritingCanvas(this), QStringLiteral("lookupCanvas")))
     , undoStrokeButton(named(new QPushButton(QStringLiteral("退一笔"), this), QStringLiteral("undoStrokeButton")))
     , clearButton(named(new QPushButton(QStringLiteral("重写"), this), QStringLiteral("clearButton")))
@@ -83,16 +82,16 @@ void LookupPad::startReading()
 {
     if (m_reading.valid() || m_tables)
         return;
-    m_reading = runInBackground(Background::Soon, [this, path = m_strokeDataPath, sources = m_sources] {
-        LookupTables tables = LookupTables::read(path, sources);
+    m_reading = runInBackground(Background::Soon, [this, tables = m_sharedTables] {
+        tables.get();
         QMetaObject::invokeMethod(this, &LookupPad::onTablesRead, Qt::QueuedConnection);
-        return tables;
     });
 }
 
 void LookupPad::onTablesRead()
 {
-    m_tables = m_reading.get();
+    m_reading.get();
+    m_tables = &m_sharedTables.get();
     candidateRow->setReadings(&m_tables->readings);
     if (!m_pendingPinyin.isEmpty())
         lookUpPinyin(std::exchange(m_pendingPinyin, QString()));

@@ -1,13 +1,10 @@
 #include "lookuppadbutton.h"
 
 #include "objectnames.h"
-#include "strokedatafile.h"
 
-LookupPadButton::LookupPadButton(const StrokeDataFile *strokes, LookupSources sources, LookupPad::PinyinField field,
-                                 QWidget *parent)
+LookupPadButton::LookupPadButton(SharedTable<LookupTables> tables, LookupPad::PinyinField field, QWidget *parent)
     : QPushButton(QStringLiteral("手写"), parent)
-    , lookupPad(named(new LookupPad(strokes ? strokes->path() : QString(), std::move(sources), field, parent),
-                      QStringLiteral("lookupPad")))
+    , lookupPad(named(new LookupPad(std::move(tables), field, parent), QStringLiteral("lookupPad")))
 {
     setCheckable(true);
     setAutoDefault(false);

@@ -6,17 +6,14 @@
 
 #include <optional>
 
-class StrokeDataFile;
-
 // "手写": opens the lookup pad over whatever is there, below itself with its right
 // edge at the button's unless given a place, and closes it again. The pad belongs to
-// the button's parent. Without stroke data (strokes none) it still looks up pinyin.
+// the button's parent. Over tables without stroke data it still looks up pinyin.
 class LookupPadButton : public QPushButton
 {
     Q_OBJECT
 public:
-    LookupPadButton(const StrokeDataFile *strokes, LookupSources sources, LookupPad::PinyinField field,
-                    QWidget *parent);
+    LookupPadButton(SharedTable<LookupTables> tables, LookupPad::PinyinField field, QWidget *parent);
 
     LookupPad *pad() const { return lookupPad; }
     void showPad(bool shown);

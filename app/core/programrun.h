@@ -5,6 +5,7 @@
 #include "dictationstate.h"
 #include "homophones.h"
 #include "lexicon.h"
+#include "lookuptables.h"
 #include "pinyindictionary.h"
 #include "platform.h"
 #include "polyphonetable.h"
@@ -43,6 +44,8 @@ public:
     const SharedTable<Lexicon::Texts> &lexicon() const { return m_lexicon; }
     // Opened on its first look-up.
     const StrokeDataFile &strokeData() const { return *m_strokeData; }
+    // The lookup pad's, made when a window's pad is first shown and shared by all.
+    const SharedTable<LookupTables> &lookupTables() const { return m_lookupTables; }
     // Starts building the tables every run needs, and setting up the platform's
     // slow services, beside the windows.
     void prepareTables() const
@@ -65,4 +68,5 @@ private:
     // Holds the log open; the dictation state refers to it.
     std::unique_ptr<ReviewBook> m_reviewBook;
     std::unique_ptr<StrokeDataFile> m_strokeData;
+    SharedTable<LookupTables> m_lookupTables;
 };

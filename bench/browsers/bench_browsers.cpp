@@ -23,7 +23,8 @@ int main(int argc, char *argv[])
     const AppDir data{QStringLiteral(QJ_DATA_DIR)};
     FakePlatform platform;
     const PinyinDictionary pinyin = PinyinDictionary::builtIn();
-    const LookupSources lookup{CharacterInventory::shared(data), SharedTable<PinyinDictionary>::ready(pinyin)};
+    const SharedTable<LookupTables> lookup = LookupTables::shared(
+        QString(), {CharacterInventory::shared(data), SharedTable<PinyinDictionary>::ready(pinyin)});
     constexpr int Runs = 5;
 
     // The run's word files, read once as the program reads them.
@@ -51,11 +52,11 @@ int main(int argc, char *argv[])
     report("stroke-count browser: pick 一 or 乙", medianMs(Runs, [&] { pick(strokes, oneStroke, 0); }));
 
     report("frequency browser: open and paint", medianMs(Runs, [&] {
-               FrequencyBrowser window(platform, data, lookup, pinyin, lexicon, nullptr);
+               FrequencyBrowser window(platform, data, lookup, pinyin, lexicon);
                window.show();
                settleAndPaint(window);
            }));
-    FrequencyBrowser frequency(platform, data, lookup, pinyin, lexicon, nullptr);
+    FrequencyBrowser frequency(platform, data, lookup, pinyin, lexicon);
     frequency.show();
     // The head of the first list is the most frequent character (after an empty
     // line when the file ends with CR LF): pick the first non-empty one.

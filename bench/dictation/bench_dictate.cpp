@@ -65,7 +65,8 @@ int main(int argc, char *argv[])
     const DictationTables tables{PolyphoneTable::builtIn(),
                                  SharedTable<PinyinDictionary>::ready(PinyinDictionary::builtIn()),
                                  CharacterInventory::shared(dir), Lexicon::Texts::shared(dir)};
-    DictationWindow form(platform, dir, state, tables, nullptr);
+    DictationWindow form(platform, dir, state, tables, nullptr,
+                         LookupTables::shared(QString(), {tables.inventory, tables.pinyin}));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

@@ -109,7 +109,8 @@ int main(int argc, char *argv[])
     const auto dictationOver = [&dir](ProgramRun &run) {
         return std::make_unique<DictationWindow>(
             run.platform(), dir, run.dictation,
-            DictationTables{run.polyphones(), run.pinyin(), run.inventory(), run.lexicon()}, &run.strokeData());
+            DictationTables{run.polyphones(), run.pinyin(), run.inventory(), run.lexicon()}, &run.strokeData(),
+            run.lookupTables());
     };
     // As the program starts: the run, then the window; once the window is
     // painted, the run prepares its dictionary.

@@ -10,3 +10,9 @@ LookupTables LookupTables::read(const QString &strokeDataPath, const LookupSourc
     const PinyinDictionary &readings = sources.readings.get();
     return {HandwritingRecogniser::build(strokes, byFrequency), PinyinLookup(readings.pinyin(), byFrequency), readings};
 }
+
+SharedTable<LookupTables> LookupTables::shared(QString strokeDataPath, LookupSources sources)
+{
+    return SharedTable<LookupTables>(
+        [path = std::move(strokeDataPath), sources = std::move(sources)] { return read(path, sources); });
+}

@@ -14,9 +14,10 @@ struct LookupSources
     SharedTable<PinyinDictionary> readings;
 };
 
-// What the lookup pad needs, made together beside the windows when the pad is
-// first opened: the recogniser over the stroke data, pinyin look-up over the
-// inventory, and the readings of the characters it offers.
+// What the lookup pad needs, made together beside the windows when a pad is first
+// opened, and shared by every window's pad for the rest of the run: the recogniser
+// over the stroke data, pinyin look-up over the inventory, and the readings of the
+// characters it offers.
 struct LookupTables
 {
     HandwritingRecogniser handwriting;
@@ -27,4 +28,6 @@ struct LookupTables
     // the windows use is not to be read from another thread; waits for the run's
     // tables if they are still being read.
     static LookupTables read(const QString &strokeDataPath, const LookupSources &sources);
+    // The tables read so by their first reader, for every pad handed a copy.
+    static SharedTable<LookupTables> shared(QString strokeDataPath, LookupSources sources);
 };

@@ -88,8 +88,8 @@ void TestBrowserLayout::cleanup()
 
 BrowserParts TestBrowserLayout::open(const QString &browser)
 {
-    const LookupSources lookup{CharacterInventory::shared(m_dir->dir()),
-                               SharedTable<PinyinDictionary>::ready(m_pinyin)};
+    const SharedTable<LookupTables> lookup = LookupTables::shared(
+        m_strokes->path(), {CharacterInventory::shared(m_dir->dir()), SharedTable<PinyinDictionary>::ready(m_pinyin)});
     BrowserParts parts;
     if (browser == QLatin1String("stroke")) {
         m_window = std::make_unique<StrokeBrowser>(*m_platform, lookup, m_pinyin, m_lexicon, m_strokes.get());
@@ -100,8 +100,7 @@ BrowserParts TestBrowserLayout::open(const QString &browser)
         parts.frame = childNamed<QWidget>(*m_window, QStringLiteral("strokeFrame"));
         parts.padCorner = Qt::BottomLeftCorner;
     } else {
-        m_window =
-            std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), lookup, m_pinyin, m_lexicon, m_strokes.get());
+        m_window = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), lookup, m_pinyin, m_lexicon);
         parts.display = named(*m_window, QStringLiteral("tiles(%1)"), 3);
         for (const char *name : {"pinyinLabel", "wordsRow", "idiomsRow", "poemsRow"})
             parts.display.append(childNamed<QWidget>(*m_window, QLatin1String(name)));

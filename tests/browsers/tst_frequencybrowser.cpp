@@ -83,10 +83,13 @@ private:
             + label(QStringLiteral("tileLabels(2)"))->text();
     }
 
-    // The run's tables as the program hands them to the lookup pad.
-    LookupSources lookupSources() const
+    // The run's tables of the lookup pad as the program hands them over, over strokes
+    // (none: no handwriting).
+    SharedTable<LookupTables> lookupTables(const StrokeDataFile *strokes = nullptr) const
     {
-        return {CharacterInventory::shared(m_dir->dir()), SharedTable<PinyinDictionary>::ready(m_pinyin)};
+        return LookupTables::shared(
+            strokes ? strokes->path() : QString(),
+            {CharacterInventory::shared(m_dir->dir()), SharedTable<PinyinDictionary>::ready(m_pinyin)});
     }
 
     std::unique_ptr<TempAppDir> m_dir;
@@ -106,8 +109,7 @@ void TestFrequencyBrowser::init()
     m_platform = std::make_unique<FakePlatform>(testSettings());
     m_pinyin = PinyinDictionary(QStringLiteral("大 da4\r\n人 ren2\r\n"));
     m_lexicon = Lexicon::Texts::read(m_dir->dir());
-    m_form =
-        std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), lookupSources(), m_pinyin, m_lexicon, nullptr);
+    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), lookupTables(), m_pinyin, m_lexicon);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -234,8 +236,7 @@ void TestFrequencyBrowser::rowsScrollByThreeListWidthsAndStayScrolled()
 void TestFrequencyBrowser::characterChosenInTheLookupPadShowsAsAClickWould()
 {
     const StrokeDataFile strokes(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
-    m_form =
-        std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), lookupSources(), m_pinyin, m_lexicon, &strokes);
+    m_form = std::make_unique<FrequencyBrowser>(*m_platform, m_dir->dir(), lookupTables(&strokes), m_pinyin, m_lexicon);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     auto *pad = childNamed<LookupPad>(*m_form, QStringLiteral("lookupPad"));

@@ -64,10 +64,13 @@ private:
         return found.isEmpty() ? -1 : list(k)->row(found.first());
     }
 
-    // The run's tables as the program hands them to the lookup pad.
-    LookupSources lookupSources() const
+    // The run's tables of the lookup pad as the program hands them over, over strokes
+    // (none: no handwriting).
+    SharedTable<LookupTables> lookupTables(const StrokeDataFile *strokes = nullptr) const
     {
-        return {CharacterInventory::shared(m_dir->dir()), SharedTable<PinyinDictionary>::ready(m_pinyin)};
+        return LookupTables::shared(
+            strokes ? strokes->path() : QString(),
+            {CharacterInventory::shared(m_dir->dir()), SharedTable<PinyinDictionary>::ready(m_pinyin)});
     }
 
     std::unique_ptr<TempAppDir> m_dir;
@@ -84,7 +87,7 @@ void TestStrokeBrowser::init()
     m_platform = std::make_unique<FakePlatform>(testSettings());
     m_lexicon = Lexicon::Texts::read(m_dir->dir());
     m_pinyin = PinyinDictionary(QStringLiteral("乙 yi3\r\n大 da4\r\n大 dai4\r\n丁 ding1\r\n七 qi1\r\n"));
-    m_form = std::make_unique<StrokeBrowser>(*m_platform, lookupSources(), m_pinyin, m_lexicon, nullptr);
+    m_form = std::make_unique<StrokeBrowser>(*m_platform, lookupTables(), m_pinyin, m_lexicon, nullptr);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -194,7 +197,7 @@ void TestStrokeBrowser::longReadingsShowWholeBesideTheStrokeOrder()
     m_pinyin = PinyinDictionary(QStringLiteral("装 zhuang1\r\n爽 shuang3\r\n乙 yi3\r\n"
                                                "幢 zhuang4\r\n幢 chuang2\r\n"));
     m_platform->mutableSettings().showStrokeOrder = true;
-    m_form = std::make_unique<StrokeBrowser>(*m_platform, lookupSources(), m_pinyin, m_lexicon, &strokes);
+    m_form = std::make_unique<StrokeBrowser>(*m_platform, lookupTables(&strokes), m_pinyin, m_lexicon, &strokes);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QLabel *pinyin = label(QStringLiteral("pinyinLabel"));
@@ -278,7 +281,7 @@ void TestStrokeBrowser::pinyinChosenInTheLookupPadShowsAsAClickWould()
     const StrokeDataFile strokes(QStringLiteral(QJ_DATA_DIR "/strokes.dat"));
     m_dir->copyShipped(QStringLiteral("pxcp.txt"));
     m_pinyin = PinyinDictionary::builtIn();
-    m_form = std::make_unique<StrokeBrowser>(*m_platform, lookupSources(), m_pinyin, m_lexicon, &strokes);
+    m_form = std::make_unique<StrokeBrowser>(*m_platform, lookupTables(&strokes), m_pinyin, m_lexicon, &strokes);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QTest::mouseClick(childNamed<QPushButton>(*m_form, QStringLiteral("handwritingButton")), Qt::LeftButton);

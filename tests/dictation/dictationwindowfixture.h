@@ -98,7 +98,10 @@ struct DictationWindowFixture
     // strokes: none leaves out the writing pad and the stroke order.
     DictationWindow &open(bool show = true, const StrokeDataFile *strokes = nullptr)
     {
-        form = std::make_unique<DictationWindow>(platform, app.dir(), state, tables(), strokes);
+        const DictationTables run = tables();
+        form = std::make_unique<DictationWindow>(
+            platform, app.dir(), state, run, strokes,
+            LookupTables::shared(strokes ? strokes->path() : QString(), {run.inventory, run.pinyin}));
         if (show) {
             form->show();
             QApplication::setActiveWindow(form.get());

@@ -22,11 +22,12 @@ class TestLookupPad : public QObject
 private slots:
     void init()
     {
-        m_pad = std::make_unique<LookupPad>(QStringLiteral(QJ_DATA_DIR "/strokes.dat"),
-                                            LookupSources{CharacterInventory::shared(AppDir(QJ_DATA_DIR)),
-                                                          SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn)},
+        m_pad = std::make_unique<LookupPad>(
+            LookupTables::shared(QStringLiteral(QJ_DATA_DIR "/strokes.dat"),
+                                 {CharacterInventory::shared(AppDir(QJ_DATA_DIR)),
+                                  SharedTable<PinyinDictionary>(&PinyinDictionary::builtIn)}),
 
-                                            LookupPad::PinyinField::Own);
+            LookupPad::PinyinField::Own);
         m_pad->show();
         QTRY_VERIFY(m_pad->isReady());
     }
@@ -96,9 +97,10 @@ private slots:
     void usesTheTablesItIsHanded()
     {
         LookupPad pad(
-            QStringLiteral(QJ_DATA_DIR "/strokes.dat"),
-            {SharedTable<CharacterInventory>::ready(CharacterInventory::fromText(QStringLiteral("学\r\n雪"))),
-             SharedTable<PinyinDictionary>::ready(PinyinDictionary(QStringLiteral("学 xue2\r\n雪 xue2\r\n")))},
+            LookupTables::shared(
+                QStringLiteral(QJ_DATA_DIR "/strokes.dat"),
+                {SharedTable<CharacterInventory>::ready(CharacterInventory::fromText(QStringLiteral("学\r\n雪"))),
+                 SharedTable<PinyinDictionary>::ready(PinyinDictionary(QStringLiteral("学 xue2\r\n雪 xue2\r\n")))}),
             LookupPad::PinyinField::Own);
         pad.show();
         QTRY_VERIFY(pad.isReady());
