@@ -55,12 +55,8 @@ LookupPad::LookupPad(SharedTable<LookupTables> tables, PinyinField field, QWidge
     layout->setRowStretch(2, 1);
 
     connect(lookupCanvas, &WritingCanvas::strokesChanged, this, &LookupPad::strokesChanged);
-    connect(undoStrokeButton, &QPushButton::clicked, this, &LookupPad::undoStroke);
-    connect(clearButton, &QPushButton::clicked, this, [this] {
-        lookupCanvas->writing().clear();
-        lookupCanvas->update();
-        strokesChanged();
-    });
+    connect(undoStrokeButton, &QPushButton::clicked, lookupCanvas, &WritingCanvas::undoStroke);
+    connect(clearButton, &QPushButton::clicked, lookupCanvas, &WritingCanvas::clearStrokes);
     connect(candidateRow, &CandidateRow::chosen, this, &LookupPad::characterChosen);
 }
 
@@ -136,18 +132,10 @@ void LookupPad::strokesChanged()
         candidateRow->showCandidates(m_tables->handwriting.recognise(strokes));
 }
 
-void LookupPad::undoStroke()
-{
-    if (lookupCanvas->writing().undoStroke()) {
-        lookupCanvas->update();
-        strokesChanged();
-    }
-}
-
 void LookupPad::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Backspace) {
-        undoStroke();
+        lookupCanvas->undoStroke();
         event->accept();
         return;
     }

@@ -46,7 +46,6 @@ private:
     void startReading();
     void onTablesRead();
     void strokesChanged();
-    void undoStroke();
 
     SharedTable<LookupTables> m_sharedTables;
     std::future<void> m_reading;

@@ -36,6 +36,21 @@ void WritingCanvas::setTarget(const CharacterStrokes &target)
     emit strokesChanged();
 }
 
+void WritingCanvas::undoStroke()
+{
+    if (!m_writing.undoStroke())
+        return;
+    update();
+    emit strokesChanged();
+}
+
+void WritingCanvas::clearStrokes()
+{
+    m_writing.clear();
+    update();
+    emit strokesChanged();
+}
+
 QSize WritingCanvas::sizeHint() const
 {
     return QSize(320, 320);

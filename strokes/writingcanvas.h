@@ -18,6 +18,10 @@ public:
 
     Writing &writing() { return m_writing; }
     void setTarget(const CharacterStrokes &target);
+    // "撤销" or "退一笔", and "清除" or "重写": the strokes taken away, the canvas
+    // repainted and strokesChanged emitted.
+    void undoStroke();
+    void clearStrokes();
 
     QSize sizeHint() const override;
     // Where the 田字格 stands: centred, with a margin around it where a stroke may

@@ -33,14 +33,8 @@ WritingPad::WritingPad(const StrokeDataFile &data, QWidget *parent)
     m_resultLabel->setWordWrap(true);
 
     connect(m_checkButton, &QPushButton::clicked, this, &WritingPad::check);
-    connect(m_undoButton, &QPushButton::clicked, this, [this] {
-        if (m_canvas->writing().undoStroke())
-            strokesChanged();
-    });
-    connect(m_clearButton, &QPushButton::clicked, this, [this] {
-        m_canvas->writing().clear();
-        strokesChanged();
-    });
+    connect(m_undoButton, &QPushButton::clicked, m_canvas, &WritingCanvas::undoStroke);
+    connect(m_clearButton, &QPushButton::clicked, m_canvas, &WritingCanvas::clearStrokes);
     connect(m_canvas, &WritingCanvas::strokesChanged, this, &WritingPad::strokesChanged);
     strokesChanged();
 }
