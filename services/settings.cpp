@@ -137,6 +137,11 @@ bool Settings::remember(const AppDir &dir, const QString &key, const QString &va
     return writeFileAtomically(path, withValue(text, group, name, value).toUtf8());
 }
 
+bool Settings::remember(const AppDir &dir, const QString &key, bool value)
+{
+    return remember(dir, key, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
 bool Settings::adminPasswordMatches(const QString &typed) const
 {
     return PasswordHash::matches(adminPasswordHash, typed);

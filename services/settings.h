@@ -52,6 +52,10 @@ struct Settings
     // it was commented out, gets the value; every other line stays as it was. False
     // when the file cannot be written.
     static bool remember(const AppDir &dir, const QString &key, const QString &value);
+    // A yes or no, as "true" or "false": the two differ in length, so that a
+    // QSettings reading the file within the same tick of the file clock still
+    // notices the change.
+    static bool remember(const AppDir &dir, const QString &key, bool value);
 
     // The stored form of a password, with a fresh random salt.
     static QString hashPassword(const QString &password);

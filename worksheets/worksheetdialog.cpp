@@ -126,12 +126,10 @@ void WorksheetDialog::onKindChosen()
 }
 
 // The choice is the learner's own: the next sheet, in this session or the next,
-// starts from it. "true" and "false" differ in length, so that a QSettings reading
-// the file within the same tick of the file clock still notices the change.
+// starts from it.
 void WorksheetDialog::onAnswerKeyToggled(bool included)
 {
-    Settings::remember(m_dir, QStringLiteral("Sheets/AnswerKey"),
-                       included ? QStringLiteral("true") : QStringLiteral("false"));
+    Settings::remember(m_dir, QStringLiteral("Sheets/AnswerKey"), included);
 }
 
 SheetLayout WorksheetDialog::sheet()
